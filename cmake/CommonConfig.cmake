@@ -1,0 +1,16 @@
+# Settings every Nubito target shares.
+add_library(nubito_common INTERFACE)
+target_compile_features(nubito_common INTERFACE cxx_std_20)
+target_compile_definitions(nubito_common INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_USE_QSTRINGBUILDER)
+target_compile_options(nubito_common INTERFACE
+  -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow=local)
+if(NUBITO_WERROR)
+  target_compile_options(nubito_common INTERFACE -Werror)
+endif()
+if(NUBITO_SANITIZE)
+  target_compile_options(nubito_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(nubito_common INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/Store.h"
+#include "platform/DesktopPorts.h"
+#include "platform/LauncherBadge.h"
+#include "platform/Preferences.h"
+
+#include <memory>
+
+class MainWindow;
+
+// What lives for the whole run: the preferences, the desktop ports, the one store and the
+// main window.
+class Application {
+public:
+    Application();
+    ~Application();
+
+    void show();
+    Store &store() { return *m_store; }
+
+private:
+    Preferences m_preferences;
+    SystemClipboard m_clipboard;
+    LauncherBadge m_badge;
+    DialogFolderChooser m_folderChooser;
+    DesktopWorkspace m_workspace;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<MainWindow> m_window;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Where the four outside tools live. Nothing is cached but the folder itself, so an
+// install, an update or a removal is seen at the next question.
+namespace Engine {
+
+inline const QStringList tools = {QStringLiteral("yt-dlp"), QStringLiteral("deno"),
+                                  QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")};
+
+// The data folder's "Nubito/bin", created on first use.
+QString binDir();
+// The folders searched for a tool installed by the system, in order.
+QStringList systemDirs();
+
+QString firewallHelp();
+
+std::optional<QString> managed(const QString &name);
+std::optional<QString> homebrew(const QString &name);
+bool isInstalled();
+std::optional<QString> ytdlp();
+std::optional<QString> ffmpeg();
+std::optional<QString> ffprobe();
+std::optional<QString> ffmpegDir();
+bool usable();
+// The whole search path of every child process.
+QString path();
+
+// True when a file exists at path and the current user may execute it.
+bool isExecutableFile(const QString &path);
+
+// Tests point the engine at folders of their own; an empty value restores the default.
+void setBinDirForTesting(const QString &dir);
+void setSystemDirsForTesting(const std::optional<QStringList> &dirs);
+
+} // namespace Engine

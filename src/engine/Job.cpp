@@ -1,0 +1,315 @@
+#include "engine/Job.h"
+
+#include "engine/Box.h"
+#include "engine/Engine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <coroutine>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Receives the workers' posts on the main thread. It is never deleted, so that a worker that
+// outlives every window still has a valid receiver.
+QObject *mainThreadReceiver()
+{
+    static QObject *receiver = [] {
+        auto *object = new QObject;
+        if (auto *app = QCoreApplication::instance())
+            object->moveToThread(app->thread());
+        return object;
+    }();
+    return receiver;
+}
+
+// An argv or envp array that owns its strings.
+class CStringArray {
+public:
+    explicit CStringArray(const QList<QByteArray> &strings) : m_strings(strings)
+    {
+        m_pointers.reserve(m_strings.size() + 1);
+        for (QByteArray &s : m_strings)
+            m_pointers.push_back(s.data());
+        m_pointers.push_back(nullptr);
+    }
+    char **data() { return m_pointers.data(); }
+
+private:
+    QList<QByteArray> m_strings;
+    std::vector<char *> m_pointers;
+};
+
+QByteArray readAll(int fd)
+{
+    QByteArray all;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            all.append(buffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    return all;
+}
+
+} // namespace
+
+// What the main thread and the workers share for one run.
+struct Job::Control {
+    std::mutex mutex;
+    pid_t pid = 0;
+    bool exited = false;
+    bool stopRequested = false;
+
+    // Signals the process group while its leader has not been reaped, so the number cannot
+    // belong to someone else yet. Called with the mutex held.
+    void terminateLocked()
+    {
+        if (pid > 0 && !exited)
+            ::kill(-pid, SIGTERM);
+    }
+};
+
+void LineSplitter::feed(const char *data, qsizetype size, QStringList &lines)
+{
+    const char *end = data + size;
+    const char *start = data;
+    for (const char *p = data; p < end; ++p) {
+        if (*p != '\n' && *p != '\r')
+            continue;
+        if (!m_tail.isEmpty()) {
+            m_tail.append(start, p - start);
+            lines.append(QString::fromUtf8(m_tail));
+            m_tail.clear();
+        } else if (p > start) {
+            lines.append(QString::fromUtf8(start, p - start));
+        }
+        start = p + 1;
+    }
+    if (start < end)
+        m_tail.append(start, end - start);
+}
+
+Job::Job() : m_control(std::make_shared<Control>()) {}
+
+Job::~Job() = default;
+
+void Job::stop()
+{
+    m_stoppedByUser = true;
+    const std::lock_guard lock(m_control->mutex);
+    m_control->stopRequested = true;
+    m_control->terminateLocked();
+}
+
+QString Job::errorLine(const QByteArray &standardError)
+{
+    static const QRegularExpression newlines(
+        QStringLiteral("\\r\\n|[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
+    const QStringList lines =
+        QString::fromUtf8(standardError).split(newlines, Qt::SkipEmptyParts);
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        if (it->startsWith(QLatin1String("ERROR")))
+            return *it;
+    }
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+namespace {
+
+struct RunState {
+    QString executable;
+    QStringList arguments;
+    QList<QByteArray> environment;
+    bool collect = false;
+    Job::LineHandler onLine;
+    JobResult result;
+    std::coroutine_handle<> waiter;
+};
+
+// Runs on the first worker: launches the process, reads standard output, waits for the rest.
+void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Control> &control)
+{
+    QObject *receiver = mainThreadReceiver();
+    auto finish = [&] {
+        QMetaObject::invokeMethod(
+            receiver, [state] { state->waiter.resume(); }, Qt::QueuedConnection);
+    };
+
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        return finish();
+    }
+    if (::pipe2(err, O_CLOEXEC) != 0) {
+        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        ::close(out[0]);
+        ::close(out[1]);
+        return finish();
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD})
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    // A group of its own, so that stopping also reaches the programs it started (ffmpeg).
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+    QList<QByteArray> argvStrings{QFile::encodeName(state->executable)};
+    for (const QString &argument : std::as_const(state->arguments))
+        argvStrings.append(argument.toUtf8());
+    CStringArray argv(argvStrings);
+    CStringArray envp(state->environment);
+
+    pid_t pid = 0;
+    int spawnError = 0;
+    {
+        const std::lock_guard lock(control->mutex);
+        spawnError = ::posix_spawn(&pid, argvStrings.first().constData(), &actions, &attributes,
+                                   argv.data(), envp.data());
+        if (spawnError == 0) {
+            control->pid = pid;
+            if (control->stopRequested) // stopped before it had started
+                control->terminateLocked();
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(out[1]);
+    ::close(err[1]);
+
+    if (spawnError != 0) {
+        ::close(out[0]);
+        ::close(err[0]);
+        state->result = {-1, {},
+                         QStringLiteral("Couldn't start %1 (%2).")
+                             .arg(QFileInfo(state->executable).fileName(),
+                                  QString::fromLocal8Bit(std::strerror(spawnError)))};
+        return finish();
+    }
+
+    Box<QByteArray> standardError;
+    std::thread errorReader([fd = err[0], standardError] { standardError.value() = readAll(fd); });
+
+    LineSplitter splitter;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (state->collect)
+            state->result.output.append(buffer, n);
+        if (state->onLine) {
+            QStringList lines;
+            splitter.feed(buffer, n, lines);
+            if (!lines.isEmpty()) {
+                // One post per read keeps the main thread's queue short; each line is still
+                // delivered on its own, in order.
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [state, lines = std::move(lines)] {
+                        for (const QString &line : lines)
+                            state->onLine(line);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+    }
+    ::close(out[0]);
+    errorReader.join();
+    ::close(err[0]);
+
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+    {
+        const std::lock_guard lock(control->mutex);
+        control->exited = true;
+    }
+    int wstatus = 0;
+    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(wstatus))
+        state->result.status = WEXITSTATUS(wstatus);
+    else if (WIFSIGNALED(wstatus))
+        state->result.status = WTERMSIG(wstatus);
+    else
+        state->result.status = -1;
+    state->result.error = Job::errorLine(standardError.value());
+    finish();
+}
+
+struct RunAwaiter {
+    std::shared_ptr<RunState> state;
+    std::shared_ptr<Job::Control> control;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter)
+    {
+        state->waiter = waiter;
+        std::thread(work, state, control).detach();
+    }
+    void await_resume() const noexcept {}
+};
+
+QList<QByteArray> childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), Engine::path());
+    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    QList<QByteArray> entries;
+    for (const QString &entry : environment.toStringList())
+        entries.append(entry.toLocal8Bit());
+    return entries;
+}
+
+} // namespace
+
+QCoro::Task<JobResult> Job::run(QString executable, QStringList arguments, bool collect,
+                                LineHandler onLine)
+{
+    mainThreadReceiver(); // made here, on the main thread
+    auto state = std::make_shared<RunState>();
+    state->executable = std::move(executable);
+    state->arguments = std::move(arguments);
+    state->environment = childEnvironment();
+    state->collect = collect;
+    state->onLine = std::move(onLine);
+    // A named awaiter: GCC 12 destroys some temporaries of a co_await expression twice.
+    RunAwaiter awaiter{state, m_control};
+    co_await awaiter;
+    co_return std::move(state->result);
+}

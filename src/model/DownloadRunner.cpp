@@ -1,0 +1,315 @@
+// The run of yt-dlp for one list entry: queuing a link, the command line, the output lines
+// and the completion.
+#include "model/Store.h"
+
+#include "engine/Engine.h"
+#include "platform/Ports.h"
+#include "platform/Preferences.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString progressTemplate = QStringLiteral(
+    "download:PROG|%(progress._percent_str)s|%(progress._speed_str)s|%(progress._eta_str)s|"
+    "%(info.playlist_index)s|%(info.n_entries)s|%(progress.tmpfilename)s");
+const QString fileTemplate = QStringLiteral("after_move:FILE|%(filepath)s");
+const QString titleTemplate = QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s");
+
+QString trimSpacesAndTabs(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin).toString();
+}
+
+std::optional<qint64> readInteger(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+QString formattedFileSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+} // namespace
+
+QStringList Store::cookieArgs() const
+{
+    const QString browser = preferences().string(Preferences::Key::browser, QString());
+    if (browser.isEmpty())
+        return {};
+    return {QStringLiteral("--cookies-from-browser"), browser};
+}
+
+QString Store::subLang() const
+{
+    const QString languages =
+        trimSpacesAndTabs(preferences().string(Preferences::Key::subLang, QStringLiteral("en")));
+    return languages.isEmpty() ? QStringLiteral("en") : languages;
+}
+
+void Store::download(Quality quality, bool subtitles)
+{
+    if (!linkIsValid())
+        return;
+    QString destination = folder();
+    if (preferences().boolean(Preferences::Key::askWhere, false)) {
+        const auto chosen = m_context.folderChooser
+                                ? m_context.folderChooser->chooseFolder(destination,
+                                                                        QStringLiteral("Save Here"))
+                                : std::nullopt;
+        if (!chosen || chosen->isEmpty())
+            return;
+        destination = *chosen;
+    }
+
+    Item item;
+    item.url = trimmedLink();
+    item.title = m_analysis ? m_analysis->title : item.url;
+    if (m_analysis && m_analysis->thumbnail)
+        item.thumbnail = m_analysis->thumbnail->toString();
+    item.quality = quality;
+    item.subtitles = subtitles && !Qualities::isAudio(quality);
+    item.wholePlaylist = m_wholePlaylist || (m_analysis && m_analysis->isPlaylist);
+    item.folder = destination;
+    m_lastClipboard = item.url;
+    insertItem(0, std::move(item));
+
+    setLink(QString());
+    save();
+    pump();
+}
+
+void Store::start(const QUuid &id)
+{
+    const Item *entry = item(id);
+    if (!entry)
+        return;
+    if (entry->isLocal())
+        return startExtract(id);
+
+    const auto ytdlp = Engine::ytdlp();
+    if (!ytdlp) {
+        update(id, [](Item &i) {
+            i.state = Item::State::failed;
+            i.detail = QStringLiteral(
+                "The download engine isn't installed yet. Wait for setup to finish, then try again.");
+        });
+        return;
+    }
+    update(id, [](Item &i) {
+        i.state = Item::State::downloading;
+        i.detail = QStringLiteral("Starting…");
+    });
+    entry = item(id);
+
+    QStringList arguments{QStringLiteral("--newline"),    QStringLiteral("--progress"),
+                          QStringLiteral("--no-colors"),  QStringLiteral("--no-mtime"),
+                          QStringLiteral("--continue"),   QStringLiteral("--no-warnings"),
+                          QStringLiteral("--progress-template"), progressTemplate,
+                          QStringLiteral("--print"),      fileTemplate,
+                          QStringLiteral("--print"),      titleTemplate,
+                          QStringLiteral("-P"),           entry->folder};
+    if (const auto ffmpegDir = Engine::ffmpegDir())
+        arguments << QStringLiteral("--ffmpeg-location") << *ffmpegDir;
+    arguments << Qualities::args(entry->quality);
+    arguments << cookieArgs();
+    if (entry->subtitles) {
+        arguments << QStringLiteral("--write-subs") << QStringLiteral("--write-auto-subs")
+                  << QStringLiteral("--sub-langs") << subLang() << QStringLiteral("--sub-format")
+                  << QStringLiteral("vtt/best");
+    }
+    if (entry->retries > 0)
+        arguments << QStringLiteral("--extractor-args")
+                  << QStringLiteral("youtube:player_client=default,mweb");
+    const QString nameTemplate = Qualities::isAudio(entry->quality)
+                                     ? QStringLiteral("%(title)s.%(ext)s")
+                                     : QStringLiteral("%(title)s (%(height)sp).%(ext)s");
+    if (entry->wholePlaylist) {
+        arguments << QStringLiteral("--yes-playlist") << QStringLiteral("--ignore-errors")
+                  << QStringLiteral("-o")
+                  << QStringLiteral("%(playlist_title)s/%(playlist_index)03d - ") + nameTemplate;
+    } else {
+        arguments << QStringLiteral("--no-playlist") << QStringLiteral("-o") << nameTemplate;
+    }
+    arguments << entry->url;
+
+    auto job = std::make_shared<Job>();
+    m_jobs.insert(id, job);
+    runDownload(id, std::move(job), *ytdlp, std::move(arguments));
+}
+
+QCoro::Task<> Store::runDownload(QUuid id, std::shared_ptr<Job> job, QString program,
+                                 QStringList arguments)
+{
+    QPointer<Store> self(this);
+    Job::LineHandler onLine = [self, id](const QString &line) {
+        if (self)
+            self->handle(line, id);
+    };
+    auto run = job->run(program, arguments, false, std::move(onLine));
+    const JobResult result = co_await run;
+    if (!self)
+        co_return; // the store went away while the process ran
+    finishDownload(id, *job, result);
+}
+
+void Store::handle(const QString &line, const QUuid &id)
+{
+    const auto row = index(id);
+    if (!row)
+        return;
+    Item &entry = m_items[*row];
+
+    if (line.startsWith(QLatin1String("FILE|"))) {
+        const QString path = line.mid(5);
+        entry.filePath = path;
+        QStringList saved = entry.savedFiles.value_or(QStringList());
+        saved.removeAll(path);
+        saved.append(path);
+        entry.savedFiles = std::move(saved);
+        ++m_fileCounts[id];
+    } else if (line.startsWith(QLatin1String("TITLE|"))) {
+        const QStringList pieces = line.split(QLatin1Char('|'));
+        if (pieces.size() < 4)
+            return;
+        const bool titleKnown = entry.title != entry.url;
+        if (titleKnown && entry.thumbnail)
+            return;
+        if (!titleKnown) {
+            const QString &playlistTitle = pieces[3];
+            entry.title = entry.wholePlaylist && playlistTitle != QLatin1String("NA")
+                                  && !playlistTitle.isEmpty()
+                              ? playlistTitle
+                              : pieces[1];
+        }
+        if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
+            entry.thumbnail = pieces[2];
+    } else if (line.startsWith(QLatin1String("PROG|"))) {
+        QStringList pieces;
+        qsizetype from = 0;
+        for (int n = 0; n < 6; ++n) {
+            const qsizetype bar = line.indexOf(QLatin1Char('|'), from);
+            if (bar < 0)
+                break;
+            pieces.append(trimSpacesAndTabs(QStringView(line).mid(from, bar - from)));
+            from = bar + 1;
+        }
+        if (pieces.size() < 6)
+            return;
+        pieces.append(trimSpacesAndTabs(QStringView(line).mid(from)));
+
+        QString percent = pieces[1];
+        percent.remove(QLatin1Char('%'));
+        bool ok = false;
+        double p = percent.toDouble(&ok);
+        if (!ok || !std::isfinite(p))
+            p = 0;
+
+        QStringList parts{QString::number(static_cast<qint64>(std::trunc(p))) + QLatin1Char('%')};
+        const QString &speed = pieces[2];
+        if (speed != QLatin1String("NA") && speed != QLatin1String("Unknown B/s") && !speed.isEmpty())
+            parts.append(speed);
+        const QString &eta = pieces[3];
+        if (eta != QLatin1String("NA") && eta != QLatin1String("Unknown") && !eta.isEmpty())
+            parts.append(eta + QStringLiteral(" left"));
+        const auto index = readInteger(pieces[4]);
+        const auto count = readInteger(pieces[5]);
+        if (index && count && *count > 0) {
+            parts.append(QStringLiteral("video %1 of %2").arg(*index).arg(*count));
+            entry.progress = (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
+        } else {
+            entry.progress = p / 100;
+        }
+        entry.detail = parts.join(QStringLiteral(" · "));
+        if (pieces[6] != QLatin1String("NA"))
+            entry.tmpPath = pieces[6];
+    } else {
+        return;
+    }
+    Q_EMIT itemChanged(*row);
+}
+
+void Store::finishDownload(const QUuid &id, const Job &job, const JobResult &result)
+{
+    m_jobs.remove(id);
+    const qint64 files = m_fileCounts.value(id);
+    update(id, [&](Item &entry) {
+        if (job.stoppedByUser()) {
+            if (entry.state == Item::State::downloading) {
+                entry.state = Item::State::paused;
+                entry.detail = QStringLiteral("Paused");
+            }
+            return;
+        }
+        if (result.status != 0 && !(entry.wholePlaylist && files > 0)) {
+            if (entry.retries <= 1 && isTransient(result.error)) {
+                ++entry.retries;
+                entry.state = Item::State::queued;
+                entry.detail = QStringLiteral("Retrying (%1 of 2)…").arg(entry.retries);
+            } else {
+                entry.state = Item::State::failed;
+                entry.detail = result.error.isEmpty() ? QStringLiteral("Download failed.")
+                                                      : clean(result.error);
+            }
+            return;
+        }
+        entry.state = Item::State::done;
+        entry.progress = 1;
+        entry.detail = QStringLiteral("Finished");
+        if (entry.wholePlaylist) {
+            entry.detail = QStringLiteral("Finished · %1 video").arg(files);
+            if (files != 1)
+                entry.detail += QLatin1Char('s');
+            if (result.status != 0)
+                entry.detail += QStringLiteral(" · some were unavailable");
+        } else if (entry.filePath) {
+            const QFileInfo info(*entry.filePath);
+            if (info.exists())
+                entry.detail = QStringLiteral("Finished · ") + formattedFileSize(info.size());
+        }
+    });
+    pump();
+}
+
+QString Store::clean(const QString &error)
+{
+    static const QRegularExpression prefix(
+        QStringLiteral("^ERROR:\\s*(\\[[^\\]]+\\]\\s*[\\w-]+:\\s*)?"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString text = error;
+    text.remove(prefix);
+    for (const char *marker : {" Use --cookies", " See  http", " See http", "; please report"}) {
+        const qsizetype at = text.indexOf(QLatin1String(marker));
+        if (at >= 0)
+            text.truncate(at);
+    }
+    if (error.contains(QLatin1String("--cookies")))
+        text += QStringLiteral(" Try Settings → Sign-in.");
+    return trimSpacesAndTabs(text);
+}
+
+bool Store::isTransient(const QString &error)
+{
+    const QString lower = error.toLower();
+    for (const char *marker : {"http error 403", "http error 5", "timed out", "connection",
+                               "network", "reset by peer", "incompleteread", "unable to download"}) {
+        if (lower.contains(QLatin1String(marker)))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/Quality.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+#include <optional>
+
+// Seconds since 2001-01-01 00:00:00 UTC, the moment downloads.json counts "added" from.
+double secondsSinceReferenceDate();
+
+// One entry of the list: a download from a link or a conversion of a local file.
+struct Item {
+    enum class State { queued, downloading, paused, done, failed };
+
+    QUuid id = QUuid::createUuid();
+    QString url;
+    QString title;
+    std::optional<QString> thumbnail;
+    Quality quality = Quality::p720;
+    bool subtitles = false;
+    bool wholePlaylist = false;
+    QString folder;
+    State state = State::queued;
+    double progress = 0;
+    QString detail = QStringLiteral("Waiting…");
+    std::optional<QString> filePath;
+    std::optional<QString> tmpPath;
+    qint64 retries = 0;
+    double added = secondsSinceReferenceDate();
+    std::optional<bool> evenLoudness;
+    std::optional<double> trimStart;
+    std::optional<double> trimEnd;
+    std::optional<QStringList> savedFiles;
+
+    bool isActive() const { return state == State::queued || state == State::downloading; }
+    // A conversion of a local file rather than a download.
+    bool isLocal() const;
+    std::optional<QUrl> sourceURL() const;
+    // The finished output files that are still on disk, as file URLs.
+    QList<QUrl> existingFiles() const;
+
+    bool operator==(const Item &) const = default;
+};
+
+QString stateRawValue(Item::State state);
+std::optional<Item::State> stateFromRaw(const QString &raw);
+
+// downloads.json: one compact array, newest entry first.
+namespace ItemList {
+
+QByteArray encode(const QList<Item> &items);
+// Strict: any object that breaks the format rejects the whole file.
+std::optional<QList<Item>> decode(const QByteArray &json);
+
+} // namespace ItemList

@@ -1,0 +1,123 @@
+// The link field: its change handling and the look-up of a link with yt-dlp before download.
+#include "model/Store.h"
+
+#include "engine/Engine.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+
+#include <chrono>
+
+QString Store::trimmedLink() const
+{
+    return m_link.trimmed();
+}
+
+bool Store::linkIsValid() const
+{
+    return trimmedLink().toLower().startsWith(QLatin1String("http"));
+}
+
+void Store::setLink(const QString &text)
+{
+    if (text == m_link)
+        return;
+    m_link = text;
+    Q_EMIT linkChanged(m_link);
+    if (!text.isEmpty() && !m_files.isEmpty())
+        setFiles({}); // a link and local files are never chosen together
+    setWholePlaylist(text.contains(QLatin1String("list=")) && !text.contains(QLatin1String("v=")));
+    analyze(0.5);
+}
+
+void Store::setWholePlaylist(bool on)
+{
+    if (on == m_wholePlaylist)
+        return;
+    m_wholePlaylist = on;
+    Q_EMIT wholePlaylistChanged(on);
+}
+
+void Store::setFiles(const QList<QUrl> &files)
+{
+    if (files == m_files)
+        return;
+    m_files = files;
+    Q_EMIT filesChanged();
+}
+
+void Store::setAnalysis(std::optional<Analysis> analysis)
+{
+    if (analysis == m_analysis)
+        return;
+    m_analysis = std::move(analysis);
+    Q_EMIT analysisChanged();
+}
+
+void Store::setAnalyzing(bool analyzing)
+{
+    if (analyzing == m_analyzing)
+        return;
+    m_analyzing = analyzing;
+    Q_EMIT analyzingChanged(analyzing);
+}
+
+void Store::setAnalyzeError(std::optional<QString> error)
+{
+    if (error == m_analyzeError)
+        return;
+    m_analyzeError = std::move(error);
+    Q_EMIT analyzeErrorChanged();
+}
+
+void Store::analyze(double delay)
+{
+    const quint64 generation = ++m_analysisGeneration; // cancels the pending analysis
+    setAnalysis(std::nullopt);
+    setAnalyzeError(std::nullopt);
+    const QString url = trimmedLink();
+    if (!url.toLower().startsWith(QLatin1String("http")) || !Engine::ytdlp()) {
+        setAnalyzing(false);
+        return;
+    }
+    setAnalyzing(true);
+    QStringList arguments{QStringLiteral("-J"), QStringLiteral("--flat-playlist"),
+                          QStringLiteral("--no-warnings")};
+    arguments << cookieArgs();
+    arguments << (m_wholePlaylist ? QStringLiteral("--yes-playlist") : QStringLiteral("--no-playlist"));
+    arguments << url;
+    runAnalysis(generation, delay, std::move(arguments));
+}
+
+QCoro::Task<> Store::runAnalysis(quint64 generation, double delay, QStringList arguments)
+{
+    QPointer<Store> self(this);
+    auto superseded = [&] { return !self || self->m_analysisGeneration != generation; };
+    if (delay > 0) {
+        auto wait = QCoro::sleepFor(std::chrono::milliseconds(std::llround(delay * 1000)));
+        co_await wait;
+    }
+    if (superseded())
+        co_return;
+    // Looked up again after the wait: the tools may have been installed meanwhile.
+    const auto ytdlp = Engine::ytdlp();
+    if (!ytdlp) {
+        setAnalyzing(false);
+        co_return;
+    }
+    // Not kept anywhere: a superseded run finishes in the background and is then ignored.
+    Job job;
+    auto run = job.run(*ytdlp, arguments, true);
+    const JobResult result = co_await run;
+    if (superseded())
+        co_return;
+    setAnalyzing(false);
+    if (result.status == 0) {
+        if (auto found = Analysis::parse(result.output)) {
+            setAnalysis(std::move(found));
+            co_return;
+        }
+    }
+    setAnalyzeError(result.error.isEmpty() ? QStringLiteral("Couldn't read that link.")
+                                           : clean(result.error));
+}

@@ -1,0 +1,86 @@
+// The user's commands on list entries; they hold for downloads and conversions alike.
+#include "model/Store.h"
+
+#include "platform/Ports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void Store::pause(const QUuid &id)
+{
+    if (!update(id, [](Item &entry) {
+            entry.state = Item::State::paused;
+            entry.detail = QStringLiteral("Paused");
+        }))
+        return;
+    // The run's completion finds the entry already paused and only runs the queue.
+    if (const auto job = m_jobs.value(id))
+        job->stop();
+    save();
+}
+
+void Store::resume(const QUuid &id)
+{
+    if (!update(id, [](Item &entry) {
+            entry.state = Item::State::queued;
+            entry.retries = 0;
+            entry.detail = QStringLiteral("Waiting…");
+        }))
+        return;
+    pump();
+}
+
+void Store::remove(const QUuid &id)
+{
+    const auto row = index(id);
+    if (!row)
+        return;
+    if (const auto job = m_jobs.value(id))
+        job->stop();
+    const Item &entry = m_items[*row];
+    if (entry.state != Item::State::done && entry.tmpPath) {
+        const QString partial = entry.tmpPath->startsWith(QLatin1Char('/'))
+                                    ? *entry.tmpPath
+                                    : QDir(entry.folder).filePath(*entry.tmpPath);
+        if (partial.endsWith(QLatin1String(".part")))
+            QFile::remove(partial); // a failure leaves the file; nothing else to do
+    }
+    removeItem(*row);
+    pump();
+}
+
+void Store::clearFinished()
+{
+    for (qsizetype row = m_items.size() - 1; row >= 0; --row) {
+        if (m_items[row].state == Item::State::done)
+            removeItem(static_cast<int>(row));
+    }
+    save();
+}
+
+void Store::stopAll()
+{
+    for (const auto &job : std::as_const(m_jobs))
+        job->stop();
+}
+
+void Store::reveal(const Item &item)
+{
+    if (!m_context.workspace)
+        return;
+    if (item.filePath && QFileInfo::exists(*item.filePath))
+        m_context.workspace->showInFolder(*item.filePath);
+    else
+        m_context.workspace->open(QUrl::fromLocalFile(item.folder));
+}
+
+void Store::open(const Item &item)
+{
+    if (!m_context.workspace)
+        return;
+    if (item.filePath && QFileInfo::exists(*item.filePath))
+        m_context.workspace->open(QUrl::fromLocalFile(*item.filePath));
+    else
+        reveal(item);
+}

@@ -1,0 +1,66 @@
+#include "model/ListSaver.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+
+ListSaver::ListSaver(QString path) : m_path(std::move(path)), m_worker([this] { work(); }) {}
+
+ListSaver::~ListSaver()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_one();
+    m_worker.join();
+}
+
+void ListSaver::keepRejectedFileOnFirstWrite()
+{
+    const std::lock_guard lock(m_mutex);
+    m_keepRejected = true;
+}
+
+void ListSaver::save(QList<Item> snapshot)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending = std::move(snapshot);
+    }
+    m_wake.notify_one();
+}
+
+void ListSaver::waitUntilWritten()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+}
+
+void ListSaver::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_pending || m_quit; });
+        if (!m_pending)
+            return; // quitting with nothing left to write
+        QList<Item> snapshot = std::move(*m_pending);
+        m_pending.reset();
+        m_writing = true;
+        const bool keepRejected = std::exchange(m_keepRejected, false);
+        lock.unlock();
+
+        if (keepRejected) {
+            const QString aside = m_path + QStringLiteral(".rejected");
+            QFile::remove(aside);
+            QFile::rename(m_path, aside);
+        }
+        // Failures are ignored: the list in memory stays authoritative.
+        (void)writeFileAtomically(m_path, ItemList::encode(snapshot));
+        snapshot = {}; // release the shared copy before the main thread changes the list
+
+        lock.lock();
+        m_writing = false;
+        m_idle.notify_all();
+    }
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "engine/Job.h"
+#include "model/Analysis.h"
+#include "model/Item.h"
+#include "model/ListSaver.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Preferences;
+class ClipboardPort;
+class BadgePort;
+class FolderChooser;
+class WorkspacePort;
+
+// What a store is made over: its data folder, its preferences and the desktop's ports.
+// The application hands the real ones; tests hand their own.
+struct StoreContext {
+    QString dataDir;                        // holds downloads.json
+    Preferences *preferences = nullptr;     // required
+    ClipboardPort *clipboard = nullptr;     // none: an empty clipboard
+    BadgePort *badge = nullptr;             // none: no launcher badge
+    FolderChooser *folderChooser = nullptr; // none: "ask where" finds no folder
+    WorkspacePort *workspace = nullptr;     // none: reveal and open do nothing
+    std::function<double()> clock;          // seconds since 1970; none: the system clock
+    bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
+};
+
+// The application's one model object: the list, its queue, the link field and its analysis.
+// Lives on the main thread; every field is read and written there.
+class Store : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString link READ link WRITE setLink NOTIFY linkChanged)
+    Q_PROPERTY(bool wholePlaylist READ wholePlaylist WRITE setWholePlaylist NOTIFY
+                   wholePlaylistChanged)
+    Q_PROPERTY(bool analyzing READ analyzing NOTIFY analyzingChanged)
+
+public:
+    static constexpr int maxConcurrent = 2;
+
+    explicit Store(StoreContext context, QObject *parent = nullptr);
+    ~Store() override;
+
+    // The application's instance; set once by the application at start.
+    static Store *shared();
+    static void setShared(Store *store);
+
+    // The list, newest first.
+    const QList<Item> &items() const { return m_items; }
+    std::optional<int> index(const QUuid &id) const;
+    const Item *item(const QUuid &id) const;
+    int activeCount() const;
+
+    QString saveURL() const;
+    QString folder() const;
+    Preferences &preferences() const { return *m_context.preferences; }
+
+    void save();
+    // Blocks until every save asked for so far is on disk.
+    void waitForSaves();
+    void pump();
+
+    // Downloads.
+    void download(Quality quality, bool subtitles);
+    void start(const QUuid &id);
+    void handle(const QString &line, const QUuid &id);
+    QStringList cookieArgs() const;
+    QString subLang() const;
+    static QString clean(const QString &error);
+    static bool isTransient(const QString &error);
+    qint64 fileCount(const QUuid &id) const { return m_fileCounts.value(id); }
+    bool isRunning(const QUuid &id) const { return m_jobs.contains(id); }
+
+    // List commands.
+    void pause(const QUuid &id);
+    void resume(const QUuid &id);
+    void remove(const QUuid &id);
+    void clearFinished();
+    void stopAll();
+    void reveal(const Item &item);
+    void open(const Item &item);
+
+    // The link field and its analysis.
+    QString link() const { return m_link; }
+    void setLink(const QString &text);
+    QString trimmedLink() const;
+    bool linkIsValid() const;
+    bool wholePlaylist() const { return m_wholePlaylist; }
+    void setWholePlaylist(bool on);
+    const std::optional<Analysis> &analysis() const { return m_analysis; }
+    bool analyzing() const { return m_analyzing; }
+    const std::optional<QString> &analyzeError() const { return m_analyzeError; }
+    void analyze(double delay);
+
+    // Local files chosen for conversion.
+    const QList<QUrl> &files() const { return m_files; }
+    void setFiles(const QList<QUrl> &files);
+
+    QString lastClipboard() const { return m_lastClipboard; }
+    void setLastClipboard(const QString &text) { m_lastClipboard = text; }
+
+    void autoUpdateEngine();
+
+Q_SIGNALS:
+    // Fine-grained changes of items, so that a list model repaints one row for one change.
+    void itemInserted(int row);
+    void itemRemoved(int row);
+    void itemChanged(int row);
+    void itemsReset();
+    void linkChanged(const QString &link);
+    void wholePlaylistChanged(bool on);
+    void analysisChanged();
+    void analyzingChanged(bool analyzing);
+    void analyzeErrorChanged();
+    void filesChanged();
+
+private:
+    void restore();
+    void insertItem(int row, Item item);
+    void removeItem(int row);
+    // Applies change to the entry with id and announces it; false when the entry is gone.
+    bool update(const QUuid &id, const std::function<void(Item &)> &change);
+    void updateBadge();
+    double now() const;
+
+    QCoro::Task<> runDownload(QUuid id, std::shared_ptr<Job> job, QString program,
+                              QStringList arguments);
+    void finishDownload(const QUuid &id, const Job &job, const JobResult &result);
+    void startExtract(const QUuid &id);
+    QCoro::Task<> runAnalysis(quint64 generation, double delay, QStringList arguments);
+
+    void setAnalysis(std::optional<Analysis> analysis);
+    void setAnalyzing(bool analyzing);
+    void setAnalyzeError(std::optional<QString> error);
+
+    StoreContext m_context;
+    QList<Item> m_items;
+    mutable QHash<QUuid, int> m_positions;
+    mutable bool m_positionsValid = false;
+
+    QString m_link;
+    std::optional<Analysis> m_analysis;
+    bool m_analyzing = false;
+    std::optional<QString> m_analyzeError;
+    bool m_wholePlaylist = false;
+    QList<QUrl> m_files;
+
+    QHash<QUuid, std::shared_ptr<Job>> m_jobs;
+    QHash<QUuid, qint64> m_fileCounts;
+    quint64 m_analysisGeneration = 0; // a newer analysis cancels the pending one
+    QString m_lastClipboard;
+
+    ListSaver m_saver;
+};

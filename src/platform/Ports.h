@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// The desktop facilities the model needs, each behind a small interface so that tests can
+// stand in for them.
+
+class ClipboardPort {
+public:
+    virtual ~ClipboardPort() = default;
+    // The plain text on the clipboard, empty when there is none.
+    virtual QString text() const = 0;
+};
+
+class BadgePort {
+public:
+    virtual ~BadgePort() = default;
+    // A count on the launcher icon, or no badge at all.
+    virtual void setCount(std::optional<int> count) = 0;
+};
+
+class FolderChooser {
+public:
+    virtual ~FolderChooser() = default;
+    // A modal chooser of folders only, where new folders may be made. None when cancelled.
+    virtual std::optional<QString> chooseFolder(const QString &startFolder,
+                                                const QString &confirmText) = 0;
+};
+
+class WorkspacePort {
+public:
+    virtual ~WorkspacePort() = default;
+    // Shows the file selected in the file manager.
+    virtual void showInFolder(const QString &filePath) = 0;
+    // Opens a file or folder with its default application.
+    virtual void open(const QUrl &url) = 0;
+};

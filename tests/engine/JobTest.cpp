@@ -1,0 +1,183 @@
+#include "Fixtures.h"
+
+#include "engine/Job.h"
+
+#include <QCoroTask>
+
+namespace {
+
+struct Outcome {
+    JobResult result;
+    QStringList lines;
+};
+
+Outcome runJob(const QString &program, const QStringList &arguments, bool collect = true)
+{
+    Outcome run;
+    Job job;
+    run.result = QCoro::waitFor(
+        job.run(program, arguments, collect, [&](const QString &line) { run.lines.append(line); }));
+    return run;
+}
+
+Outcome runShell(const QString &script, bool collect = true)
+{
+    return runJob(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, collect);
+}
+
+} // namespace
+
+TEST(LineSplitter, SplitsAtEveryCarriageReturnAndLineFeed)
+{
+    const struct {
+        QByteArray input;
+        QStringList lines;
+    } cases[] = {
+        {"a\r\nb\n", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"10%\r20%\r30%\n", {QStringLiteral("10%"), QStringLiteral("20%"), QStringLiteral("30%")}},
+        {"\n\n\r\r", {}},
+        {"done", {}},
+        {"caf\xc3\xa9\n\xff\xfe ok\n", {QStringLiteral("café"), QStringLiteral("\uFFFD\uFFFD ok")}},
+    };
+    for (const auto &[input, expected] : cases) {
+        // Fed whole and fed a byte at a time, the lines are the same.
+        for (qsizetype step : {input.size(), qsizetype(1)}) {
+            LineSplitter splitter;
+            QStringList lines;
+            for (qsizetype i = 0; i < input.size(); i += step)
+                splitter.feed(input.constData() + i, std::min(step, input.size() - i), lines);
+            EXPECT_EQ(lines, expected) << input.toStdString() << " in steps of " << step;
+        }
+    }
+}
+
+TEST(JobErrorLine, PrefersTheLastErrorLine)
+{
+    const struct {
+        QByteArray standardError;
+        QString expected;
+    } cases[] = {
+        {"WARNING: slow\nERROR: first\nERROR: second\ntrailing note\n", QStringLiteral("ERROR: second")},
+        {"one\ntwo\n\n", QStringLiteral("two")},
+        {"", QString()},
+        {"error: lower case\nlast\n", QStringLiteral("last")},
+        {"ERROR: a\r\nnote\x0bthird\xe2\x80\xa8" "fourth", QStringLiteral("ERROR: a")},
+        {"x\xc2\x85y", QStringLiteral("y")},
+    };
+    for (const auto &[standardError, expected] : cases)
+        EXPECT_EQ(Job::errorLine(standardError), expected) << standardError.toStdString();
+}
+
+TEST(Job, DeliversLinesInOrderBeforeTheResult)
+{
+    const Outcome run = runShell(QStringLiteral("printf 'a\\r\\nb\\n'; printf 'done'"));
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.lines, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(run.result.output.endsWith("done"));
+}
+
+TEST(Job, KeepsOutputOnlyWhenCollecting)
+{
+    const Outcome run = runShell(QStringLiteral("echo hello"), false);
+    EXPECT_TRUE(run.result.output.isEmpty());
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("hello")});
+}
+
+TEST(Job, ReturnsStatusAndErrorLine)
+{
+    const Outcome run = runShell(QStringLiteral("echo 'ERROR: broken' >&2; echo note >&2; exit 3"));
+    EXPECT_EQ(run.result.status, 3);
+    EXPECT_EQ(run.result.error, QStringLiteral("ERROR: broken"));
+}
+
+TEST(Job, ReportsAProgramThatCannotStart)
+{
+    
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("not-executable"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho hi\n");
+    file.close();
+    for (const QString &program : {dir.filePath(QStringLiteral("missing")), plain}) {
+        bool called = false;
+        Job job;
+        const JobResult result = QCoro::waitFor(
+            job.run(program, {}, true, [&](const QString &) { called = true; }));
+        EXPECT_EQ(result.status, -1) << program.toStdString();
+        EXPECT_TRUE(result.output.isEmpty());
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_TRUE(result.error.endsWith(QLatin1Char('.'))) << result.error.toStdString();
+        EXPECT_FALSE(called);
+    }
+}
+
+TEST(Job, PassesArgumentsUnchangedWithoutAShell)
+{
+    const QStringList awkward{QStringLiteral("two words"), QStringLiteral("\"quoted\""),
+                              QStringLiteral("-leading-dash"), QStringLiteral("$(echo no)"),
+                              QStringLiteral("ünïcødé"), QString()};
+    QStringList arguments{QStringLiteral("-c"), QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"<$a>\"; done"),
+                          QStringLiteral("sh")};
+    arguments << awkward;
+    const Outcome run = runJob(QStringLiteral("/bin/sh"), arguments);
+    QStringList expected;
+    for (const QString &a : awkward)
+        expected << QLatin1Char('<') + a + QLatin1Char('>');
+    EXPECT_EQ(run.lines, expected);
+}
+
+TEST(Job, GivesTheChildItsOwnSearchPathAndUnbufferedPython)
+{
+    qputenv("PATH", "/nowhere");
+    const Outcome run = runJob(QStringLiteral("/usr/bin/env"), {});
+    qputenv("PATH", "/usr/local/bin:/usr/bin:/bin");
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("PYTHONUNBUFFERED=1")));
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("PATH=") + Engine::path()));
+    EXPECT_TRUE(Engine::path().startsWith(Engine::binDir() + QLatin1Char(':')));
+}
+
+TEST(Job, ReadsStandardInputAsEmpty)
+{
+    const Outcome run = runShell(QStringLiteral("cat; echo end"));
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("end")});
+}
+
+TEST(Job, StopTerminatesARunningProcess)
+{
+    Job job;
+    const QStringList arguments{QStringLiteral("-c"), QStringLiteral("echo started; sleep 30")};
+    // The first line stops the job; sleep must end with its shell.
+    const JobResult result = QCoro::waitFor(job.run(QStringLiteral("/bin/sh"), arguments, false,
+                                                    [&](const QString &) { job.stop(); }));
+    EXPECT_TRUE(job.stoppedByUser());
+    EXPECT_NE(result.status, 0);
+}
+
+TEST(Job, StopAfterTheEndOnlyMarksTheJob)
+{
+    Job job;
+    const JobResult result = QCoro::waitFor(job.run(QStringLiteral("/bin/true"), {}));
+    job.stop();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(job.stoppedByUser());
+}
+
+TEST(Job, HandlesHugeLinesAndInvalidUtf8)
+{
+    // One line of eight megabytes, then a line of bytes that are no UTF-8.
+    const Outcome run = runShell(
+        QStringLiteral("head -c 8388608 /dev/zero | tr '\\0' x; printf '\\n\\377\\376\\n'"), false);
+    ASSERT_EQ(run.lines.size(), 2);
+    EXPECT_EQ(run.lines[0].size(), 8388608);
+    EXPECT_EQ(run.lines[1], QStringLiteral("\uFFFD\uFFFD"));
+}
+
+TEST(Job, DrainsStandardErrorWhileReadingStandardOutput)
+{
+    // A child that fills standard error far past a pipe's capacity must not block.
+    const Outcome run = runShell(
+        QStringLiteral("head -c 1048576 /dev/zero | tr '\\0' e >&2; echo >&2; echo ok; echo 'ERROR: end' >&2"));
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("ok")});
+    EXPECT_EQ(run.result.error, QStringLiteral("ERROR: end"));
+}

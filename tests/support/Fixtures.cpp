@@ -1,0 +1,118 @@
+#include "Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+void Sandbox::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    QDir().mkpath(binDir());
+    QDir().mkpath(downloadsDir());
+    Engine::setBinDirForTesting(binDir());
+    Engine::setSystemDirsForTesting(std::nullopt);
+    preferences = std::make_unique<Preferences>(path(QStringLiteral("Nubito.conf")));
+    preferences->setString(Preferences::Key::folder, downloadsDir());
+}
+
+void Sandbox::TearDown()
+{
+    Engine::setBinDirForTesting(QString());
+    Engine::setSystemDirsForTesting(std::nullopt);
+}
+
+std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
+{
+    StoreContext context;
+    context.dataDir = dataDir();
+    context.preferences = preferences.get();
+    context.clipboard = &clipboard;
+    context.badge = &badge;
+    context.folderChooser = &folderChooser;
+    context.workspace = &workspace;
+    if (clockValue > 0)
+        context.clock = [this] { return clockValue; };
+    context.autoUpdateEngine = autoUpdate;
+    return std::make_unique<Store>(std::move(context));
+}
+
+QString Sandbox::writeScript(const QString &file, const QByteArray &content) const
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile script(file);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    script.write(content);
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    return file;
+}
+
+bool waitUntil(const std::function<bool()> &condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+int runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+namespace Media {
+
+namespace {
+
+QByteArray make(const QString &name, const QStringList &arguments)
+{
+    const QString dir = QDir::tempPath() + QStringLiteral("/nubito-media-%1")
+                                               .arg(QCoreApplication::applicationPid());
+    QDir().mkpath(dir);
+    const QString file = dir + QLatin1Char('/') + name;
+    if (!QFile::exists(file)) {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            return {};
+        QStringList all{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                        QStringLiteral("error"), QStringLiteral("-y")};
+        all << arguments << file;
+        if (runTool(ffmpeg, all) != 0)
+            return {};
+    }
+    QFile media(file);
+    return media.open(QIODevice::ReadOnly) ? media.readAll() : QByteArray();
+}
+
+} // namespace
+
+QByteArray video(double seconds)
+{
+    const QString length = QString::number(seconds);
+    return make(QStringLiteral("video-%1.mp4").arg(length),
+                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("testsrc=size=160x120:rate=15:duration=") + length,
+                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("sine=frequency=440:duration=") + length,
+                 QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                 QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                 QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"),
+                 QStringLiteral("-movflags"), QStringLiteral("+faststart")});
+}
+
+QByteArray audio(double seconds)
+{
+    const QString length = QString::number(seconds);
+    return make(QStringLiteral("audio-%1.m4a").arg(length),
+                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("sine=frequency=440:duration=") + length, QStringLiteral("-c:a"),
+                 QStringLiteral("aac")});
+}
+
+} // namespace Media

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "model/Store.h"
+#include "platform/Ports.h"
+#include "platform/Preferences.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+// Readable failures for Qt's strings.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.left(300).toStdString() << (text.size() > 300 ? "…" : "") << '"';
+}
+inline void PrintTo(const QStringList &list, std::ostream *out)
+{
+    *out << '[';
+    for (const QString &text : list) {
+        PrintTo(text, out);
+        *out << ", ";
+    }
+    *out << ']';
+}
+
+// Stand-ins for the desktop's ports that remember what they were asked.
+struct FakeClipboard : ClipboardPort {
+    QString content;
+    QString text() const override { return content; }
+};
+
+struct FakeBadge : BadgePort {
+    QList<std::optional<int>> counts;
+    void setCount(std::optional<int> count) override { counts.append(count); }
+};
+
+struct FakeFolderChooser : FolderChooser {
+    std::optional<QString> answer;
+    QList<std::pair<QString, QString>> asked; // start folder, confirm text
+    std::optional<QString> chooseFolder(const QString &start, const QString &confirm) override
+    {
+        asked.append({start, confirm});
+        return answer;
+    }
+};
+
+struct FakeWorkspace : WorkspacePort {
+    QStringList shown;
+    QList<QUrl> opened;
+    void showInFolder(const QString &path) override { shown.append(path); }
+    void open(const QUrl &url) override { opened.append(url); }
+};
+
+// A sandbox per test: its own data folder, tools folder and preferences file.
+class Sandbox : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+    QString dataDir() const { return path(QStringLiteral("data")); }
+    QString binDir() const { return path(QStringLiteral("data/bin")); }
+    QString downloadsDir() const { return path(QStringLiteral("Downloads")); }
+
+    // A store over this sandbox; the weekly tool update stays off unless asked for.
+    std::unique_ptr<Store> makeStore(bool autoUpdate = false);
+
+    // Writes an executable script (a stand-in tool).
+    QString writeScript(const QString &path, const QByteArray &content) const;
+    // Hides the system's tools, so that only binDir counts.
+    void hideSystemTools() const { Engine::setSystemDirsForTesting(QStringList{}); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Preferences> preferences;
+    FakeClipboard clipboard;
+    FakeBadge badge;
+    FakeFolderChooser folderChooser;
+    FakeWorkspace workspace;
+    double clockValue = 0; // 0: the system clock
+};
+
+// Waits on the event loop until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()> &condition, int milliseconds = 30000);
+
+// Runs a program to its end (for test set-up only), returning its exit code.
+int runTool(const QString &program, const QStringList &arguments);
+
+// Small media made with ffmpeg's lavfi sources, once per test process.
+namespace Media {
+QByteArray video(double seconds = 1.0);  // MP4, H.264 and AAC, 160 × 120
+QByteArray audio(double seconds = 1.0);  // M4A (AAC)
+} // namespace Media
+
+// The system's yt-dlp, or a skip with the reason.
+#define REQUIRE_SYSTEM_YTDLP()                                                                     \
+    do {                                                                                           \
+        if (!Engine::homebrew(QStringLiteral("yt-dlp")))                                           \
+            GTEST_SKIP() << "yt-dlp is not installed on this machine";                             \
+    } while (false)
