@@ -1,0 +1,196 @@
+#include "Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+Item entry(Item::State state, const QString &title)
+{
+    Item item;
+    item.url = QStringLiteral("https://example.com/") + title;
+    item.title = title;
+    item.folder = QStringLiteral("/tmp");
+    item.state = state;
+    item.detail = QStringLiteral("was ") + stateRawValue(state);
+    return item;
+}
+
+} // namespace
+
+class StoreTest : public Sandbox {
+protected:
+    QString listFile() const { return dataDir() + QStringLiteral("/downloads.json"); }
+
+    // A stand-in yt-dlp (with the other three tools beside it) that records its arguments
+    // and waits until the test lets it end.
+    void installBlockingTools()
+    {
+        for (const QString &tool : {QStringLiteral("deno"), QStringLiteral("ffmpeg"),
+                                    QStringLiteral("ffprobe")})
+            writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n");
+        writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                    "#!/bin/sh\n"
+                    "for last; do :; done\n"
+                    "echo \"$last\" >> '" + path(QStringLiteral("calls")).toUtf8() + "'\n"
+                    "while [ ! -e '" + path(QStringLiteral("release")).toUtf8() + "' ]; do sleep 0.02; done\n");
+    }
+    QStringList calls() const
+    {
+        return QString::fromUtf8(readFile(path(QStringLiteral("calls")))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void release() { writeFile(path(QStringLiteral("release")), {}); }
+
+    static int downloading(const Store &store)
+    {
+        return static_cast<int>(std::count_if(store.items().cbegin(), store.items().cend(),
+                                              [](const Item &i) { return i.state == Item::State::downloading; }));
+    }
+};
+
+TEST_F(StoreTest, RestoresUnfinishedEntriesAsPausedAndStartsNothing)
+{
+    const QList<Item> saved{entry(Item::State::downloading, QStringLiteral("a")),
+                            entry(Item::State::queued, QStringLiteral("b")),
+                            entry(Item::State::done, QStringLiteral("c")),
+                            entry(Item::State::failed, QStringLiteral("d"))};
+    writeFile(listFile(), ItemList::encode(saved));
+    installBlockingTools();
+
+    auto store = makeStore();
+    ASSERT_EQ(store->items().size(), 4);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(store->items()[i].state, Item::State::paused);
+        EXPECT_EQ(store->items()[i].detail, QStringLiteral("Paused — press ▶︎ to resume"));
+    }
+    EXPECT_EQ(store->items()[2], saved[2]);
+    EXPECT_EQ(store->items()[3], saved[3]);
+    EXPECT_EQ(store->activeCount(), 0);
+    QTest::qWait(200);
+    EXPECT_TRUE(calls().isEmpty());
+    // Not written back until the next save.
+    EXPECT_EQ(readFile(listFile()), ItemList::encode(saved));
+    EXPECT_EQ(store->saveURL(), listFile());
+}
+
+TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
+{
+    const struct {
+        const char *why;
+        QByteArray contents;
+    } cases[] = {
+        {"truncated", ItemList::encode({entry(Item::State::done, QStringLiteral("a"))}).chopped(9)},
+        {"not an array", "{\"items\":[]}"},
+        {"names P720", ItemList::encode({entry(Item::State::done, QStringLiteral("a"))})
+                           .replace("\"p720\"", "\"P720\"")},
+        {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xd8", 12)},
+    };
+    for (const auto &[why, contents] : cases) {
+        SCOPED_TRACE(why);
+        writeFile(listFile() + QStringLiteral(".rejected"), "an older rejected list");
+        writeFile(listFile(), contents);
+        auto store = makeStore();
+        EXPECT_TRUE(store->items().isEmpty());
+        store->save();
+        store->save(); // only the first save moves the file aside
+        store->waitForSaves();
+        EXPECT_EQ(readFile(listFile() + QStringLiteral(".rejected")), contents);
+        EXPECT_EQ(readFile(listFile()), "[]");
+    }
+}
+
+TEST_F(StoreTest, AGoodListIsNeverMovedAside)
+{
+    writeFile(listFile(), ItemList::encode({entry(Item::State::done, QStringLiteral("a"))}));
+    auto store = makeStore();
+    store->save();
+    store->waitForSaves();
+    EXPECT_FALSE(QFile::exists(listFile() + QStringLiteral(".rejected")));
+    EXPECT_EQ(ItemList::decode(readFile(listFile()))->size(), 1);
+}
+
+TEST_F(StoreTest, AnUnwritableSupportFolderKeepsTheListInMemory)
+{
+    // A file where the data folder should be: nothing can be created below it, even by root.
+    writeFile(path(QStringLiteral("blocker")), "a file, not a folder");
+    StoreContext context;
+    context.dataDir = path(QStringLiteral("blocker/Nubito"));
+    context.preferences = preferences.get();
+    context.autoUpdateEngine = false;
+    Store store(std::move(context));
+    hideSystemTools(); // no yt-dlp: the entry fails at once instead of running
+    store.setLink(QStringLiteral("https://example.com/v"));
+    store.download(Quality::p720, false);
+    store.waitForSaves();
+    ASSERT_EQ(store.items().size(), 1);
+    EXPECT_EQ(store.items()[0].state, Item::State::failed);
+    EXPECT_EQ(store.items()[0].detail, QStringLiteral("The download engine isn't installed yet. "
+                                                      "Wait for setup to finish, then try again."));
+}
+
+TEST_F(StoreTest, QueueStartsTheOldestTwoAndTheThirdWhenOneEnds)
+{
+    installBlockingTools();
+    auto store = makeStore();
+    for (const char *name : {"first", "second", "third"}) {
+        store->setLink(QStringLiteral("https://example.com/") + QLatin1String(name));
+        store->download(Quality::p720, false);
+    }
+    ASSERT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->items()[0].title, QStringLiteral("https://example.com/third")); // newest first
+    ASSERT_TRUE(waitUntil([&] { return calls().size() == 2; }));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("https://example.com/first"),
+                                    QStringLiteral("https://example.com/second")}));
+    EXPECT_EQ(downloading(*store), 2);
+    EXPECT_EQ(store->items()[0].state, Item::State::queued);
+    EXPECT_EQ(store->items()[0].detail, QStringLiteral("Waiting…"));
+    EXPECT_EQ(badge.counts.last(), 3);
+
+    release();
+    ASSERT_TRUE(waitUntil([&] { return calls().size() == 3; }));
+    EXPECT_EQ(calls().last(), QStringLiteral("https://example.com/third"));
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    EXPECT_EQ(badge.counts.last(), std::nullopt);
+    for (const Item &item : store->items()) {
+        EXPECT_EQ(item.state, Item::State::done);
+        EXPECT_EQ(item.detail, QStringLiteral("Finished"));
+    }
+    store->waitForSaves();
+    const auto saved = ItemList::decode(readFile(listFile()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, store->items());
+}
+
+TEST_F(StoreTest, AnnouncesEachRowThatChanges)
+{
+    installBlockingTools();
+    auto store = makeStore();
+    QList<int> inserted;
+    QList<int> changed;
+    QObject::connect(store.get(), &Store::itemInserted, [&](int row) { inserted.append(row); });
+    QObject::connect(store.get(), &Store::itemChanged, [&](int row) { changed.append(row); });
+    for (const char *name : {"a", "b", "c"}) {
+        store->setLink(QStringLiteral("https://example.com/") + QLatin1String(name));
+        store->download(Quality::p720, false);
+    }
+    EXPECT_EQ(inserted, (QList<int>{0, 0, 0}));
+    changed.clear();
+    store->handle(QStringLiteral("PROG| 10.0%|1MiB/s|00:01|NA|NA|x.part"), store->items()[2].id);
+    EXPECT_EQ(changed, QList<int>{2}) << "one progress line repaints one row";
+    release();
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+}
