@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <chrono>
+#include <cmath>
 
 QString Store::trimmedLink() const
 {
@@ -93,10 +94,11 @@ QCoro::Task<> Store::runAnalysis(quint64 generation, double delay, QStringList a
 {
     QPointer<Store> self(this);
     auto superseded = [&] { return !self || self->m_analysisGeneration != generation; };
-    if (delay > 0) {
-        auto wait = QCoro::sleepFor(std::chrono::milliseconds(std::llround(delay * 1000)));
-        co_await wait;
-    }
+    // Even without a delay the run begins from the event loop, so that a change made right
+    // after this call still cancels it before any process starts.
+    const auto pause = std::chrono::milliseconds(delay > 0 ? std::llround(delay * 1000) : 0);
+    auto wait = QCoro::sleepFor(pause);
+    co_await wait;
     if (superseded())
         co_return;
     // Looked up again after the wait: the tools may have been installed meanwhile.
@@ -118,6 +120,7 @@ QCoro::Task<> Store::runAnalysis(quint64 generation, double delay, QStringList a
             co_return;
         }
     }
-    setAnalyzeError(result.error.isEmpty() ? QStringLiteral("Couldn't read that link.")
-                                           : clean(result.error));
+    // An error line that cleans down to nothing would leave an empty warning.
+    const QString reason = result.error.isEmpty() ? QString() : clean(result.error);
+    setAnalyzeError(reason.isEmpty() ? QStringLiteral("Couldn't read that link.") : reason);
 }

@@ -38,7 +38,7 @@ void Store::remove(const QUuid &id)
         return;
     if (const auto job = m_jobs.value(id))
         job->stop();
-    const Item &entry = m_items[*row];
+    const Item &entry = m_items.at(*row);
     if (entry.state != Item::State::done && entry.tmpPath) {
         const QString partial = entry.tmpPath->startsWith(QLatin1Char('/'))
                                     ? *entry.tmpPath

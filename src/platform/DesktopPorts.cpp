@@ -2,9 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,23 +27,44 @@ std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFol
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+
+// Long enough for a file manager that D-Bus has to start first.
+constexpr int fileManagerTimeout = 10000;
+
+} // namespace
+
+DesktopWorkspace::DesktopWorkspace(QDBusConnection bus, Opener opener)
+    : m_bus(std::move(bus)), m_opener(std::move(opener))
+{
+    if (!m_opener)
+        m_opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+}
+
 void DesktopWorkspace::showInFolder(const QString &filePath)
 {
-    QDBusInterface fileManager(QStringLiteral("org.freedesktop.FileManager1"),
-                               QStringLiteral("/org/freedesktop/FileManager1"),
-                               QStringLiteral("org.freedesktop.FileManager1"),
-                               QDBusConnection::sessionBus());
-    if (fileManager.isValid()) {
-        const QDBusReply<void> reply = fileManager.call(
-            QStringLiteral("ShowItems"),
-            QStringList{QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded)}, QString());
-        if (reply.isValid())
-            return;
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
+    if (!m_bus.isConnected()) {
+        m_opener(folder);
+        return;
     }
-    open(QUrl::fromLocalFile(QFileInfo(filePath).path()));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded)}
+         << QString(); // no startup notification id
+    // Asynchronous: a slow or hung file manager must not freeze the window.
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, fileManagerTimeout));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [opener = m_opener, folder](QDBusPendingCallWatcher *finished) {
+                         if (finished->isError())
+                             opener(folder);
+                         finished->deleteLater();
+                     });
 }
 
 void DesktopWorkspace::open(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    m_opener(url);
 }

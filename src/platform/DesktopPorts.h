@@ -2,6 +2,10 @@
 
 #include "platform/Ports.h"
 
+#include <QDBusConnection>
+
+#include <functional>
+
 // The desktop's own clipboard, folder chooser and file manager.
 
 class SystemClipboard final : public ClipboardPort {
@@ -17,7 +21,19 @@ public:
 
 class DesktopWorkspace final : public WorkspacePort {
 public:
-    // Asks the file manager over D-Bus; without one, opens the folder.
+    using Opener = std::function<void(const QUrl &)>;
+
+    // The bus where the file manager listens, and what opens a URL with its default
+    // application; tests hand their own.
+    explicit DesktopWorkspace(QDBusConnection bus = QDBusConnection::sessionBus(),
+                              Opener opener = {});
+
+    // Asks the file manager over D-Bus without waiting for it; when none answers, or it
+    // refuses, opens the file's folder instead.
     void showInFolder(const QString &filePath) override;
     void open(const QUrl &url) override;
+
+private:
+    QDBusConnection m_bus;
+    Opener m_opener;
 };
