@@ -1,0 +1,380 @@
+#include "Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The output lines of yt-dlp, the error texts and the command line, with a store whose yt-dlp is
+// a stand-in that records its arguments.
+class DownloadRunner : public Sandbox {
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        for (const QString &tool : {QStringLiteral("deno"), QStringLiteral("ffmpeg"),
+                                    QStringLiteral("ffprobe")})
+            writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n");
+        // One argument per line, then the scripted output and status.
+        writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                    "#!/bin/sh\n"
+                    "log='" + path(QStringLiteral("calls")).toUtf8() + "'\n"
+                    "for a; do printf '%s\\n' \"$a\" >> \"$log\"; done\n"
+                    "echo '--end--' >> \"$log\"\n"
+                    "script='" + path(QStringLiteral("next.sh")).toUtf8() + "'\n"
+                    "[ -e \"$script\" ] && . \"$script\"\n"
+                    "exit 0\n");
+    }
+
+    // What the stand-in does on its next runs: shell lines, sourced.
+    void script(const QByteArray &lines) const { writeScript(path(QStringLiteral("next.sh")), lines); }
+
+    QList<QStringList> calls() const
+    {
+        QList<QStringList> all{{}};
+        for (const QString &line : QString::fromUtf8(readFile(path(QStringLiteral("calls")))).split(QLatin1Char('\n'))) {
+            if (line == QLatin1String("--end--"))
+                all.append(QStringList());
+            else if (!line.isEmpty() || !all.last().isEmpty())
+                all.last().append(line);
+        }
+        all.removeLast();
+        return all;
+    }
+
+    // A store whose list holds just this entry, as if restored.
+    std::unique_ptr<Store> storeWith(const Item &item)
+    {
+        QFile file(dataDir() + QStringLiteral("/downloads.json"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(ItemList::encode({item}));
+        file.close();
+        return makeStore();
+    }
+
+    const Item &only(const Store &store)
+    {
+        EXPECT_EQ(store.items().size(), 1);
+        return store.items().first();
+    }
+
+    std::unique_ptr<Store> downloadOne(const QString &link, Quality quality = Quality::p720,
+                                       bool subtitles = false)
+    {
+        auto store = makeStore();
+        store->setLink(link);
+        store->download(quality, subtitles);
+        EXPECT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+        return store;
+    }
+};
+
+TEST_F(DownloadRunner, BuildsTheCommandLineInItsOrder)
+{
+    preferences->setString(Preferences::Key::browser, QStringLiteral("firefox"));
+    preferences->setString(Preferences::Key::subLang, QStringLiteral(" \ten,de\t "));
+    const QString link = QStringLiteral("https://example.com/watch?v=1");
+    auto store = downloadOne(QStringLiteral("  ") + link + QStringLiteral("\n"), Quality::p1080, true);
+    const QStringList expected{
+        QStringLiteral("--newline"), QStringLiteral("--progress"), QStringLiteral("--no-colors"),
+        QStringLiteral("--no-mtime"), QStringLiteral("--continue"), QStringLiteral("--no-warnings"),
+        QStringLiteral("--progress-template"),
+        QStringLiteral("download:PROG|%(progress._percent_str)s|%(progress._speed_str)s|"
+                       "%(progress._eta_str)s|%(info.playlist_index)s|%(info.n_entries)s|"
+                       "%(progress.tmpfilename)s"),
+        QStringLiteral("--print"), QStringLiteral("after_move:FILE|%(filepath)s"),
+        QStringLiteral("--print"), QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s"),
+        QStringLiteral("-P"), downloadsDir(),
+        QStringLiteral("--ffmpeg-location"), binDir(),
+        QStringLiteral("-S"), QStringLiteral("res:1080,fps,vcodec:h264,acodec:aac"),
+        QStringLiteral("--merge-output-format"), QStringLiteral("mp4"),
+        QStringLiteral("--cookies-from-browser"), QStringLiteral("firefox"),
+        QStringLiteral("--write-subs"), QStringLiteral("--write-auto-subs"),
+        QStringLiteral("--sub-langs"), QStringLiteral("en,de"), QStringLiteral("--sub-format"),
+        QStringLiteral("vtt/best"),
+        QStringLiteral("--no-playlist"), QStringLiteral("-o"), QStringLiteral("%(title)s (%(height)sp).%(ext)s"),
+        link};
+    ASSERT_EQ(calls().size(), 1);
+    EXPECT_EQ(calls()[0], expected);
+    EXPECT_EQ(only(*store).url, link);
+    EXPECT_EQ(only(*store).title, link) << "without an analysis the title is the link";
+    EXPECT_TRUE(store->link().isEmpty());
+    EXPECT_EQ(store->lastClipboard(), link);
+}
+
+TEST_F(DownloadRunner, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
+{
+    preferences->setString(Preferences::Key::subLang, QStringLiteral("  "));
+    auto store = makeStore();
+    store->setLink(QStringLiteral("https://example.com/playlist?list=PL1"));
+    EXPECT_TRUE(store->wholePlaylist());
+    store->download(Quality::mp3, true);
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    EXPECT_FALSE(only(*store).subtitles);
+    const QStringList call = calls().value(0);
+    EXPECT_FALSE(call.contains(QStringLiteral("--write-subs")));
+    EXPECT_FALSE(call.contains(QStringLiteral("--cookies-from-browser")));
+    EXPECT_EQ(call.mid(call.indexOf(QStringLiteral("--yes-playlist")), 4),
+              (QStringList{QStringLiteral("--yes-playlist"), QStringLiteral("--ignore-errors"),
+                           QStringLiteral("-o"),
+                           QStringLiteral("%(playlist_title)s/%(playlist_index)03d - %(title)s.%(ext)s")}));
+}
+
+TEST_F(DownloadRunner, IgnoresAnInvalidLinkAndACancelledFolderChoice)
+{
+    auto store = makeStore();
+    for (const char *text : {"ftp://example.com/a", "example.com/a", "", "   "}) {
+        store->setLink(QLatin1String(text));
+        store->download(Quality::p720, false);
+    }
+    EXPECT_TRUE(store->items().isEmpty());
+
+    preferences->setBoolean(Preferences::Key::askWhere, true);
+    store->setLink(QStringLiteral("https://example.com/a"));
+    store->download(Quality::p720, false);
+    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/a"));
+    ASSERT_EQ(folderChooser.asked.size(), 1);
+    EXPECT_EQ(folderChooser.asked[0], std::make_pair(downloadsDir(), QStringLiteral("Save Here")));
+
+    folderChooser.answer = path(QStringLiteral("chosen"));
+    store->download(Quality::p720, false);
+    ASSERT_EQ(store->items().size(), 1);
+    EXPECT_EQ(store->items()[0].folder, path(QStringLiteral("chosen")));
+    EXPECT_EQ(preferences->string(Preferences::Key::folder), downloadsDir()) << "a one-off choice";
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+}
+
+TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
+{
+    Item item;
+    item.url = QStringLiteral("https://example.com/v");
+    item.title = item.url;
+    item.folder = downloadsDir();
+    const QUuid id = item.id;
+
+    struct Step {
+        QString line;
+        QString detail;
+        double progress;
+        std::optional<QString> tmpPath;
+    };
+    const QString unchanged = QStringLiteral("<unchanged>");
+    const Step steps[] = {
+        {QStringLiteral("PROG|  42.9%|1.20MiB/s|00:13|NA|NA|/tmp/a.part"),
+         QStringLiteral("42% · 1.20MiB/s · 00:13 left"), 0.429, QStringLiteral("/tmp/a.part")},
+        {QStringLiteral("PROG| 50.0%|Unknown B/s|Unknown|3|4|x.part"),
+         QStringLiteral("50% · video 3 of 4"), 0.625, QStringLiteral("x.part")},
+        {QStringLiteral("PROG|abc|NA||2|0|NA"), QStringLiteral("0%"), 0.0, QStringLiteral("x.part")},
+        {QStringLiteral("PROG|\t7.5%\t|  2KiB/s |NA|x|5|a|b.part"), QStringLiteral("7% · 2KiB/s"),
+         0.075, QStringLiteral("a|b.part")},
+        {QStringLiteral("PROG|1%|a|b|c|d"), unchanged, 0, std::nullopt}, // six pieces: ignored
+        {QStringLiteral("prog|1%|a|b|c|d|e"), unchanged, 0, std::nullopt},
+        {QStringLiteral("[download] 10% of 1MiB"), unchanged, 0, std::nullopt},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.line.toStdString());
+        Item fresh = item;
+        fresh.state = Item::State::failed;
+        fresh.detail = unchanged;
+        fresh.tmpPath = QStringLiteral("x.part");
+        auto store = storeWith(fresh);
+        store->handle(step.line, id);
+        const Item &after = store->items()[0];
+        if (step.detail == unchanged) {
+            EXPECT_EQ(after, fresh);
+            continue;
+        }
+        EXPECT_EQ(after.detail, step.detail);
+        EXPECT_NEAR(after.progress, step.progress, 1e-9);
+        EXPECT_EQ(after.tmpPath, step.tmpPath);
+    }
+}
+
+TEST_F(DownloadRunner, TitleThumbnailAndFileLines)
+{
+    const auto run = [&](const Item &item, const QStringList &lines) {
+        auto store = storeWith(item);
+        for (const QString &line : lines)
+            store->handle(line, item.id);
+        return std::make_pair(store->items()[0], store->fileCount(item.id));
+    };
+    Item unnamed;
+    unnamed.url = QStringLiteral("https://example.com/v");
+    unnamed.title = unnamed.url;
+
+    auto [a, filesA] = run(unnamed, {QStringLiteral("TITLE|Clip|https://i/t.jpg|NA"),
+                                     QStringLiteral("TITLE|Other|https://i/u.jpg|NA")});
+    EXPECT_EQ(a.title, QStringLiteral("Clip"));
+    EXPECT_EQ(a.thumbnail, QStringLiteral("https://i/t.jpg"));
+
+    Item playlist = unnamed;
+    playlist.wholePlaylist = true;
+    auto [b, filesB] = run(playlist, {QStringLiteral("TITLE|Clip|NA|My List")});
+    EXPECT_EQ(b.title, QStringLiteral("My List"));
+    EXPECT_FALSE(b.thumbnail) << "NA is no thumbnail";
+    auto [b2, filesB2] = run(playlist, {QStringLiteral("TITLE|Clip|NA|NA")});
+    EXPECT_EQ(b2.title, QStringLiteral("Clip"));
+
+    Item analysed = unnamed;
+    analysed.title = QStringLiteral("From the analysis");
+    auto [c, filesC] = run(analysed, {QStringLiteral("TITLE|Clip|https://i/t.jpg|NA")});
+    EXPECT_EQ(c.title, QStringLiteral("From the analysis"));
+    EXPECT_EQ(c.thumbnail, QStringLiteral("https://i/t.jpg"));
+
+    analysed.thumbnail = QStringLiteral("https://i/kept.jpg");
+    auto [d, filesD] = run(analysed, {QStringLiteral("TITLE|Clip|https://i/t.jpg|NA"),
+                                      QStringLiteral("TITLE|short|x")});
+    EXPECT_EQ(d.title, QStringLiteral("From the analysis"));
+    EXPECT_EQ(d.thumbnail, QStringLiteral("https://i/kept.jpg"));
+
+    auto [e, filesE] = run(unnamed, {QStringLiteral("FILE|/d/a b|c.mp4"), QStringLiteral("FILE|/d/x.mp4"),
+                                     QStringLiteral("FILE|/d/a b|c.mp4")});
+    EXPECT_EQ(e.filePath, QStringLiteral("/d/a b|c.mp4"));
+    EXPECT_EQ(e.savedFiles, (QStringList{QStringLiteral("/d/x.mp4"), QStringLiteral("/d/a b|c.mp4")}));
+    EXPECT_EQ(filesE, 3);
+}
+
+TEST(DownloadErrors, CleanTurnsAnErrorIntoAStatusLine)
+{
+    const struct {
+        const char *error;
+        const char *cleaned;
+    } cases[] = {
+        {"ERROR: [site] abc-123: Sign in to confirm your age. Use --cookies for the authentication.",
+         "Sign in to confirm your age. Try Settings → Sign-in."},
+        {"ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
+         "<HTTPError 404: 'Not Found'>); please report this issue on  https://x",
+         "Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"},
+        {"ERROR: [youtube] dQw4w9WgXcQ: Video unavailable. See  https://x for more", "Video unavailable."},
+        {"ERROR:   Private video. See https://x", "Private video."},
+        {"ERROR: no tag here", "no tag here"},
+        {"\t plain failure \t", "plain failure"},
+        {"WARNING: [x] id: kept", "WARNING: [x] id: kept"},
+        {"mentions --cookies-from-browser only", "mentions --cookies-from-browser only Try Settings → Sign-in."},
+    };
+    for (const auto &[error, cleaned] : cases)
+        EXPECT_EQ(Store::clean(QString::fromUtf8(error)), QString::fromUtf8(cleaned)) << error;
+}
+
+TEST(DownloadErrors, TransientErrorsAreRetried)
+{
+    const struct {
+        const char *error;
+        bool transient;
+    } cases[] = {
+        {"ERROR: unable to download video data: HTTP Error 503: Service Unavailable", true},
+        {"HTTP Error 403: Forbidden", true},
+        {"ERROR: Read timed out.", true},
+        {"Connection refused", true},
+        {"[Errno 104] Connection reset by peer", true},
+        {"IncompleteRead(100 bytes read)", true},
+        {"A network error has occurred", true},
+        {"ERROR: [site] 1: HTTP Error 404: Not Found", false},
+        {"ERROR: Unsupported URL: https://x", false},
+        {"", false},
+    };
+    for (const auto &[error, transient] : cases)
+        EXPECT_EQ(Store::isTransient(QString::fromUtf8(error)), transient) << error;
+}
+
+TEST_F(DownloadRunner, RetriesATransientFailureTwiceWithTheExtractorArguments)
+{
+    script("echo 'ERROR: unable to download video data: HTTP Error 503: Service Unavailable' >&2\nexit 1\n");
+    auto store = makeStore();
+    QStringList details;
+    QObject::connect(store.get(), &Store::itemChanged, [&](int row) {
+        const QString detail = store->items()[row].detail;
+        if (details.isEmpty() || details.last() != detail)
+            details.append(detail);
+    });
+    store->setLink(QStringLiteral("https://example.com/v"));
+    store->download(Quality::p720, false);
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    EXPECT_TRUE(details.contains(QStringLiteral("Retrying (1 of 2)…")));
+    EXPECT_TRUE(details.contains(QStringLiteral("Retrying (2 of 2)…")));
+    const QList<QStringList> runs = calls();
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_FALSE(runs[0].contains(QStringLiteral("--extractor-args")));
+    for (int i : {1, 2}) {
+        const qsizetype at = runs[i].indexOf(QStringLiteral("--extractor-args"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(runs[i].value(at + 1), QStringLiteral("youtube:player_client=default,mweb"));
+    }
+    EXPECT_EQ(only(*store).state, Item::State::failed);
+    EXPECT_EQ(only(*store).retries, 2);
+    EXPECT_EQ(only(*store).detail, QStringLiteral("unable to download video data: HTTP Error 503: Service Unavailable"));
+}
+
+TEST_F(DownloadRunner, EndsFailedDoneOrWithACount)
+{
+    const struct {
+        const char *why;
+        bool wholePlaylist;
+        QByteArray script;
+        Item::State state;
+        const char *detail;
+    } cases[] = {
+        {"no error text", false, "exit 2\n", Item::State::failed, "Download failed."},
+        {"an error line", false, "echo 'ERROR: [site] x1: Video unavailable' >&2; exit 1\n",
+         Item::State::failed, "Video unavailable"},
+        {"a playlist without files", true, "echo 'ERROR: [site] x1: Gone' >&2; exit 1\n",
+         Item::State::failed, "Gone"},
+        {"a playlist of one", true, "echo 'FILE|/nowhere/a.mp4'\n", Item::State::done, "Finished · 1 video"},
+        {"a playlist with gaps", true, "echo 'FILE|/n/a.mp4'; echo 'FILE|/n/b.mp4'; exit 1\n",
+         Item::State::done, "Finished · 2 videos · some were unavailable"},
+        {"a file whose size can't be read", false, "echo 'FILE|/nowhere/a.mp4'\n", Item::State::done, "Finished"},
+        {"nothing at all", false, "", Item::State::done, "Finished"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        script(c.script);
+        QFile::remove(dataDir() + QStringLiteral("/downloads.json")); // the last case's list
+        auto store = makeStore();
+        store->setLink(c.wholePlaylist ? QStringLiteral("https://example.com/p?list=1")
+                                       : QStringLiteral("https://example.com/v"));
+        store->download(Quality::p720, false);
+        ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+        EXPECT_EQ(only(*store).state, c.state);
+        EXPECT_EQ(only(*store).detail, QString::fromUtf8(c.detail));
+        if (c.state == Item::State::done) {
+            EXPECT_EQ(only(*store).progress, 1.0);
+        }
+    }
+}
+
+TEST_F(DownloadRunner, ARemovedEntryOnlyRunsTheQueue)
+{
+    script("sleep 0.3\necho 'FILE|/n/a.mp4'\n");
+    auto store = makeStore();
+    store->setLink(QStringLiteral("https://example.com/a"));
+    store->download(Quality::p720, false);
+    store->setLink(QStringLiteral("https://example.com/b"));
+    store->download(Quality::p720, false);
+    store->setLink(QStringLiteral("https://example.com/c"));
+    store->download(Quality::p720, false);
+    const QUuid first = store->items()[2].id;
+    store->remove(first);
+    EXPECT_FALSE(store->item(first));
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    EXPECT_EQ(store->items().size(), 2);
+    for (const Item &item : store->items())
+        EXPECT_EQ(item.state, Item::State::done);
+}
+
+TEST_F(DownloadRunner, ALineOfSeveralMegabytesIsHandled)
+{
+    script("head -c 4000000 /dev/zero | tr '\\0' x | sed 's/^/TITLE|/; s/$/|NA|NA/'\n"
+           "printf 'PROG|\\377\\376%%|\\377|NA|NA|NA|NA\\n'\n");
+    auto store = downloadOne(QStringLiteral("https://example.com/v"));
+    EXPECT_EQ(only(*store).title.size(), 4000000);
+    EXPECT_EQ(only(*store).state, Item::State::done);
+}
