@@ -1,0 +1,219 @@
+// Downloads with Debian's real yt-dlp from the suite's own server on 127.0.0.1.
+#include "Fixtures.h"
+#include "TestServer.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray page(const QString &title, const QStringList &videos)
+{
+    QByteArray html = "<html><head><title>" + title.toUtf8() + "</title></head><body>\n";
+    for (const QString &video : videos)
+        html += "<video src=\"" + video.toUtf8() + "\"></video>\n";
+    return html + "</body></html>\n";
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class YtdlpDownload : public Sandbox {
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        REQUIRE_SYSTEM_YTDLP();
+        clip = Media::video(1.0);
+        ASSERT_FALSE(clip.isEmpty()) << "ffmpeg could not make the test video";
+        server = std::make_unique<TestServer>();
+        server->serve(QStringLiteral("/a.mp4"), clip, "video/mp4");
+        server->serve(QStringLiteral("/b.mp4"), clip, "video/mp4");
+    }
+
+    // Serves a copy of the clip slowly enough that a test can act while it downloads.
+    void serveSlow(const QString &path, int bytesPerSecond)
+    {
+        TestServer::Route route;
+        route.body = clip;
+        route.contentType = "video/mp4";
+        route.bytesPerSecond = bytesPerSecond;
+        server->serve(path, route);
+    }
+
+    QUuid download(const QString &link, Store &store, bool wholePlaylist = false)
+    {
+        store.setLink(link);
+        store.setWholePlaylist(wholePlaylist); // after the link, whose change resets it
+        store.download(Quality::p720, false);
+        return store.items().first().id;
+    }
+
+    bool settled(const Store &store, int timeout = 60000)
+    {
+        return waitUntil([&] { return store.activeCount() == 0; }, timeout);
+    }
+
+    QByteArray clip;
+    std::unique_ptr<TestServer> server;
+};
+
+TEST_F(YtdlpDownload, ASingleVideoEndsFinishedWithItsSize)
+{
+    auto store = makeStore();
+    const QUuid id = download(server->url(QStringLiteral("/a.mp4")), *store);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_TRUE(item.detail.startsWith(QStringLiteral("Finished · "))) << item.detail.toStdString();
+    EXPECT_TRUE(item.detail.endsWith(QStringLiteral("kB")) || item.detail.endsWith(QStringLiteral("MB")))
+        << item.detail.toStdString();
+    EXPECT_EQ(item.title, QStringLiteral("a")) << "yt-dlp's title replaces the link";
+    ASSERT_TRUE(item.filePath);
+    EXPECT_TRUE(item.filePath->startsWith(downloadsDir() + QLatin1Char('/')));
+    EXPECT_EQ(readFile(*item.filePath), clip);
+    EXPECT_EQ(item.savedFiles, QStringList{*item.filePath});
+    EXPECT_EQ(item.progress, 1.0);
+}
+
+TEST_F(YtdlpDownload, AWholePlaylistSavesEveryVideoInItsFolder)
+{
+    server->serve(QStringLiteral("/list.html"),
+                  page(QStringLiteral("Two Clips"), {QStringLiteral("a.mp4"), QStringLiteral("b.mp4")}),
+                  "text/html");
+    auto store = makeStore();
+    const QUuid id = download(server->url(QStringLiteral("/list.html")), *store, true);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(item.detail, QStringLiteral("Finished · 2 videos"));
+    EXPECT_EQ(item.title, QStringLiteral("Two Clips"));
+    const QStringList files = QDir(downloadsDir() + QStringLiteral("/Two Clips")).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 2) << files.join(QLatin1Char(',')).toStdString();
+    for (const QString &file : files)
+        EXPECT_TRUE(file.startsWith(QStringLiteral("001 - ")) || file.startsWith(QStringLiteral("002 - ")));
+    EXPECT_EQ(item.savedFiles.value_or(QStringList()).size(), 2);
+}
+
+TEST_F(YtdlpDownload, APlaylistWithAMissingVideoSavesTheRest)
+{
+    server->fail(QStringLiteral("/gone.mp4"), 404);
+    server->serve(QStringLiteral("/list.html"),
+                  page(QStringLiteral("Gaps"), {QStringLiteral("a.mp4"), QStringLiteral("gone.mp4"),
+                                                QStringLiteral("b.mp4")}),
+                  "text/html");
+    auto store = makeStore();
+    const QUuid id = download(server->url(QStringLiteral("/list.html")), *store, true);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::done);
+    EXPECT_EQ(item.detail, QStringLiteral("Finished · 2 videos · some were unavailable"));
+}
+
+TEST_F(YtdlpDownload, ANotFoundLinkFailsWithTheCleanedErrorLine)
+{
+    server->fail(QStringLiteral("/missing"), 404);
+    auto store = makeStore();
+    const QUuid id = download(server->url(QStringLiteral("/missing")), *store);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::failed);
+    EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 404"))) << item.detail.toStdString();
+    EXPECT_FALSE(item.detail.startsWith(QStringLiteral("ERROR"))) << item.detail.toStdString();
+    EXPECT_FALSE(item.detail.contains(QStringLiteral("please report"))) << item.detail.toStdString();
+}
+
+TEST_F(YtdlpDownload, AnUnavailableServerIsRetriedTwiceWithTheExtractorArguments)
+{
+    // The real yt-dlp behind a wrapper that notes each command line.
+    const QString log = path(QStringLiteral("runs"));
+    writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                "#!/bin/sh\necho \"$*\" >> '" + log.toUtf8() + "'\nexec /usr/bin/yt-dlp \"$@\"\n");
+    writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
+    for (const char *tool : {"ffmpeg", "ffprobe"})
+        writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool),
+                    "#!/bin/sh\nexec /usr/bin/" + QByteArray(tool) + " \"$@\"\n");
+    server->fail(QStringLiteral("/busy"), 503);
+
+    auto store = makeStore();
+    QStringList details;
+    QObject::connect(store.get(), &Store::itemChanged,
+                     [&](int row) { details.append(store->items()[row].detail); });
+    const QUuid id = download(server->url(QStringLiteral("/busy")), *store);
+    ASSERT_TRUE(settled(*store));
+    EXPECT_TRUE(details.contains(QStringLiteral("Retrying (1 of 2)…")));
+    EXPECT_TRUE(details.contains(QStringLiteral("Retrying (2 of 2)…")));
+    EXPECT_LT(details.indexOf(QStringLiteral("Retrying (1 of 2)…")),
+              details.indexOf(QStringLiteral("Retrying (2 of 2)…")));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::failed);
+    EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 503"))) << item.detail.toStdString();
+
+    const QStringList runs = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_FALSE(runs[0].contains(QStringLiteral("--extractor-args")));
+    EXPECT_TRUE(runs[1].contains(QStringLiteral("--extractor-args youtube:player_client=default,mweb")));
+    EXPECT_TRUE(runs[2].contains(QStringLiteral("--extractor-args youtube:player_client=default,mweb")));
+    EXPECT_GE(server->count(QStringLiteral("/busy")), 3);
+}
+
+TEST_F(YtdlpDownload, NeverMoreThanTwoRunAndTheThirdStartsWhenOneEnds)
+{
+    const int rate = static_cast<int>(clip.size()); // about a second each
+    for (const char *name : {"/one.mp4", "/two.mp4", "/three.mp4"})
+        serveSlow(QLatin1String(name), rate);
+    auto store = makeStore();
+    int mostRunning = 0;
+    bool thirdStartedBeforeAnEnd = false;
+    QUuid third;
+    QObject::connect(store.get(), &Store::itemChanged, [&](int) {
+        int running = 0;
+        int done = 0;
+        for (const Item &item : store->items()) {
+            running += item.state == Item::State::downloading;
+            done += item.state == Item::State::done;
+        }
+        mostRunning = std::max(mostRunning, running);
+        const Item *last = store->item(third);
+        if (last && last->state == Item::State::downloading && done == 0)
+            thirdStartedBeforeAnEnd = true;
+    });
+    download(server->url(QStringLiteral("/one.mp4")), *store);
+    download(server->url(QStringLiteral("/two.mp4")), *store);
+    third = download(server->url(QStringLiteral("/three.mp4")), *store);
+    EXPECT_EQ(store->item(third)->state, Item::State::queued);
+    ASSERT_TRUE(settled(*store));
+    EXPECT_EQ(mostRunning, 2);
+    EXPECT_FALSE(thirdStartedBeforeAnEnd);
+    for (const Item &item : store->items())
+        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+}
+
+TEST_F(YtdlpDownload, AStoppedDownloadEndsPausedWithItsPartialFile)
+{
+    serveSlow(QStringLiteral("/slow.mp4"), std::max(1000, static_cast<int>(clip.size() / 20)));
+    auto store = makeStore();
+    const QUuid id = download(server->url(QStringLiteral("/slow.mp4")), *store);
+    ASSERT_TRUE(waitUntil([&] {
+        const Item *item = store->item(id);
+        return item && item->tmpPath && item->progress > 0.05;
+    }));
+    store->stopAll(); // stops the process without touching the entry
+    EXPECT_EQ(store->item(id)->state, Item::State::downloading);
+    ASSERT_TRUE(settled(*store, 20000));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::paused);
+    EXPECT_EQ(item.detail, QStringLiteral("Paused"));
+    ASSERT_TRUE(item.tmpPath);
+    const QString partial = item.tmpPath->startsWith(QLatin1Char('/'))
+                                ? *item.tmpPath
+                                : QDir(item.folder).filePath(*item.tmpPath);
+    EXPECT_TRUE(partial.endsWith(QStringLiteral(".part")));
+    EXPECT_TRUE(QFile::exists(partial)) << partial.toStdString();
+    EXPECT_FALSE(store->isRunning(id));
+}
