@@ -7,6 +7,8 @@ target_compile_definitions(nubito_common INTERFACE
   QT_USE_QSTRINGBUILDER)
 target_compile_options(nubito_common INTERFACE
   -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow=local)
+# GCC 12 reports std::optional<QString> copies as maybe-uninitialized at -O2; it is noise.
+target_compile_options(nubito_common INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 if(NUBITO_WERROR)
   target_compile_options(nubito_common INTERFACE -Werror)
 endif()
