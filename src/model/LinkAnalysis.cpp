@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 
-#include <QCoroTimer>
+#include "model/Delay.h"
 #include <QPointer>
 
 #include <chrono>
@@ -74,6 +74,8 @@ void Store::setAnalyzeError(std::optional<QString> error)
 void Store::analyze(double delay)
 {
     const quint64 generation = ++m_analysisGeneration; // cancels the pending analysis
+    if (const auto wait = std::exchange(m_analysisWait, nullptr))
+        wait->cancel();
     setAnalysis(std::nullopt);
     setAnalyzeError(std::nullopt);
     const QString url = trimmedLink();
@@ -97,10 +99,13 @@ QCoro::Task<> Store::runAnalysis(quint64 generation, double delay, QStringList a
     // Even without a delay the run begins from the event loop, so that a change made right
     // after this call still cancels it before any process starts.
     const auto pause = std::chrono::milliseconds(delay > 0 ? std::llround(delay * 1000) : 0);
-    auto wait = QCoro::sleepFor(pause);
-    co_await wait;
+    auto wait = std::make_shared<Delay>(pause);
+    m_analysisWait = wait; // the next analysis cuts this wait short
+    auto waiting = wait->wait();
+    co_await waiting;
     if (superseded())
         co_return;
+    m_analysisWait.reset();
     // Looked up again after the wait: the tools may have been installed meanwhile.
     const auto ytdlp = Engine::ytdlp();
     if (!ytdlp) {

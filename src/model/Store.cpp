@@ -1,6 +1,7 @@
 #include "model/Store.h"
 
 #include "engine/ToolUpdates.h"
+#include "model/Delay.h"
 #include "platform/Folders.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
@@ -40,6 +41,10 @@ Store::~Store()
 {
     if (sharedStore == this)
         sharedStore = nullptr;
+    // A waiting analysis ends now rather than outliving the store.
+    ++m_analysisGeneration;
+    if (const auto wait = std::exchange(m_analysisWait, nullptr))
+        wait->cancel();
     // Runs still under way finish on their own; their completions find no store and stop.
     for (const auto &job : std::as_const(m_jobs))
         job->stop();

@@ -156,6 +156,7 @@ private:
     QHash<QUuid, std::shared_ptr<Job>> m_jobs;
     QHash<QUuid, qint64> m_fileCounts;
     quint64 m_analysisGeneration = 0; // a newer analysis cancels the pending one
+    std::shared_ptr<class Delay> m_analysisWait;
     QString m_lastClipboard;
 
     ListSaver m_saver;
