@@ -1,0 +1,481 @@
+// The user's commands on list entries. Running downloads are real: Debian's yt-dlp fetches
+// throttled videos from the suite's own server, so that a command finds them still running.
+#include "Fixtures.h"
+#include "TestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(contents);
+}
+
+// Where an entry's partial file lies, read as the list commands read it.
+QString partialPath(const Item &item)
+{
+    if (!item.tmpPath)
+        return {};
+    return item.tmpPath->startsWith(QLatin1Char('/')) ? *item.tmpPath
+                                                      : QDir(item.folder).filePath(*item.tmpPath);
+}
+
+QList<QUuid> ids(const Store &store)
+{
+    QList<QUuid> found;
+    for (const Item &item : store.items())
+        found.append(item.id);
+    return found;
+}
+
+// Changes the working folder for one test and puts it back afterwards.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString &folder) : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_previous); }
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+private:
+    QString m_previous;
+};
+
+} // namespace
+
+class ListCommandsTest : public Sandbox {
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        video = Media::video();
+    }
+
+    // Serves the test video at path, slowly enough that a command finds its download running.
+    void serveSlowly(const QString &path)
+    {
+        TestServer::Route route;
+        route.body = video;
+        route.contentType = "video/mp4";
+        route.bytesPerSecond = 8000;
+        server.serve(path, std::move(route));
+    }
+
+    // Queues a download of the server's path as the Download button does; returns its id.
+    static QUuid download(Store &store, const QString &link)
+    {
+        store.setLink(link);
+        store.download(Quality::p720, false);
+        return store.items().constFirst().id;
+    }
+
+    static Item::State state(const Store &store, const QUuid &id)
+    {
+        const Item *item = store.item(id);
+        return item ? item->state : Item::State::failed;
+    }
+
+    // The download has written part of its file to disk.
+    static bool hasPartialData(const Store &store, const QUuid &id)
+    {
+        const Item *item = store.item(id);
+        return item && item->state == Item::State::downloading && item->tmpPath &&
+               item->tmpPath->endsWith(QLatin1String(".part")) &&
+               QFileInfo(partialPath(*item)).size() > 0;
+    }
+
+    bool allEnded(const Store &store, const QList<QUuid> &which) const
+    {
+        return std::none_of(which.cbegin(), which.cend(),
+                            [&](const QUuid &id) { return store.isRunning(id); });
+    }
+
+    void writeList(const QList<Item> &items) const
+    {
+        writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode(items));
+    }
+
+    Item restored(Item::State state, const QString &title) const
+    {
+        Item item;
+        item.url = QStringLiteral("https://example.com/") + title;
+        item.title = title;
+        item.folder = downloadsDir();
+        item.state = state;
+        item.detail = QStringLiteral("as left");
+        return item;
+    }
+
+    QByteArray video;
+    TestServer server;
+};
+
+#define REQUIRE_VIDEO()                                                                            \
+    do {                                                                                           \
+        REQUIRE_SYSTEM_YTDLP();                                                                    \
+        if (video.isEmpty())                                                                       \
+            GTEST_SKIP() << "ffmpeg can't make the test video here";                               \
+    } while (false)
+
+TEST_F(ListCommandsTest, PauseStopsTheRunAndItsSlotGoesToTheNextQueued)
+{
+    REQUIRE_VIDEO();
+    for (const char *name : {"/a.mp4", "/b.mp4", "/c.mp4", "/d.mp4"})
+        serveSlowly(QLatin1String(name));
+    auto store = makeStore();
+    const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
+    const QUuid b = download(*store, server.url(QStringLiteral("/b.mp4")));
+    const QUuid c = download(*store, server.url(QStringLiteral("/c.mp4")));
+    const QUuid d = download(*store, server.url(QStringLiteral("/d.mp4")));
+    ASSERT_EQ(state(*store, a), Item::State::downloading);
+    ASSERT_EQ(state(*store, b), Item::State::downloading);
+    ASSERT_EQ(state(*store, c), Item::State::queued);
+    ASSERT_EQ(state(*store, d), Item::State::queued);
+
+    // A queued entry: no process, and nothing else moves.
+    store->pause(d);
+    EXPECT_EQ(state(*store, d), Item::State::paused);
+    EXPECT_EQ(store->item(d)->detail, QStringLiteral("Paused"));
+    EXPECT_FALSE(store->isRunning(d));
+    EXPECT_EQ(state(*store, c), Item::State::queued);
+
+    ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
+    store->pause(a);
+    EXPECT_EQ(state(*store, a), Item::State::paused);
+    EXPECT_EQ(store->item(a)->detail, QStringLiteral("Paused"));
+    EXPECT_TRUE(store->isRunning(a)) << "the process ends later, not within pause";
+    EXPECT_EQ(state(*store, c), Item::State::queued) << "the slot frees when the process ends";
+
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    EXPECT_EQ(state(*store, a), Item::State::paused);
+    EXPECT_EQ(store->item(a)->detail, QStringLiteral("Paused"));
+    EXPECT_TRUE(QFile::exists(partialPath(*store->item(a)))) << "kept for a later resume";
+    EXPECT_EQ(state(*store, b), Item::State::downloading);
+    EXPECT_EQ(state(*store, c), Item::State::downloading) << "the freed slot starts the next";
+    EXPECT_EQ(state(*store, d), Item::State::paused);
+
+    // Two are running: a resumed entry waits its turn.
+    store->resume(a);
+    EXPECT_EQ(state(*store, a), Item::State::queued);
+    EXPECT_EQ(store->item(a)->detail, QStringLiteral("Waiting…"));
+    EXPECT_FALSE(store->isRunning(a));
+
+    const QList<QUuid> all = ids(*store);
+    for (const QUuid &id : all)
+        store->remove(id);
+    EXPECT_TRUE(store->items().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return allEnded(*store, all); }));
+}
+
+TEST_F(ListCommandsTest, ResumeContinuesThePartialFileToTheEnd)
+{
+    REQUIRE_VIDEO();
+    serveSlowly(QStringLiteral("/a.mp4"));
+    serveSlowly(QStringLiteral("/b.mp4"));
+    auto store = makeStore();
+    const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
+    const QUuid b = download(*store, server.url(QStringLiteral("/b.mp4")));
+
+    ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
+    store->pause(a);
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    const QString partial = partialPath(*store->item(a));
+    const qint64 kept = QFileInfo(partial).size();
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, video.size()) << "the download ended before it could be paused";
+    EXPECT_TRUE(server.ranges(QStringLiteral("/a.mp4")).isEmpty());
+
+    // One other download runs: the resumed one starts at once.
+    ASSERT_EQ(state(*store, b), Item::State::downloading);
+    store->resume(a);
+    EXPECT_EQ(state(*store, a), Item::State::downloading);
+    EXPECT_TRUE(store->isRunning(a));
+
+    ASSERT_TRUE(waitUntil([&] { return state(*store, a) != Item::State::downloading; }));
+    const Item &done = *store->item(a);
+    ASSERT_EQ(done.state, Item::State::done) << done.detail.toStdString();
+    EXPECT_TRUE(done.detail.startsWith(QStringLiteral("Finished · "))) << done.detail.toStdString();
+    EXPECT_EQ(server.ranges(QStringLiteral("/a.mp4")),
+              QList<QByteArray>{"bytes=" + QByteArray::number(kept) + '-'});
+    ASSERT_TRUE(done.filePath);
+    EXPECT_EQ(readFile(*done.filePath), video) << "the continued file is the whole video";
+    EXPECT_FALSE(QFile::exists(partial));
+
+    store->remove(b);
+    ASSERT_TRUE(waitUntil([&] { return allEnded(*store, {a, b}); }));
+}
+
+TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
+{
+    REQUIRE_VIDEO();
+    serveSlowly(QStringLiteral("/a.mp4"));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    const struct {
+        const char *name;
+        QString folder;     // the preference "folder"
+        QString workingDir; // where Nubito and yt-dlp run
+        bool relative;
+    } cases[] = {
+        {"absolute", downloadsDir(), elsewhere, false},
+        // yt-dlp reports the partial file relative to a relative destination.
+        {"relative", QStringLiteral("."), downloadsDir(), true},
+    };
+    for (const auto &[name, folder, workingDir, relative] : cases) {
+        SCOPED_TRACE(name);
+        const WorkingFolder cwd(workingDir);
+        preferences->setString(Preferences::Key::folder, folder);
+        auto store = makeStore();
+        const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
+        ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
+        const Item running = *store->item(a);
+        EXPECT_EQ(running.tmpPath->startsWith(QLatin1Char('/')), !relative)
+            << running.tmpPath->toStdString();
+        const QString partial = QFileInfo(partialPath(running)).absoluteFilePath();
+        ASSERT_TRUE(QFile::exists(partial));
+
+        store->remove(a);
+        EXPECT_EQ(store->item(a), nullptr);
+        EXPECT_FALSE(QFile::exists(partial));
+        ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+        EXPECT_FALSE(QFile::exists(partial));
+        EXPECT_TRUE(QDir(downloadsDir()).isEmpty()) << "nothing else was left or deleted";
+        EXPECT_TRUE(store->items().isEmpty());
+    }
+}
+
+TEST_F(ListCommandsTest, RemovingAFinishedDownloadDeletesNothing)
+{
+    REQUIRE_VIDEO();
+    server.serve(QStringLiteral("/a.mp4"), video, "video/mp4");
+    auto store = makeStore();
+    const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
+    ASSERT_TRUE(waitUntil([&] { return state(*store, a) != Item::State::downloading; }));
+    const Item done = *store->item(a);
+    ASSERT_EQ(done.state, Item::State::done) << done.detail.toStdString();
+    ASSERT_TRUE(done.filePath);
+    ASSERT_TRUE(done.tmpPath && done.tmpPath->endsWith(QLatin1String(".part")));
+    // A file where the partial one was must survive too.
+    writeFile(partialPath(done), "not ours to delete");
+
+    store->remove(a);
+    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_EQ(readFile(*done.filePath), video);
+    EXPECT_EQ(readFile(partialPath(done)), "not ours to delete");
+}
+
+TEST_F(ListCommandsTest, ClearFinishedKeepsFailedAndPausedEntries)
+{
+    REQUIRE_VIDEO();
+    server.serve(QStringLiteral("/a.mp4"), video, "video/mp4");
+    server.serve(QStringLiteral("/nothing.html"), "<html><body>No video here.</body></html>",
+                 "text/html");
+    const QList<Item> earlier{restored(Item::State::paused, QStringLiteral("paused")),
+                              restored(Item::State::done, QStringLiteral("done")),
+                              restored(Item::State::failed, QStringLiteral("failed")),
+                              restored(Item::State::downloading, QStringLiteral("left running"))};
+    writeList(earlier);
+    auto store = makeStore();
+    const QUuid finished = download(*store, server.url(QStringLiteral("/a.mp4")));
+    const QUuid failed = download(*store, server.url(QStringLiteral("/nothing.html")));
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_EQ(state(*store, finished), Item::State::done)
+        << store->item(finished)->detail.toStdString();
+    ASSERT_EQ(state(*store, failed), Item::State::failed);
+    const QString saved = *store->item(finished)->filePath;
+
+    QSignalSpy removed(store.get(), &Store::itemRemoved);
+    store->clearFinished();
+    EXPECT_EQ(ids(*store), (QList<QUuid>{failed, earlier[0].id, earlier[2].id, earlier[3].id}));
+    EXPECT_EQ(removed.count(), 2);
+    EXPECT_EQ(readFile(saved), video) << "files on disk are not touched";
+    store->waitForSaves();
+    const auto list = ItemList::decode(readFile(store->saveURL()));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list, store->items());
+}
+
+TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
+{
+    // Restored entries: the rule holds whether or not a process runs. The working folder
+    // holds a file of the same name, to show that a relative path counts from the entry's
+    // folder.
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    const WorkingFolder cwd(elsewhere);
+    const struct {
+        const char *name;
+        Item::State state;
+        const char *tmpPath; // relative to the entry's folder unless it begins with "/"
+        bool absolute;
+        bool deleted;
+    } cases[] = {
+        {"paused, relative", Item::State::paused, "clip.mp4.part", false, true},
+        {"paused, relative in a playlist folder", Item::State::paused,
+         "Road trip/001 - clip.mp4.part", false, true},
+        {"failed, absolute", Item::State::failed, "clip.mp4.part", true, true},
+        {"left downloading, restored as paused", Item::State::downloading, "clip.mp4.part", false,
+         true},
+        {"not a partial file", Item::State::paused, "clip.mp4", false, false},
+        {"a partial file of a finished entry", Item::State::done, "clip.mp4.part", false, false},
+        {"absolute, of a finished entry", Item::State::done, "clip.mp4.part", true, false},
+    };
+    for (const auto &[name, state, tmpPath, absolute, deleted] : cases) {
+        SCOPED_TRACE(name);
+        const QString relative = QString::fromUtf8(tmpPath);
+        const QString target = downloadsDir() + QLatin1Char('/') + relative;
+        const QString decoy = elsewhere + QLatin1Char('/') + relative;
+        const QString finished = downloadsDir() + QStringLiteral("/clip (720p).mp4");
+        writeFile(target, "partial");
+        writeFile(decoy, "decoy");
+        writeFile(finished, "finished");
+
+        Item item = restored(state, QStringLiteral("clip"));
+        item.tmpPath = absolute ? target : relative;
+        item.filePath = finished;
+        item.savedFiles = QStringList{finished};
+        writeList({item});
+        auto store = makeStore();
+        store->remove(item.id);
+        EXPECT_TRUE(store->items().isEmpty());
+        EXPECT_EQ(QFile::exists(target), !deleted);
+        EXPECT_TRUE(QFile::exists(decoy));
+        EXPECT_TRUE(QFile::exists(finished));
+    }
+}
+
+TEST_F(ListCommandsTest, RemovingAnEntryWhosePartialFileIsGoneStillRemovesIt)
+{
+    Item item = restored(Item::State::paused, QStringLiteral("clip"));
+    item.tmpPath = downloadsDir() + QStringLiteral("/never-written.mp4.part");
+    Item other = restored(Item::State::failed, QStringLiteral("other"));
+    writeList({item, other});
+    auto store = makeStore();
+    store->remove(item.id);
+    EXPECT_EQ(ids(*store), QList<QUuid>{other.id});
+}
+
+TEST_F(ListCommandsTest, PauseAndResumeOfRestoredEntries)
+{
+    hideSystemTools(); // a resumed entry then fails at start instead of running
+    Item failed = restored(Item::State::failed, QStringLiteral("failed"));
+    Item done = restored(Item::State::done, QStringLiteral("done"));
+    Item paused = restored(Item::State::paused, QStringLiteral("paused"));
+    paused.retries = 2;
+    writeList({failed, done, paused});
+    auto store = makeStore();
+
+    // Whatever the state was.
+    for (const QUuid &id : {failed.id, done.id}) {
+        store->pause(id);
+        EXPECT_EQ(state(*store, id), Item::State::paused);
+        EXPECT_EQ(store->item(id)->detail, QStringLiteral("Paused"));
+    }
+
+    QList<std::pair<Item::State, QString>> seen;
+    QObject::connect(store.get(), &Store::itemChanged, store.get(), [&](int row) {
+        seen.append({store->items()[row].state, store->items()[row].detail});
+    });
+    store->resume(paused.id);
+    const Item *resumed = store->item(paused.id);
+    EXPECT_EQ(resumed->retries, 0) << "a fresh allowance of automatic retries";
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[0], std::make_pair(Item::State::queued, QStringLiteral("Waiting…")));
+    EXPECT_EQ(resumed->state, Item::State::failed) << "started at once, without a yt-dlp";
+}
+
+TEST_F(ListCommandsTest, CommandsOnAVanishedEntryDoNothing)
+{
+    Item kept = restored(Item::State::paused, QStringLiteral("kept"));
+    writeList({kept});
+    auto store = makeStore();
+    QSignalSpy changed(store.get(), &Store::itemChanged);
+    QSignalSpy removed(store.get(), &Store::itemRemoved);
+    const qsizetype badges = badge.counts.size();
+    const QUuid gone = QUuid::createUuid();
+
+    store->pause(gone);
+    store->resume(gone);
+    store->remove(gone);
+    EXPECT_EQ(changed.count() + removed.count(), 0);
+    EXPECT_EQ(badge.counts.size(), badges) << "nothing was saved";
+    ASSERT_EQ(store->items().size(), 1);
+    EXPECT_EQ(store->items()[0], kept);
+}
+
+TEST_F(ListCommandsTest, StopAllStopsEveryRunAndChangesNoEntry)
+{
+    REQUIRE_VIDEO();
+    serveSlowly(QStringLiteral("/a.mp4"));
+    serveSlowly(QStringLiteral("/b.mp4"));
+    auto store = makeStore();
+    const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
+    const QUuid b = download(*store, server.url(QStringLiteral("/b.mp4")));
+    ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a) && hasPartialData(*store, b); }));
+
+    const qsizetype badges = badge.counts.size();
+    store->stopAll();
+    EXPECT_EQ(state(*store, a), Item::State::downloading);
+    EXPECT_EQ(state(*store, b), Item::State::downloading);
+    EXPECT_EQ(badge.counts.size(), badges) << "stopAll does not save";
+
+    // Each run's completion then marks its entry.
+    ASSERT_TRUE(waitUntil([&] { return allEnded(*store, {a, b}); }));
+    for (const QUuid &id : {a, b}) {
+        EXPECT_EQ(state(*store, id), Item::State::paused);
+        EXPECT_EQ(store->item(id)->detail, QStringLiteral("Paused"));
+    }
+}
+
+TEST_F(ListCommandsTest, RevealAndOpenAskTheWorkspace)
+{
+    const QString present = downloadsDir() + QStringLiteral("/clip (720p).mp4");
+    writeFile(present, "video");
+    const QString deleted = downloadsDir() + QStringLiteral("/deleted (720p).mp4");
+    const QUrl folderUrl = QUrl::fromLocalFile(downloadsDir());
+    const struct {
+        const char *name;
+        std::optional<QString> filePath;
+        QStringList revealShows;
+        QList<QUrl> revealOpens;
+        QStringList openShows;
+        QList<QUrl> openOpens;
+    } cases[] = {
+        {"a file on disk", present, {present}, {}, {}, {QUrl::fromLocalFile(present)}},
+        {"a file that was deleted", deleted, {}, {folderUrl}, {}, {folderUrl}},
+        {"no file yet", std::nullopt, {}, {folderUrl}, {}, {folderUrl}},
+    };
+    auto store = makeStore();
+    for (const auto &[name, filePath, revealShows, revealOpens, openShows, openOpens] : cases) {
+        SCOPED_TRACE(name);
+        Item item = restored(Item::State::done, QStringLiteral("clip"));
+        item.filePath = filePath;
+
+        workspace.shown.clear();
+        workspace.opened.clear();
+        store->reveal(item);
+        EXPECT_EQ(workspace.shown, revealShows);
+        EXPECT_EQ(workspace.opened, revealOpens);
+
+        workspace.shown.clear();
+        workspace.opened.clear();
+        store->open(item);
+        EXPECT_EQ(workspace.shown, openShows);
+        EXPECT_EQ(workspace.opened, openOpens);
+    }
+}
