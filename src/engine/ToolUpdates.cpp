@@ -14,14 +14,20 @@ double systemClock()
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
-namespace {
-
-QCoro::Task<> selfUpdate(QString ytdlp, QPointer<Preferences> preferences, Clock clock)
+QCoro::Task<> selfUpdate(QString ytdlp)
 {
     Job job;
     const QStringList arguments{QStringLiteral("-U")};
     auto run = job.run(ytdlp, arguments);
     co_await run;
+}
+
+namespace {
+
+QCoro::Task<> weeklyUpdate(QString ytdlp, QPointer<Preferences> preferences, Clock clock)
+{
+    auto update = selfUpdate(std::move(ytdlp));
+    co_await update;
     // Written after every attempt, so a machine without network tries once a week.
     if (preferences)
         preferences->setNumber(Preferences::Key::lastEngineUpdate, clock());
@@ -29,17 +35,18 @@ QCoro::Task<> selfUpdate(QString ytdlp, QPointer<Preferences> preferences, Clock
 
 } // namespace
 
-void autoUpdateEngine(Preferences &preferences, Clock clock)
+bool autoUpdateEngine(Preferences &preferences, Clock clock)
 {
     if (preferences.boolean(Preferences::Key::autoUpdate) == false)
-        return;
+        return false;
     const auto ytdlp = Engine::managed(QStringLiteral("yt-dlp"));
     if (!ytdlp)
-        return;
+        return false;
     const double last = preferences.number(Preferences::Key::lastEngineUpdate, 0);
     if (clock() - last <= weekSeconds)
-        return;
-    selfUpdate(*ytdlp, &preferences, std::move(clock));
+        return false;
+    weeklyUpdate(*ytdlp, &preferences, std::move(clock));
+    return true;
 }
 
 } // namespace ToolUpdates

@@ -1,0 +1,495 @@
+#include "engine/EngineManager.h"
+
+#include "BuildConfig.h"
+#include "engine/Engine.h"
+#include "engine/Job.h"
+#include "engine/ToolUpdates.h"
+#include "platform/Preferences.h"
+
+#include <QCoroNetworkReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QUuid>
+
+#include <array>
+
+namespace {
+
+EngineManager *sharedManager = nullptr;
+
+const QString unzipProgram = QStringLiteral("/usr/bin/unzip");
+
+QString freshUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+// Where a reply's bytes go while it runs, and why it was cut short, if it was.
+struct Transfer {
+    QPointer<QNetworkReply> reply;
+    QString abortReason; // set when Nubito itself cut the transfer short
+
+    explicit Transfer(QNetworkReply *r) : reply(r) {}
+    ~Transfer()
+    {
+        if (reply)
+            reply->deleteLater();
+    }
+    Transfer(const Transfer &) = delete;
+    Transfer &operator=(const Transfer &) = delete;
+
+    bool hasStatus200() const
+    {
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    }
+
+    // A failed transfer: a bad download when the server answered with another status,
+    // else the transport's own description.
+    EngineFailure failure(const QString &label) const
+    {
+        if (!abortReason.isEmpty())
+            return EngineFailure::described(abortReason);
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && status.toInt() != 200)
+            return EngineError::badDownload(label);
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            return EngineFailure::described(
+                QStringLiteral("The request timed out.")); // the transfer time-out
+        return EngineFailure::described(reply->errorString());
+    }
+
+    bool succeeded() const
+    {
+        return abortReason.isEmpty() && reply->error() == QNetworkReply::NoError && hasStatus200();
+    }
+};
+
+// Names that would land outside the folder they are unpacked into.
+bool climbsOut(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return true;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    const QStringList parts = name.split(separators);
+    return parts.contains(QStringLiteral(".."));
+}
+
+// unzip's listing ("-Z1": one name a line) holds only names that stay inside the target.
+bool namesStayInside(const QByteArray &listing)
+{
+    const QStringList names =
+        QString::fromUtf8(listing).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        return false;
+    for (const QString &name : names) {
+        if (climbsOut(name))
+            return false;
+    }
+    return true;
+}
+
+// unzip's long listing ("-Z") shows a symbolic link's entry with a mode that begins with "l".
+bool holdsSymbolicLink(const QByteArray &listing)
+{
+    static const QRegularExpression linkMode(QStringLiteral("^l[-rwxsStT]{9}\\s"),
+                                             QRegularExpression::MultilineOption);
+    return linkMode.match(QString::fromUtf8(listing)).hasMatch();
+}
+
+// The digest in the checksum list's line for this build: the line's first field.
+std::optional<QString> ytdlpDigest(const QByteArray &list)
+{
+    const QString suffix = QLatin1Char(' ') + QLatin1String(EngineManager::ytdlpRelease);
+    const QStringList lines = QString::fromUtf8(list).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        if (line.endsWith(suffix))
+            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    }
+    return std::nullopt;
+}
+
+// The first white-space-separated field of the text, if there is one.
+std::optional<QString> firstField(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    if (start == text.size())
+        return std::nullopt;
+    qsizetype end = start;
+    while (end < text.size() && !text.at(end).isSpace())
+        ++end;
+    return text.mid(start, end - start);
+}
+
+EngineFailure goneFailure()
+{
+    return EngineFailure::described(QStringLiteral("The install was stopped."));
+}
+
+} // namespace
+
+EngineManager::EngineManager(Preferences &preferences, QNetworkAccessManager &network,
+                             EngineManagerOptions options, QObject *parent)
+    : QObject(parent),
+      m_preferences(preferences),
+      m_network(network),
+      m_options(std::move(options)),
+      m_ready(Engine::isInstalled())
+{
+}
+
+EngineManager::~EngineManager()
+{
+    if (sharedManager == this)
+        sharedManager = nullptr;
+}
+
+EngineManager *EngineManager::shared()
+{
+    return sharedManager;
+}
+
+void EngineManager::setShared(EngineManager *manager)
+{
+    sharedManager = manager;
+}
+
+QString EngineManager::base(const char *overrideKey, const char *builtIn) const
+{
+    QString address = m_preferences.string(overrideKey).value_or(QString());
+    if (address.trimmed().isEmpty())
+        address = QString::fromUtf8(builtIn);
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
+QString EngineManager::denoArchiveName()
+{
+    return QStringLiteral("deno-") + QLatin1String(denoArch) +
+           QStringLiteral("-unknown-linux-gnu.zip");
+}
+
+QUrl EngineManager::ytdlpUrl() const
+{
+    return QUrl(base(Preferences::Key::ytdlpSourceOverride, BuildConfig::ytdlpSource) +
+                QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/") +
+                QLatin1String(ytdlpRelease));
+}
+
+QUrl EngineManager::ytdlpChecksumsUrl() const
+{
+    return QUrl(base(Preferences::Key::ytdlpSourceOverride, BuildConfig::ytdlpSource) +
+                QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/SHA2-256SUMS"));
+}
+
+QUrl EngineManager::denoUrl() const
+{
+    return QUrl(base(Preferences::Key::denoSourceOverride, BuildConfig::denoSource) +
+                QStringLiteral("/denoland/deno/releases/latest/download/") + denoArchiveName());
+}
+
+QUrl EngineManager::denoChecksumUrl() const
+{
+    return QUrl(denoUrl().toString() + QStringLiteral(".sha256sum"));
+}
+
+QUrl EngineManager::ffmpegUrl(const QString &tool) const
+{
+    return QUrl(base(Preferences::Key::ffmpegSourceOverride, BuildConfig::ffmpegSource) +
+                QStringLiteral("/redirect/latest/linux/") + QLatin1String(ffArch) +
+                QStringLiteral("/release/") + tool + QStringLiteral(".zip"));
+}
+
+double EngineManager::now() const
+{
+    return m_options.clock ? m_options.clock() : ToolUpdates::systemClock();
+}
+
+void EngineManager::ensureInstalled()
+{
+    if (Engine::isInstalled())
+        setReady(true);
+    else
+        install();
+}
+
+void EngineManager::install()
+{
+    if (m_installing)
+        return;
+    setInstalling(true);
+    setError(std::nullopt);
+    setProgress(0);
+    runInstall();
+}
+
+QCoro::Task<> EngineManager::runInstall()
+{
+    QPointer<EngineManager> self(this);
+    const QString root = m_options.workRoot.isEmpty() ? QDir::tempPath() : m_options.workRoot;
+    const QString work = root + QStringLiteral("/nubito-engine-") + freshUuid();
+    if (!QDir().mkpath(work)) {
+        setError(QStringLiteral("Couldn't make the folder %1 for the install.").arg(work));
+        setInstalling(false);
+        co_return;
+    }
+    auto stages = runStages(work);
+    const std::optional<EngineFailure> failure = co_await stages;
+    QDir(work).removeRecursively(); // a failure to remove is ignored
+    if (!self)
+        co_return;
+    if (failure)
+        setError(failure->description());
+    setInstalling(false);
+}
+
+QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
+{
+    QPointer<EngineManager> self(this);
+    const QString ytdlpName = QStringLiteral("yt-dlp");
+
+    // 1 of 4: yt-dlp, checked against its line in the release's checksum list.
+    setStep(QStringLiteral("Downloading yt-dlp (1 of 4)…"));
+    const QString ytdlp = work + QLatin1Char('/') + ytdlpName;
+    auto ytdlpDownload = download(ytdlpUrl(), ytdlpName, ytdlp);
+    if (auto failed = co_await ytdlpDownload)
+        co_return failed;
+    if (!self)
+        co_return goneFailure();
+    auto sumsFetch = data(ytdlpChecksumsUrl(), QStringLiteral("yt-dlp checksums"));
+    const Expected<QByteArray> sums = co_await sumsFetch;
+    if (!self)
+        co_return goneFailure();
+    if (!sums)
+        co_return sums.failure();
+    if (auto failed = verifySHA(ytdlp, ytdlpDigest(*sums), ytdlpName))
+        co_return *failed;
+
+    // 2 of 4: deno, whose archive is checked before it is unpacked.
+    setProgress(0.25);
+    setStep(QStringLiteral("Downloading the JavaScript runtime (2 of 4)…"));
+    const QString denoName = QStringLiteral("deno");
+    const QString denoArchive = work + QLatin1Char('/') + denoArchiveName();
+    auto denoDownload = download(denoUrl(), denoName, denoArchive);
+    if (auto failed = co_await denoDownload)
+        co_return failed;
+    if (!self)
+        co_return goneFailure();
+    auto denoSumFetch = data(denoChecksumUrl(), QStringLiteral("deno checksum"));
+    const Expected<QByteArray> denoSum = co_await denoSumFetch;
+    if (!self)
+        co_return goneFailure();
+    if (!denoSum)
+        co_return denoSum.failure();
+    if (auto failed = verifySHA(denoArchive, firstField(*denoSum), denoName))
+        co_return *failed;
+    auto denoUnzip = unzip(denoArchive, work, denoName);
+    const Expected<QString> deno = co_await denoUnzip;
+    if (!self)
+        co_return goneFailure();
+    if (!deno)
+        co_return deno.failure();
+    setProgress(0.5);
+
+    // 3 and 4 of 4: ffmpeg and ffprobe, each checked by its signature.
+    QStringList verified{ytdlp, *deno};
+    const std::array<std::pair<QString, double>, 2> signedTools{
+        std::pair{QStringLiteral("ffmpeg"), 0.75}, std::pair{QStringLiteral("ffprobe"), 0.95}};
+    int position = 3;
+    for (const auto &[name, progressAfter] : signedTools) {
+        setStep(QStringLiteral("Downloading %1 (%2 of 4)…").arg(name).arg(position++));
+        const QString archive = work + QLatin1Char('/') + name + QStringLiteral(".zip");
+        auto archiveDownload = download(ffmpegUrl(name), name, archive);
+        if (auto failed = co_await archiveDownload)
+            co_return failed;
+        if (!self)
+            co_return goneFailure();
+        auto toolUnzip = unzip(archive, work, name);
+        const Expected<QString> program = co_await toolUnzip;
+        if (!self)
+            co_return goneFailure();
+        if (!program)
+            co_return program.failure();
+        auto signatureCheck = verifySignature(*program, m_options.signing, name);
+        const std::optional<EngineError> unsigned_ = co_await signatureCheck;
+        if (!self)
+            co_return goneFailure();
+        if (unsigned_)
+            co_return *unsigned_;
+        verified.append(*program);
+        setProgress(progressAfter);
+    }
+
+    // All four passed: only now does anything reach the tools folder.
+    setStep(QStringLiteral("Finishing…"));
+    const QString binDir = Engine::binDir();
+    for (qsizetype i = 0; i < Engine::tools.size(); ++i) {
+        const QString target = binDir + QLatin1Char('/') + Engine::tools.at(i);
+        QFile::remove(target); // a failure shows in the move
+        QFile source(verified.at(i));
+        if (!source.rename(target))
+            co_return EngineFailure::described(
+                QStringLiteral("Couldn't put %1 in %2: %3")
+                    .arg(Engine::tools.at(i), binDir, source.errorString()));
+        if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther))
+            co_return EngineFailure::described(
+                QStringLiteral("Couldn't make %1 executable.").arg(target));
+    }
+    setProgress(1);
+    setReady(true);
+    m_preferences.setNumber(Preferences::Key::lastEngineUpdate, now());
+    co_return std::nullopt;
+}
+
+QNetworkRequest EngineManager::request(const QUrl &url) const
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy); // the releases redirect
+    request.setTransferTimeout(static_cast<int>(m_options.transferTimeout.count()));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QByteArray(QByteArray("Nubito/") + BuildConfig::version));
+    return request;
+}
+
+QCoro::Task<Expected<QByteArray>> EngineManager::data(QUrl url, QString label)
+{
+    Transfer transfer(m_network.get(request(url)));
+    QByteArray body;
+    bool tooLarge = false;
+    const qint64 limit = m_options.dataLimit;
+    connect(transfer.reply, &QIODevice::readyRead, transfer.reply,
+            [&transfer, &body, &tooLarge, limit] {
+                body += transfer.reply->readAll();
+                if (body.size() > limit && !tooLarge) {
+                    tooLarge = true;
+                    transfer.reply->abort();
+                }
+            });
+    QNetworkReply *reply = transfer.reply;
+    auto finished = qCoro(reply).waitForFinished();
+    co_await finished;
+    if (!transfer.reply)
+        co_return EngineFailure::described(QStringLiteral("The connection was closed."));
+    if (tooLarge)
+        co_return EngineError::badDownload(label); // too large to be what was asked for
+    if (!transfer.succeeded())
+        co_return transfer.failure(label);
+    body += transfer.reply->readAll();
+    co_return body;
+}
+
+QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QString label,
+                                                                  QString destination)
+{
+    QTemporaryFile file(QFileInfo(destination).path() + QStringLiteral("/download-XXXXXX"));
+    if (!file.open())
+        co_return EngineFailure::described(file.errorString());
+    Transfer transfer(m_network.get(request(url)));
+    connect(transfer.reply, &QIODevice::readyRead, transfer.reply, [&transfer, &file] {
+        const QByteArray chunk = transfer.reply->readAll();
+        if (transfer.abortReason.isEmpty() && file.write(chunk) != chunk.size()) {
+            transfer.abortReason = file.errorString();
+            transfer.reply->abort();
+        }
+    });
+    QNetworkReply *reply = transfer.reply;
+    auto finished = qCoro(reply).waitForFinished();
+    co_await finished;
+    if (!transfer.reply)
+        co_return EngineFailure::described(QStringLiteral("The connection was closed."));
+    if (!transfer.succeeded())
+        co_return transfer.failure(label);
+    const QByteArray rest = transfer.reply->readAll();
+    if (file.write(rest) != rest.size() || !file.flush())
+        co_return EngineFailure::described(file.errorString());
+    QFile::remove(destination); // a failure shows in the rename
+    if (!file.rename(destination))
+        co_return EngineFailure::described(file.errorString());
+    file.setAutoRemove(false);
+    co_return std::nullopt;
+}
+
+QCoro::Task<Expected<QString>> EngineManager::unzip(QString archive, QString destination,
+                                                    QString wanted)
+{
+    const EngineError failed = EngineError::unzip(wanted);
+
+    // unzip itself skips "../" and leading "/", but writes symbolic links, and later entries
+    // can be written through them; such archives are refused whole.
+    Job namesJob;
+    const QStringList namesArguments{QStringLiteral("-Z1"), archive};
+    auto namesRun = namesJob.run(unzipProgram, namesArguments, true);
+    const JobResult names = co_await namesRun;
+    if (names.status != 0 || !namesStayInside(names.output))
+        co_return failed;
+    Job modesJob;
+    const QStringList modesArguments{QStringLiteral("-Z"), archive};
+    auto modesRun = modesJob.run(unzipProgram, modesArguments, true);
+    const JobResult modes = co_await modesRun;
+    if (modes.status != 0 || holdsSymbolicLink(modes.output))
+        co_return failed;
+
+    const QString target = destination + QLatin1Char('/') + freshUuid(); // unzip makes it
+    Job unpackJob;
+    const QStringList unpackArguments{QStringLiteral("-q"), archive, QStringLiteral("-d"), target};
+    auto unpackRun = unpackJob.run(unzipProgram, unpackArguments);
+    const JobResult unpacked = co_await unpackRun;
+    const QString file = target + QLatin1Char('/') + wanted;
+    const QFileInfo info(file);
+    if (unpacked.status != 0 || !info.isFile() || info.isSymLink())
+        co_return failed;
+    co_return file;
+}
+
+void EngineManager::setInstalling(bool installing)
+{
+    if (m_installing == installing)
+        return;
+    m_installing = installing;
+    Q_EMIT installingChanged(installing);
+}
+
+void EngineManager::setStep(const QString &step)
+{
+    if (m_step == step)
+        return;
+    m_step = step;
+    Q_EMIT stepChanged(step);
+}
+
+void EngineManager::setProgress(double progress)
+{
+    if (m_progress == progress)
+        return;
+    m_progress = progress;
+    Q_EMIT progressChanged(progress);
+}
+
+void EngineManager::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged(error);
+}
+
+void EngineManager::setReady(bool ready)
+{
+    if (m_ready == ready)
+        return;
+    m_ready = ready;
+    Q_EMIT readyChanged(ready);
+}

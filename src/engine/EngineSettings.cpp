@@ -1,0 +1,91 @@
+#include "engine/EngineSettings.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineManager.h"
+#include "engine/Job.h"
+#include "platform/Preferences.h"
+
+EngineSettings::EngineSettings(Preferences &preferences, EngineManager *manager,
+                               ToolUpdates::Clock clock, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_manager(manager), m_clock(std::move(clock))
+{
+    if (manager)
+        connect(manager, &EngineManager::readyChanged, this, [this] { loadVersion(); });
+}
+
+bool EngineSettings::canUpdate() const
+{
+    return !m_updating && Engine::managed(QStringLiteral("yt-dlp")).has_value();
+}
+
+bool EngineSettings::canReinstall() const
+{
+    return m_manager && !m_manager->installing();
+}
+
+void EngineSettings::update()
+{
+    const auto ytdlp = Engine::managed(QStringLiteral("yt-dlp"));
+    if (!ytdlp || m_updating)
+        return;
+    setUpdating(true);
+    runUpdate(*ytdlp);
+}
+
+void EngineSettings::reinstall()
+{
+    if (m_manager)
+        m_manager->install();
+}
+
+QCoro::Task<> EngineSettings::runUpdate(QString ytdlp)
+{
+    QPointer<EngineSettings> self(this);
+    auto selfUpdate = ToolUpdates::selfUpdate(std::move(ytdlp));
+    co_await selfUpdate;
+    if (!self)
+        co_return;
+    m_preferences.setNumber(Preferences::Key::lastEngineUpdate, m_clock());
+    auto load = loadVersion();
+    co_await load;
+    if (!self)
+        co_return;
+    setUpdating(false);
+}
+
+QCoro::Task<> EngineSettings::loadVersion()
+{
+    QPointer<EngineSettings> self(this);
+    const quint64 request = ++m_versionRequest;
+    const auto ytdlp = Engine::ytdlp();
+    if (!ytdlp) {
+        setVersion(QStringLiteral("Not installed yet"));
+        co_return;
+    }
+    Job job;
+    const QStringList arguments{QStringLiteral("--version")};
+    auto run = job.run(*ytdlp, arguments, true);
+    const JobResult result = co_await run;
+    if (!self || request != m_versionRequest)
+        co_return; // a later question is on its way
+    QString text = QString::fromUtf8(result.output).trimmed();
+    if (!Engine::isInstalled())
+        text += QStringLiteral(" (system)");
+    setVersion(text);
+}
+
+void EngineSettings::setVersion(const QString &version)
+{
+    if (m_version == version)
+        return;
+    m_version = version;
+    Q_EMIT versionChanged(version);
+}
+
+void EngineSettings::setUpdating(bool updating)
+{
+    if (m_updating == updating)
+        return;
+    m_updating = updating;
+    Q_EMIT updatingChanged(updating);
+}

@@ -1,0 +1,588 @@
+#include "EngineFixtures.h"
+
+#include "engine/Engine.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString stepYtdlp = QStringLiteral("Downloading yt-dlp (1 of 4)…");
+const QString stepDeno = QStringLiteral("Downloading the JavaScript runtime (2 of 4)…");
+const QString stepFfmpeg = QStringLiteral("Downloading ffmpeg (3 of 4)…");
+const QString stepFfprobe = QStringLiteral("Downloading ffprobe (4 of 4)…");
+const QString stepFinishing = QStringLiteral("Finishing…");
+
+// Files anywhere below root whose names mark a write that escaped an archive's target.
+QStringList escapedFiles(const QString &root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (QFileInfo(file).fileName().startsWith(QLatin1String("escaped")))
+            found.append(file);
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(InstallerTest, InstallsAllFourToolsInOrder)
+{
+    // An older yt-dlp already in place must stay untouched until everything has passed.
+    writeScript(binDir() + QStringLiteral("/yt-dlp"), "#!/bin/sh\necho old\n");
+    auto manager = makeManager();
+    EXPECT_FALSE(manager->ready());
+    QStringList changes;
+    QMap<QString, QByteArray> binWhileVerifying;
+    QObject::connect(manager.get(), &EngineManager::installingChanged,
+                     [&](bool on) { changes.append(QStringLiteral("installing %1").arg(on)); });
+    QObject::connect(manager.get(), &EngineManager::stepChanged,
+                     [&](const QString &s) { changes.append(s); });
+    QObject::connect(manager.get(), &EngineManager::progressChanged, [&](double p) {
+        changes.append(QString::number(p));
+        if (p == 0.95)
+            binWhileVerifying = binContents();
+    });
+    QObject::connect(manager.get(), &EngineManager::readyChanged,
+                     [&](bool r) { changes.append(QStringLiteral("ready %1").arg(r)); });
+    QSignalSpy progressSpy(manager.get(), &EngineManager::progressChanged);
+    QSignalSpy stepSpy(manager.get(), &EngineManager::stepChanged);
+
+    ASSERT_TRUE(installAndWait(*manager));
+
+    EXPECT_EQ(manager->error(), std::nullopt);
+    EXPECT_TRUE(manager->ready());
+    EXPECT_EQ(changes,
+              (QStringList{QStringLiteral("installing 1"), stepYtdlp, QStringLiteral("0.25"),
+                           stepDeno, QStringLiteral("0.5"), stepFfmpeg, QStringLiteral("0.75"),
+                           stepFfprobe, QStringLiteral("0.95"), stepFinishing, QStringLiteral("1"),
+                           QStringLiteral("ready 1"), QStringLiteral("installing 0")}));
+    ASSERT_EQ(progressSpy.count(), 5);
+    EXPECT_EQ(progressSpy.at(4).at(0).toDouble(), 1.0);
+    EXPECT_EQ(stepSpy.count(), 5);
+    EXPECT_EQ(manager->step(), stepFinishing);
+    EXPECT_EQ(manager->progress(), 1.0);
+
+    EXPECT_EQ(binWhileVerifying.value(QStringLiteral("yt-dlp")),
+              QByteArray("#!/bin/sh\necho old\n"));
+    EXPECT_EQ(binWhileVerifying.size(), 1);
+
+    const QMap<QString, QByteArray> installed = binContents();
+    EXPECT_EQ(installed.keys(), (QStringList{QStringLiteral("deno"), QStringLiteral("ffmpeg"),
+                                             QStringLiteral("ffprobe"), QStringLiteral("yt-dlp")}));
+    EXPECT_EQ(installed.value(QStringLiteral("yt-dlp")), publishers.ytdlp.program);
+    EXPECT_EQ(installed.value(QStringLiteral("deno")), publishers.deno.program);
+    EXPECT_EQ(installed.value(QStringLiteral("ffmpeg")), publishers.ffmpeg.program);
+    EXPECT_EQ(installed.value(QStringLiteral("ffprobe")), publishers.ffprobe.program);
+    for (const QString &tool : Engine::tools) {
+        struct stat status {};
+        ASSERT_EQ(
+            ::stat(QFile::encodeName(binDir() + QLatin1Char('/') + tool).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0755u) << tool.toStdString();
+    }
+    EXPECT_TRUE(Engine::isInstalled());
+    EXPECT_EQ(preferences->number(Preferences::Key::lastEngineUpdate), installTime);
+    EXPECT_EQ(workLeftovers(), QStringList());
+
+    // Each publisher was reached under its own override.
+    EXPECT_EQ(server->count(Publishers::ytdlpPath()), 1);
+    EXPECT_EQ(server->count(Publishers::ytdlpSumsPath()), 1);
+    EXPECT_EQ(server->count(Publishers::denoPath()), 1);
+    EXPECT_EQ(server->count(Publishers::denoSumPath()), 1);
+    EXPECT_EQ(server->count(Publishers::ffmpegPath(QStringLiteral("ffmpeg"))), 1);
+    EXPECT_EQ(server->count(Publishers::ffmpegPath(QStringLiteral("ffprobe"))), 1);
+}
+
+TEST_F(InstallerTest, ReinstallRunsTheWholePipelineWhileStayingReady)
+{
+    auto manager = makeManager();
+    ASSERT_TRUE(installAndWait(*manager));
+    ASSERT_TRUE(manager->ready());
+
+    publishers.ytdlp.program = "#!/bin/sh\necho 2100.01.01\n";
+    publishers.publish(*server);
+    QSignalSpy readySpy(manager.get(), &EngineManager::readyChanged);
+    QSignalSpy progressSpy(manager.get(), &EngineManager::progressChanged);
+    ASSERT_TRUE(installAndWait(*manager));
+
+    EXPECT_TRUE(manager->ready());
+    EXPECT_EQ(readySpy.count(), 0);    // never went false
+    EXPECT_EQ(progressSpy.count(), 6); // back to 0, then the five steps
+    EXPECT_EQ(binContents().value(QStringLiteral("yt-dlp")), publishers.ytdlp.program);
+    EXPECT_EQ(server->count(Publishers::ffmpegPath(QStringLiteral("ffprobe"))), 2);
+}
+
+TEST_F(InstallerTest, InstallTwiceInARowRunsOnePipeline)
+{
+    auto manager = makeManager();
+    QSignalSpy installingSpy(manager.get(), &EngineManager::installingChanged);
+    manager->install();
+    manager->install();
+    ASSERT_TRUE(waitUntil([&] { return !manager->installing(); }, 60000));
+    EXPECT_EQ(installingSpy.count(), 2);
+    EXPECT_TRUE(manager->ready());
+    for (const QString &path :
+         {Publishers::ytdlpPath(), Publishers::ytdlpSumsPath(), Publishers::denoPath(),
+          Publishers::denoSumPath(), Publishers::ffmpegPath(QStringLiteral("ffmpeg")),
+          Publishers::ffmpegPath(QStringLiteral("ffprobe"))})
+        EXPECT_EQ(server->count(path), 1) << path.toStdString();
+}
+
+TEST_F(InstallerTest, EnsureInstalledWithAllToolsMakesNoRequest)
+{
+    auto manager = makeManager(); // made before the tools are there: not ready yet
+    EXPECT_FALSE(manager->ready());
+    for (const QString &tool : Engine::tools)
+        writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\n");
+    QSignalSpy readySpy(manager.get(), &EngineManager::readyChanged);
+    manager->ensureInstalled();
+    EXPECT_TRUE(manager->ready());
+    EXPECT_FALSE(manager->installing());
+    EXPECT_EQ(readySpy.count(), 1);
+    EXPECT_TRUE(server->requests().isEmpty());
+
+    // Made with the tools in place, it starts ready.
+    EXPECT_TRUE(makeManager()->ready());
+}
+
+TEST_F(InstallerTest, EnsureInstalledWithAToolMissingInstalls)
+{
+    for (const QString &tool :
+         {QStringLiteral("yt-dlp"), QStringLiteral("deno"), QStringLiteral("ffmpeg")})
+        writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\n");
+    auto manager = makeManager();
+    manager->ensureInstalled();
+    EXPECT_TRUE(manager->installing());
+    ASSERT_TRUE(waitUntil([&] { return !manager->installing(); }, 60000));
+    EXPECT_TRUE(manager->ready());
+    EXPECT_EQ(binContents().value(QStringLiteral("ffprobe")), publishers.ffprobe.program);
+}
+
+TEST_F(InstallerTest, RetryAfterAFailureClearsTheError)
+{
+    server->fail(Publishers::denoSumPath(), 500);
+    auto manager = makeManager();
+    ASSERT_TRUE(installAndWait(*manager));
+    ASSERT_EQ(manager->error(),
+              std::optional<QString>(QStringLiteral(
+                  "Couldn't download deno checksum. Check your internet connection.")));
+
+    publishers.publish(*server);
+    QList<std::optional<QString>> errors;
+    QObject::connect(manager.get(), &EngineManager::errorChanged,
+                     [&](const std::optional<QString> &error) { errors.append(error); });
+    manager->install();
+    EXPECT_EQ(manager->error(), std::nullopt); // cleared as soon as the retry starts
+    ASSERT_TRUE(waitUntil([&] { return !manager->installing(); }, 60000));
+    EXPECT_EQ(errors, (QList<std::optional<QString>>{std::nullopt}));
+    EXPECT_TRUE(manager->ready());
+    EXPECT_TRUE(Engine::isInstalled());
+}
+
+TEST_F(InstallerTest, AWorkFolderThatCannotBeMadeEndsTheInstallAtOnce)
+{
+    EngineManagerOptions unmakeable = options();
+    unmakeable.workRoot = QStringLiteral("/proc/nubito-no-such-place");
+    auto manager = makeManager(unmakeable);
+    ASSERT_TRUE(installAndWait(*manager));
+    ASSERT_TRUE(manager->error().has_value());
+    EXPECT_TRUE(manager->error()->startsWith(
+        QStringLiteral("Couldn't make the folder /proc/nubito-no-such-place/nubito-engine-")))
+        << manager->error()->toStdString();
+    EXPECT_TRUE(manager->error()->endsWith(QStringLiteral(" for the install.")));
+    EXPECT_EQ(manager->step(), QString());
+    EXPECT_TRUE(server->requests().isEmpty());
+}
+
+TEST_F(InstallerTest, AToolsFolderThatCannotTakeTheToolsFailsWhileMoving)
+{
+    const QString blocked = path(QStringLiteral("blocked"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)); // a file where the folder should be
+    file.close();
+    Engine::setBinDirForTesting(blocked);
+    auto manager = makeManager();
+    ASSERT_TRUE(installAndWait(*manager));
+    ASSERT_TRUE(manager->error().has_value());
+    EXPECT_TRUE(manager->error()->startsWith(QStringLiteral("Couldn't put yt-dlp in ") + blocked +
+                                             QStringLiteral(": ")))
+        << manager->error()->toStdString();
+    EXPECT_TRUE(manager->error()->endsWith(QLatin1Char('.')));
+    EXPECT_FALSE(manager->ready());
+    EXPECT_EQ(manager->step(), stepFinishing);
+    EXPECT_EQ(manager->progress(), 0.95);
+    EXPECT_EQ(workLeftovers(), QStringList());
+}
+
+// A failure case: what it breaks on the publishers' side, the error it must end with, and
+// where the install stood when it failed.
+struct Breakage {
+    Publishers &publishers;
+    TestServer &server;
+    Preferences &preferences;
+    QString sandbox;
+};
+
+struct FailureCase {
+    const char *name;
+    std::function<void(Breakage &)> breakIt;
+    QString error;
+    double progress;
+    QString step;
+    int timeoutMs = 10000;
+};
+
+void PrintTo(const FailureCase &failure, std::ostream *out)
+{
+    *out << failure.name;
+}
+
+class InstallerFailure : public InstallerTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(InstallerFailure, FailsCleanly)
+{
+    const FailureCase &failure = GetParam();
+    // What an earlier install left must survive a failed one.
+    writeScript(binDir() + QStringLiteral("/yt-dlp"), "#!/bin/sh\necho old\n");
+    writeScript(binDir() + QStringLiteral("/ffmpeg"), "#!/bin/sh\necho old ffmpeg\n");
+    const QMap<QString, QByteArray> before = binContents();
+    Breakage breakage{publishers, *server, *preferences, path(QStringLiteral("."))};
+    failure.breakIt(breakage);
+
+    EngineManagerOptions options = this->options();
+    options.transferTimeout = std::chrono::milliseconds(failure.timeoutMs);
+    auto manager = makeManager(options);
+    QSignalSpy readySpy(manager.get(), &EngineManager::readyChanged);
+    ASSERT_TRUE(installAndWait(*manager));
+
+    EXPECT_EQ(manager->error(), std::optional<QString>(failure.error));
+    EXPECT_FALSE(manager->installing());
+    EXPECT_FALSE(manager->ready());
+    EXPECT_EQ(readySpy.count(), 0);
+    EXPECT_EQ(manager->progress(), failure.progress);
+    EXPECT_EQ(manager->step(), failure.step);
+    EXPECT_EQ(binContents(), before);
+    EXPECT_EQ(workLeftovers(), QStringList());
+    EXPECT_FALSE(preferences->contains(Preferences::Key::lastEngineUpdate));
+    EXPECT_EQ(escapedFiles(QDir(path(QStringLiteral("."))).absolutePath()), QStringList());
+}
+
+std::string caseName(const ::testing::TestParamInfo<FailureCase> &info)
+{
+    return info.param.name;
+}
+
+namespace {
+
+QByteArray release()
+{
+    return QByteArray(EngineManager::ytdlpRelease);
+}
+
+QString realArchive(const QString &tool)
+{
+    return Publishers::ffmpegPath(tool) + QStringLiteral(".real");
+}
+
+const QString ytdlpChecksum = QStringLiteral("yt-dlp failed its checksum, so it wasn't installed.");
+const QString denoChecksum = QStringLiteral("deno failed its checksum, so it wasn't installed.");
+const QString ffmpegUnsigned =
+    QStringLiteral("ffmpeg isn't signed by its developer, so it wasn't installed.");
+const QString ffprobeUnsigned =
+    QStringLiteral("ffprobe isn't signed by its developer, so it wasn't installed.");
+
+// Re-signs ffmpeg with signer and publishes it.
+void resignFfmpeg(Breakage &b, const std::shared_ptr<TestCertificate> &signer,
+                  const QList<std::shared_ptr<TestCertificate>> &extra = {}, bool embed = false)
+{
+    b.publishers.ffmpeg.signature = signer->sign(b.publishers.ffmpeg.program, extra, embed);
+    b.publishers.publish(b.server);
+}
+
+} // namespace
+
+const FailureCase downloadCases[] = {
+    {"NoChecksumLineForThisBuild",
+     [](Breakage &b) {
+         b.server.serve(Publishers::ytdlpSumsPath(),
+                        sha256Of(b.publishers.ytdlp.program).toLatin1() + "  " + release() +
+                            ".zip\n");
+     },
+     ytdlpChecksum, 0, stepYtdlp},
+    {"ChecksumLineWithAnotherDigest",
+     [](Breakage &b) {
+         b.server.serve(Publishers::ytdlpSumsPath(),
+                        sha256Of("other").toLatin1() + "  " + release() + "\n");
+     },
+     ytdlpChecksum, 0, stepYtdlp},
+    {"ChecksumLinesEndingInCarriageReturns",
+     [](Breakage &b) {
+         b.server.serve(Publishers::ytdlpSumsPath(),
+                        sha256Of(b.publishers.ytdlp.program).toLatin1() + "  " + release() +
+                            "\r\n");
+     },
+     ytdlpChecksum, 0, stepYtdlp},
+    {"Status500ForTheChecksumList",
+     [](Breakage &b) { b.server.fail(Publishers::ytdlpSumsPath(), 500); },
+     QStringLiteral("Couldn't download yt-dlp checksums. Check your internet connection."), 0,
+     stepYtdlp},
+    {"Status404ForYtdlp", [](Breakage &b) { b.server.fail(Publishers::ytdlpPath(), 404); },
+     QStringLiteral("Couldn't download yt-dlp. Check your internet connection."), 0, stepYtdlp},
+    {"Status206IsNot200",
+     [](Breakage &b) {
+         TestServer::Route partial;
+         partial.body = b.publishers.ytdlp.program;
+         partial.status = 206;
+         b.server.serve(Publishers::ytdlpPath(), partial);
+     },
+     QStringLiteral("Couldn't download yt-dlp. Check your internet connection."), 0, stepYtdlp},
+    {"EmptyDenoChecksum",
+     [](Breakage &b) { b.server.serve(Publishers::denoSumPath(), QByteArray()); }, denoChecksum,
+     0.25, stepDeno},
+    {"DenoChecksumOfWhiteSpaceOnly",
+     [](Breakage &b) { b.server.serve(Publishers::denoSumPath(), " \t\r\n\n\xe2\x80\x83"); },
+     denoChecksum, 0.25, stepDeno},
+    {"DenoChecksumOfAnotherArchive",
+     [](Breakage &b) {
+         b.server.serve(Publishers::denoSumPath(), sha256Of("other").toLatin1() + "\n");
+     },
+     denoChecksum, 0.25, stepDeno},
+    {"Status404ForTheDenoChecksum",
+     [](Breakage &b) { b.server.fail(Publishers::denoSumPath(), 404); },
+     QStringLiteral("Couldn't download deno checksum. Check your internet connection."), 0.25,
+     stepDeno},
+    {"Status503ForDeno", [](Breakage &b) { b.server.fail(Publishers::denoPath(), 503); },
+     QStringLiteral("Couldn't download deno. Check your internet connection."), 0.25, stepDeno},
+    {"DenoArchiveThatIsNoZip",
+     [](Breakage &b) {
+         const QByteArray junk = "this is not a zip archive";
+         b.server.serve(Publishers::denoPath(), junk);
+         b.server.serve(Publishers::denoSumPath(), sha256Of(junk).toLatin1() + "\n");
+     },
+     QStringLiteral("Couldn't unpack deno."), 0.25, stepDeno},
+    {"Status404ForFfprobeAfterFfmpegPassed",
+     [](Breakage &b) { b.server.fail(realArchive(QStringLiteral("ffprobe")), 404); },
+     QStringLiteral("Couldn't download ffprobe. Check your internet connection."), 0.75,
+     stepFfprobe},
+    {"FfmpegArchiveWithoutFfmpeg",
+     [](Breakage &b) {
+         b.publishers.ffmpeg.includeProgram = false;
+         b.publishers.publish(b.server);
+     },
+     QStringLiteral("Couldn't unpack ffmpeg."), 0.5, stepFfmpeg},
+    {"FfprobeArchiveWhoseProgramIsAFolder",
+     [](Breakage &b) {
+         b.server.serve(realArchive(QStringLiteral("ffprobe")),
+                        makeZip({{"ffprobe/", QByteArray(), 040755},
+                                 {"ffprobe/ffprobe", b.publishers.ffprobe.program}}));
+     },
+     QStringLiteral("Couldn't unpack ffprobe."), 0.75, stepFfprobe},
+};
+INSTANTIATE_TEST_SUITE_P(Downloads, InstallerFailure, ::testing::ValuesIn(downloadCases), caseName);
+
+const FailureCase signatureCases[] = {
+    {"SignedByAnotherTeam", [](Breakage &b) { resignFfmpeg(b, b.publishers.otherTeamLeaf); },
+     ffmpegUnsigned, 0.5, stepFfmpeg},
+    {"NoSignatureFile",
+     [](Breakage &b) {
+         b.publishers.ffprobe.includeSignature = false;
+         b.publishers.publish(b.server);
+     },
+     ffprobeUnsigned, 0.75, stepFfprobe},
+    {"OneByteChangedAfterSigning",
+     [](Breakage &b) {
+         b.publishers.ffmpeg.program[12] = b.publishers.ffmpeg.program[12] ^ 0x20;
+         b.publishers.publish(b.server);
+     },
+     ffmpegUnsigned, 0.5, stepFfmpeg},
+    {"LeafWithoutCodeSigningUse", [](Breakage &b) { resignFfmpeg(b, b.publishers.emailLeaf); },
+     ffmpegUnsigned, 0.5, stepFfmpeg},
+    {"LeafWithoutAnyExtendedUse", [](Breakage &b) { resignFfmpeg(b, b.publishers.noUsageLeaf); },
+     ffmpegUnsigned, 0.5, stepFfmpeg},
+    {"ChainToAnotherRoot",
+     [](Breakage &b) { resignFfmpeg(b, b.publishers.otherRootLeaf, {b.publishers.otherRoot}); },
+     ffmpegUnsigned, 0.5, stepFfmpeg},
+    {"SignatureWithTheProgramEmbedded",
+     [](Breakage &b) { resignFfmpeg(b, b.publishers.teamLeaf, {}, true); }, ffmpegUnsigned, 0.5,
+     stepFfmpeg},
+    {"SignatureFileOfJunk",
+     [](Breakage &b) {
+         b.publishers.ffprobe.signature = "not a signature";
+         b.publishers.publish(b.server);
+     },
+     ffprobeUnsigned, 0.75, stepFfprobe},
+};
+INSTANTIATE_TEST_SUITE_P(Signatures, InstallerFailure, ::testing::ValuesIn(signatureCases),
+                         caseName);
+
+const FailureCase badInputCases[] = {
+    {"DenoArchiveClimbingOut",
+     [](Breakage &b) {
+         b.publishers.extraDenoEntries = {{"../../../escaped-up", "x"},
+                                          {"bin/../../../../escaped-deep", "x"}};
+         b.publishers.publish(b.server);
+     },
+     QStringLiteral("Couldn't unpack deno."), 0.25, stepDeno},
+    {"DenoArchiveWithAnAbsoluteEntry",
+     [](Breakage &b) {
+         b.publishers.extraDenoEntries = {
+             {QDir(b.sandbox).absoluteFilePath(QStringLiteral("escaped-absolute")).toUtf8(), "x"}};
+         b.publishers.publish(b.server);
+     },
+     QStringLiteral("Couldn't unpack deno."), 0.25, stepDeno},
+    {"FfmpegThatIsASymbolicLink",
+     [](Breakage &b) {
+         b.server.serve(realArchive(QStringLiteral("ffmpeg")),
+                        makeZip({{"ffmpeg", "/bin/sh", 0120777}, {"ffmpeg.sig", "x", 0100644}}));
+     },
+     QStringLiteral("Couldn't unpack ffmpeg."), 0.5, stepFfmpeg},
+    {"FfmpegArchiveWritingThroughALink",
+     [](Breakage &b) {
+         const QByteArray outside = QDir(b.sandbox).absolutePath().toUtf8();
+         b.server.serve(realArchive(QStringLiteral("ffmpeg")),
+                        makeZip({{"escaped-link", outside, 0120777},
+                                 {"escaped-link/escaped-through", "x"},
+                                 {"ffmpeg", b.publishers.ffmpeg.program},
+                                 {"ffmpeg.sig", b.publishers.ffmpeg.signature}}));
+     },
+     QStringLiteral("Couldn't unpack ffmpeg."), 0.5, stepFfmpeg},
+    {"ChecksumListOfSeveralMegabytes",
+     [](Breakage &b) {
+         QByteArray list;
+         while (list.size() < 5 * 1024 * 1024)
+             list += sha256Of(QByteArray::number(list.size())).toLatin1() + "  something-else\n";
+         b.server.serve(Publishers::ytdlpSumsPath(), list);
+     },
+     ytdlpChecksum, 0, stepYtdlp},
+    {"ChecksumListOfBinaryBytes",
+     [](Breakage &b) {
+         QByteArray bytes;
+         for (int i = 0; i < 70000; ++i)
+             bytes.append(char((i * 7919) % 256));
+         b.server.serve(Publishers::ytdlpSumsPath(), bytes);
+     },
+     ytdlpChecksum, 0, stepYtdlp},
+    {"DenoChecksumOfBinaryBytes",
+     [](Breakage &b) {
+         QByteArray bytes("\x00\xff\xfe\x80", 4);
+         bytes += b.publishers.ytdlpSums(); // even with a digest-like text after it
+         b.server.serve(Publishers::denoSumPath(), bytes);
+     },
+     denoChecksum, 0.25, stepDeno},
+    {"ChecksumListLargerThanAnyChecksumFile",
+     [](Breakage &b) {
+         b.server.serve(Publishers::ytdlpSumsPath(), QByteArray(17 * 1024 * 1024, 'a'));
+     },
+     QStringLiteral("Couldn't download yt-dlp checksums. Check your internet connection."), 0,
+     stepYtdlp},
+    {"ServerStallingMidDownload",
+     [](Breakage &b) {
+         TestServer::Route stalling;
+         stalling.body = QByteArray(256 * 1024, 'y');
+         stalling.stallAfter = 1000;
+         b.server.serve(Publishers::ytdlpPath(), stalling);
+     },
+     QStringLiteral("The request timed out."), 0, stepYtdlp, 400},
+    {"ServerStallingMidChecksum",
+     [](Breakage &b) {
+         TestServer::Route stalling;
+         stalling.body = b.publishers.ytdlpSums();
+         stalling.stallAfter = 10;
+         b.server.serve(Publishers::denoSumPath(), stalling);
+     },
+     QStringLiteral("The request timed out."), 0.25, stepDeno, 400},
+    {"ConnectionRefused",
+     [](Breakage &b) {
+         b.preferences.setString(Preferences::Key::ffmpegSourceOverride,
+                                 QStringLiteral("http://127.0.0.1:1"));
+     },
+     QStringLiteral("Connection refused."), 0.5, stepFfmpeg},
+};
+INSTANTIATE_TEST_SUITE_P(BadInput, InstallerFailure, ::testing::ValuesIn(badInputCases), caseName);
+
+TEST_F(InstallerTest, UnzipAnswersWhereTheWantedFileIs)
+{
+    auto manager = makeManager();
+    const QString archive = path(QStringLiteral("deno.zip"));
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(makeZip({{"deno", "the program"}, {"docs/README", "read me", 0100644}}));
+    file.close();
+    const QString destination = path(QStringLiteral("unpacked"));
+    ASSERT_TRUE(QDir().mkpath(destination));
+
+    const Expected<QString> unpacked =
+        waitForResult(manager->unzip(archive, destination, QStringLiteral("deno")));
+    ASSERT_TRUE(unpacked) << unpacked.failure().description().toStdString();
+    const QFileInfo info(*unpacked);
+    EXPECT_EQ(info.fileName(), QStringLiteral("deno"));
+    EXPECT_EQ(QFileInfo(info.path()).path(), destination);
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    EXPECT_TRUE(uuid.match(QFileInfo(info.path()).fileName()).hasMatch())
+        << info.path().toStdString();
+    QFile program(*unpacked);
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_EQ(program.readAll(), QByteArray("the program"));
+}
+
+TEST_F(InstallerTest, UnzipRefusesArchivesThatReachOutsideTheirFolder)
+{
+    auto manager = makeManager();
+    const QString sandbox = QDir(path(QStringLiteral("."))).absolutePath();
+    const QString destination = path(QStringLiteral("unpacked"));
+    const struct {
+        const char *name;
+        QList<ZipEntry> entries;
+        bool refusedBeforeUnpacking;
+    } cases[] = {
+        {"climbing out", {{"deno", "p"}, {"../../escaped-up", "x"}}, true},
+        {"climbing out from a folder", {{"deno", "p"}, {"lib/../../../escaped-deep", "x"}}, true},
+        {"climbing out with backslashes", {{"deno", "p"}, {"..\\..\\escaped-back", "x"}}, true},
+        {"an absolute entry",
+         {{"deno", "p"}, {(sandbox + QStringLiteral("/escaped-absolute")).toUtf8(), "x"}},
+         true},
+        {"a link to a folder outside",
+         {{"escaped-link", sandbox.toUtf8(), 0120777},
+          {"escaped-link/escaped-through", "x"},
+          {"deno", "p"}},
+         true},
+        {"the wanted file as a link", {{"deno", "/bin/sh", 0120777}}, true},
+        {"the wanted file missing", {{"denoo", "p"}, {"bin/deno", "p"}}, false},
+        {"an empty archive", {}, true},
+    };
+    for (const auto &[name, entries, refusedBeforeUnpacking] : cases) {
+        QDir(destination).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(destination));
+        const QString archive = path(QStringLiteral("bad.zip"));
+        QFile file(archive);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(makeZip(entries));
+        file.close();
+
+        const Expected<QString> unpacked =
+            waitForResult(manager->unzip(archive, destination, QStringLiteral("deno")));
+        ASSERT_FALSE(unpacked) << name;
+        EXPECT_EQ(unpacked.failure().description(), QStringLiteral("Couldn't unpack deno."))
+            << name;
+        EXPECT_EQ(escapedFiles(sandbox), QStringList()) << name;
+        if (refusedBeforeUnpacking) {
+            EXPECT_EQ(QDir(destination).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList())
+                << name;
+        }
+    }
+    // Nothing but its own files was written, not even next to the destination.
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("escaped-up"))));
+}
