@@ -502,6 +502,14 @@ const FailureCase badInputCases[] = {
          b.server.serve(Publishers::denoSumPath(), stalling);
      },
      QStringLiteral("The request timed out."), 0.25, stepDeno, 400},
+    {"ServerBreakingOffMidDownload",
+     [](Breakage &b) {
+         TestServer::Route broken;
+         broken.body = QByteArray(256 * 1024, 'd');
+         broken.breakAfter = 5000;
+         b.server.serve(Publishers::denoPath(), broken);
+     },
+     QStringLiteral("Connection closed."), 0.25, stepDeno},
     {"ConnectionRefused",
      [](Breakage &b) {
          b.preferences.setString(Preferences::Key::ffmpegSourceOverride,
