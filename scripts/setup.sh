@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libssl-dev openssl rapidjson-dev
   googletest libgtest-dev libbenchmark-dev
-  yt-dlp ffmpeg unzip xdg-utils
+  yt-dlp ffmpeg unzip xdg-utils dbus-daemon
 )
 missing=()
 for package in "${packages[@]}"; do
