@@ -594,3 +594,20 @@ TEST_F(InstallerTest, UnzipRefusesArchivesThatReachOutsideTheirFolder)
     // Nothing but its own files was written, not even next to the destination.
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("escaped-up"))));
 }
+
+TEST_F(InstallerTest, DigestsAreTheFirstFieldsOfTheirLines)
+{
+    const QByteArray release(EngineManager::ytdlpRelease);
+    const QByteArray archive = publishers.denoArchive();
+    // Leading blanks before the digest, and other white space in deno's file, are only
+    // separators.
+    server->serve(Publishers::ytdlpSumsPath(),
+                  "  " + sha256Of(publishers.ytdlp.program).toLatin1() + "   " + release + "\n");
+    server->serve(Publishers::denoSumPath(),
+                  "\n\t " + sha256Of(archive).toUpper().toLatin1() + "\u2003"
+                      + EngineManager::denoArchiveName().toLatin1() + "\r\n");
+    auto manager = makeManager();
+    ASSERT_TRUE(installAndWait(*manager));
+    EXPECT_EQ(manager->error(), std::nullopt);
+    EXPECT_TRUE(Engine::isInstalled());
+}

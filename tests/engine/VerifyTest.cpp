@@ -193,6 +193,8 @@ TEST_F(VerifySignatureTest, PassesOnlyForTheTeamUnderTheAnchor)
     auto intermediateLeaf = intermediate->issue({QStringLiteral("Builds"), {team}});
     auto twoUnitsLeaf =
         pki.root->issue({QStringLiteral("Builds"), {team, QStringLiteral("EXTRA")}});
+    auto teamSecondLeaf =
+        pki.root->issue({QStringLiteral("Builds"), {QStringLiteral("EXTRA"), team}});
     QByteArray changed = program;
     changed[3] = '!';
 
@@ -225,6 +227,8 @@ TEST_F(VerifySignatureTest, PassesOnlyForTheTeamUnderTheAnchor)
          trusting(pki.root, team.toLower()), false},
         {"two organizational units", program, twoUnitsLeaf->sign(program), trusting(pki.root),
          false},
+        {"two organizational units, the team second", program, teamSecondLeaf->sign(program),
+         trusting(pki.root), false},
         {"no team", program, pki.teamLeaf->sign(program), trusting(pki.root, QString()), false},
         {"no anchor", program, pki.teamLeaf->sign(program), CodeSigning{team, QByteArray()}, false},
         {"an anchor that isn't a certificate", program, pki.teamLeaf->sign(program),
