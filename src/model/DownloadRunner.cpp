@@ -157,9 +157,14 @@ QCoro::Task<> Store::runDownload(QUuid id, std::shared_ptr<Job> job, QString pro
                                  QStringList arguments)
 {
     QPointer<Store> self(this);
-    Job::LineHandler onLine = [self, id](const QString &line) {
-        if (self)
-            self->handle(line, id);
+    Job::LineHandler onLine = [self, id, weakJob = std::weak_ptr<Job>(job)](const QString &line) {
+        if (!self)
+            return;
+        // The late progress of a stopped run must not cover the status that pause set.
+        if (const auto stopped = weakJob.lock(); stopped && stopped->stoppedByUser()
+                                             && line.startsWith(QLatin1String("PROG|")))
+            return;
+        self->handle(line, id);
     };
     auto run = job->run(program, arguments, false, std::move(onLine));
     const JobResult result = co_await run;
@@ -246,6 +251,11 @@ void Store::handle(const QString &line, const QUuid &id)
 
 void Store::finishDownload(const QUuid &id, const Job &job, const JobResult &result)
 {
+    // Resumed before this stopped run ended, the entry runs again: the new run decides.
+    if (m_jobs.value(id).get() != &job) {
+        pump();
+        return;
+    }
     m_jobs.remove(id);
     const qint64 files = m_fileCounts.value(id);
     update(id, [&](Item &entry) {

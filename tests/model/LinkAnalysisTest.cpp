@@ -196,12 +196,12 @@ TEST_F(LinkAnalysisTest, TypingStartsOneRunAfterHalfASecondOfStillness)
     auto store = makeStore();
     const QString link = QStringLiteral("http://127.0.0.1:9/videos/typed-by-hand");
 
-    for (qsizetype length = 1; length <= link.size(); ++length) {
-        store->setLink(link.left(length));
-        QTest::qWait(20);
-    }
     QElapsedTimer still;
-    still.start();
+    for (qsizetype length = 1; length <= link.size(); ++length) {
+        QTest::qWait(20);
+        store->setLink(link.left(length));
+        still.start();
+    }
     EXPECT_TRUE(store->analyzing());
     EXPECT_EQ(store->analysis(), std::nullopt);
     EXPECT_TRUE(calls().isEmpty()) << "a run began while typing";

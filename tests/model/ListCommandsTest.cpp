@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 namespace {
 
@@ -73,6 +74,18 @@ protected:
         route.body = video;
         route.contentType = "video/mp4";
         route.bytesPerSecond = 8000;
+        server.serve(path, std::move(route));
+    }
+
+    // Serves half of the test video at path and then holds the line open: only a stop ends
+    // such a download.
+    void serveStalling(const QString &path)
+    {
+        TestServer::Route route;
+        route.body = video;
+        route.contentType = "video/mp4";
+        route.bytesPerSecond = 8000;
+        route.stallAfter = video.size() / 2;
         server.serve(path, std::move(route));
     }
 
@@ -220,10 +233,64 @@ TEST_F(ListCommandsTest, ResumeContinuesThePartialFileToTheEnd)
     ASSERT_TRUE(waitUntil([&] { return allEnded(*store, {a, b}); }));
 }
 
-TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
+TEST_F(ListCommandsTest, ResumingBeforeThePausedProcessHasEndedKeepsTheNewRun)
 {
     REQUIRE_VIDEO();
     serveSlowly(QStringLiteral("/a.mp4"));
+    auto store = makeStore();
+    const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
+    ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
+
+    store->pause(a);
+    store->resume(a); // the stopped process is still ending
+    EXPECT_EQ(state(*store, a), Item::State::downloading);
+    QList<std::pair<Item::State, bool>> seen; // the state, and whether a run is on record
+    QObject::connect(store.get(), &Store::itemChanged, store.get(), [&](int row) {
+        const Item &item = store->items()[row];
+        if (item.id == a)
+            seen.append({item.state, store->isRunning(a)});
+    });
+
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    for (const auto &[itemState, running] : seen) {
+        EXPECT_NE(itemState, Item::State::paused) << "the old run's end must not pause the new one";
+        if (itemState == Item::State::downloading) {
+            EXPECT_TRUE(running) << "a running download can always be stopped";
+        }
+    }
+    const Item &done = *store->item(a);
+    EXPECT_EQ(done.state, Item::State::done) << done.detail.toStdString();
+    ASSERT_TRUE(done.filePath);
+    EXPECT_EQ(readFile(*done.filePath), video);
+}
+
+TEST_F(ListCommandsTest, ProgressPrintedAfterPauseLeavesThePausedStatus)
+{
+    // A stand-in: the real yt-dlp can't be made to print progress after it was told to stop.
+    writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                "#!/bin/sh\n"
+                "trap 'echo \"PROG| 60.0%|1.00KiB/s|00:04|NA|NA|/nowhere/a.mp4.part\"; exit 143' "
+                "TERM\n"
+                "echo 'PROG| 10.0%|1.00KiB/s|00:09|NA|NA|/nowhere/a.mp4.part'\n"
+                "while :; do sleep 0.05; done\n");
+    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+        writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    auto store = makeStore();
+    const QUuid a = download(*store, QStringLiteral("https://example.com/a"));
+    ASSERT_TRUE(waitUntil([&] { return store->item(a)->detail.startsWith(QLatin1String("10%")); }));
+
+    store->pause(a);
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    const Item &paused = *store->item(a);
+    EXPECT_EQ(paused.state, Item::State::paused);
+    EXPECT_EQ(paused.detail, QStringLiteral("Paused"));
+    EXPECT_DOUBLE_EQ(paused.progress, 0.1);
+}
+
+TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
+{
+    REQUIRE_VIDEO();
+    serveStalling(QStringLiteral("/a.mp4"));
     const QString elsewhere = path(QStringLiteral("elsewhere"));
     QDir().mkpath(elsewhere);
     const struct {
@@ -236,8 +303,29 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
         // yt-dlp reports the partial file relative to a relative destination.
         {"relative", QStringLiteral("."), downloadsDir(), true},
     };
+    // The real yt-dlp behind a wrapper that notes when the run is told to stop: left alone,
+    // a stalled download would also end, by yt-dlp's own timeout.
+    const QString stopped = path(QStringLiteral("stopped"));
+    writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                "#!/bin/sh\n"
+                "/usr/bin/yt-dlp \"$@\" &\n"
+                "child=$!\n"
+                "trap 'touch \"" +
+                    stopped.toUtf8() +
+                    "\"; kill -TERM $child 2>/dev/null' TERM\n"
+                    "wait $child\n"
+                    "status=$?\n"
+                    "wait $child 2>/dev/null\n"
+                    "exit $status\n");
+    writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
+    for (const char *tool : {"ffmpeg", "ffprobe"})
+        QFile::link(QStandardPaths::findExecutable(QLatin1String(tool)),
+                    binDir() + QLatin1Char('/') + QLatin1String(tool));
+    ASSERT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
+
     for (const auto &[name, folder, workingDir, relative] : cases) {
         SCOPED_TRACE(name);
+        QFile::remove(stopped);
         const WorkingFolder cwd(workingDir);
         preferences->setString(Preferences::Key::folder, folder);
         auto store = makeStore();
@@ -253,6 +341,7 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
         EXPECT_EQ(store->item(a), nullptr);
         EXPECT_FALSE(QFile::exists(partial));
         ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+        EXPECT_TRUE(QFile::exists(stopped)) << "the process was not told to stop";
         EXPECT_FALSE(QFile::exists(partial));
         EXPECT_TRUE(QDir(downloadsDir()).isEmpty()) << "nothing else was left or deleted";
         EXPECT_TRUE(store->items().isEmpty());
