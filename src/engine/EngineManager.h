@@ -30,7 +30,7 @@ struct EngineManagerOptions {
     // Seconds since 1970; none: the system clock.
     std::function<double()> clock;
     // Checksum files are small; a larger answer is not one.
-    qint64 dataLimit = 16 * 1024 * 1024;
+    qint64 dataLimit = qint64(16) * 1024 * 1024;
 };
 
 // Downloads yt-dlp, deno, ffmpeg and ffprobe, verifies each, and only when all four have

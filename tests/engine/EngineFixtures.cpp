@@ -136,7 +136,7 @@ QByteArray TestCertificate::pem() const
 {
     BIO *bio = BIO_new(BIO_s_mem());
     PEM_write_bio_X509(bio, m_certificate);
-    const QByteArray text = bioBytes(bio);
+    QByteArray text = bioBytes(bio);
     BIO_free(bio);
     return text;
 }

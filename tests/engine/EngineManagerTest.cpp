@@ -460,7 +460,7 @@ const FailureCase badInputCases[] = {
     {"ChecksumListOfSeveralMegabytes",
      [](Breakage &b) {
          QByteArray list;
-         while (list.size() < 5 * 1024 * 1024)
+         while (list.size() < qsizetype(5) * 1024 * 1024)
              list += sha256Of(QByteArray::number(list.size())).toLatin1() + "  something-else\n";
          b.server.serve(Publishers::ytdlpSumsPath(), list);
      },
@@ -482,14 +482,14 @@ const FailureCase badInputCases[] = {
      denoChecksum, 0.25, stepDeno},
     {"ChecksumListLargerThanAnyChecksumFile",
      [](Breakage &b) {
-         b.server.serve(Publishers::ytdlpSumsPath(), QByteArray(17 * 1024 * 1024, 'a'));
+         b.server.serve(Publishers::ytdlpSumsPath(), QByteArray(qsizetype(17) * 1024 * 1024, 'a'));
      },
      QStringLiteral("Couldn't download yt-dlp checksums. Check your internet connection."), 0,
      stepYtdlp},
     {"ServerStallingMidDownload",
      [](Breakage &b) {
          TestServer::Route stalling;
-         stalling.body = QByteArray(256 * 1024, 'y');
+         stalling.body = QByteArray(qsizetype(256) * 1024, 'y');
          stalling.stallAfter = 1000;
          b.server.serve(Publishers::ytdlpPath(), stalling);
      },
@@ -505,7 +505,7 @@ const FailureCase badInputCases[] = {
     {"ServerBreakingOffMidDownload",
      [](Breakage &b) {
          TestServer::Route broken;
-         broken.body = QByteArray(256 * 1024, 'd');
+         broken.body = QByteArray(qsizetype(256) * 1024, 'd');
          broken.breakAfter = 5000;
          b.server.serve(Publishers::denoPath(), broken);
      },
@@ -604,8 +604,8 @@ TEST_F(InstallerTest, DigestsAreTheFirstFieldsOfTheirLines)
     server->serve(Publishers::ytdlpSumsPath(),
                   "  " + sha256Of(publishers.ytdlp.program).toLatin1() + "   " + release + "\n");
     server->serve(Publishers::denoSumPath(),
-                  "\n\t " + sha256Of(archive).toUpper().toLatin1() + "\u2003"
-                      + EngineManager::denoArchiveName().toLatin1() + "\r\n");
+                  "\n\t " + sha256Of(archive).toUpper().toLatin1() + "\u2003" +
+                      EngineManager::denoArchiveName().toLatin1() + "\r\n");
     auto manager = makeManager();
     ASSERT_TRUE(installAndWait(*manager));
     EXPECT_EQ(manager->error(), std::nullopt);

@@ -169,7 +169,7 @@ protected:
     // Writes the program and, unless signature is empty, its ".sig".
     QString place(const QByteArray &program, const QByteArray &signature)
     {
-        const QString file = path(QStringLiteral("ffmpeg"));
+        QString file = path(QStringLiteral("ffmpeg"));
         QFile::remove(file + QStringLiteral(".sig"));
         EXPECT_TRUE(writeFile(file, program));
         if (!signature.isEmpty()) {
