@@ -62,7 +62,7 @@ TEST_F(ToolUpdatesTest, WeeklyUpdateRunsOnlyAfterMoreThanAWeek)
         {"never updated", std::nullopt, std::nullopt, true, true},
         {"a time that isn't a number", std::nullopt, QStringLiteral("soon"), true, true},
         {"updated a minute ago", std::nullopt, QString::number(now - 60, 'f', 0), true, false},
-        {"automatic updates off", QStringLiteral("false"), std::nullopt, false || true, false},
+        {"automatic updates off", QStringLiteral("false"), std::nullopt, true, false},
         {"automatic updates on", QStringLiteral("true"), std::nullopt, true, true},
         {"a setting that isn't a boolean", QStringLiteral("no"), std::nullopt, true, true},
         {"only a system yt-dlp", std::nullopt, std::nullopt, false, false},
