@@ -4,6 +4,9 @@
 
 Application::Application()
 {
+    m_engineManager = std::make_unique<EngineManager>(m_preferences, m_network);
+    EngineManager::setShared(m_engineManager.get());
+
     StoreContext context;
     context.preferences = &m_preferences;
     context.clipboard = &m_clipboard;
@@ -19,6 +22,9 @@ Application::~Application()
 {
     m_window.reset();
     m_store->waitForSaves();
+    m_store.reset();
+    EngineManager::setShared(nullptr);
+    m_engineManager.reset(); // before the network manager it uses
 }
 
 void Application::show()

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "engine/EngineManager.h"
 #include "model/Store.h"
 #include "platform/DesktopPorts.h"
 #include "platform/LauncherBadge.h"
 #include "platform/Preferences.h"
 
+#include <QNetworkAccessManager>
+
 #include <memory>
 
 class MainWindow;
 
-// What lives for the whole run: the preferences, the desktop ports, the one store and the
-// main window.
+// What lives for the whole run: the preferences, the desktop ports, the tool installer, the
+// one store and the main window.
 class Application {
 public:
     Application();
@@ -18,6 +21,7 @@ public:
 
     void show();
     Store &store() { return *m_store; }
+    EngineManager &engineManager() { return *m_engineManager; }
 
 private:
     Preferences m_preferences;
@@ -25,6 +29,8 @@ private:
     LauncherBadge m_badge;
     DialogFolderChooser m_folderChooser;
     DesktopWorkspace m_workspace;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<EngineManager> m_engineManager;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<MainWindow> m_window;
 };

@@ -29,12 +29,15 @@ TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
         ASSERT_EQ(application.store().items().size(), 1);
         EXPECT_EQ(application.store().items()[0].state, Item::State::paused);
         EXPECT_EQ(Store::shared(), &application.store());
+        EXPECT_EQ(EngineManager::shared(), &application.engineManager());
+        EXPECT_FALSE(application.engineManager().installing()) << "nothing is fetched at start";
         const auto windows = QApplication::topLevelWidgets();
         EXPECT_TRUE(std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
             return w->isVisible() && w->windowTitle() == QStringLiteral("Nubito");
         }));
     }
     EXPECT_EQ(Store::shared(), nullptr);
+    EXPECT_EQ(EngineManager::shared(), nullptr);
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
 }
