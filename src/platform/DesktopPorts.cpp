@@ -32,20 +32,27 @@ namespace {
 // Long enough for a file manager that D-Bus has to start first.
 constexpr int fileManagerTimeout = 10000;
 
+void openWith(const DesktopWorkspace::Opener &opener, const QUrl &url)
+{
+    if (opener)
+        opener(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
 } // namespace
 
 DesktopWorkspace::DesktopWorkspace(QDBusConnection bus, Opener opener)
     : m_bus(std::move(bus)), m_opener(std::move(opener))
 {
-    if (!m_opener)
-        m_opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 }
 
 void DesktopWorkspace::showInFolder(const QString &filePath)
 {
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
-    if (!m_bus.isConnected()) {
-        m_opener(folder);
+    const QDBusConnection bus = m_bus.value_or(QDBusConnection::sessionBus());
+    if (!bus.isConnected()) {
+        open(folder);
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -55,16 +62,16 @@ void DesktopWorkspace::showInFolder(const QString &filePath)
     call << QStringList{QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded)}
          << QString(); // no startup notification id
     // Asynchronous: a slow or hung file manager must not freeze the window.
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, fileManagerTimeout));
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, fileManagerTimeout));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [opener = m_opener, folder](QDBusPendingCallWatcher *finished) {
                          if (finished->isError())
-                             opener(folder);
+                             openWith(opener, folder);
                          finished->deleteLater();
                      });
 }
 
 void DesktopWorkspace::open(const QUrl &url)
 {
-    m_opener(url);
+    openWith(m_opener, url);
 }

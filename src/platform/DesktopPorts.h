@@ -23,10 +23,10 @@ class DesktopWorkspace final : public WorkspacePort {
 public:
     using Opener = std::function<void(const QUrl &)>;
 
-    // The bus where the file manager listens, and what opens a URL with its default
-    // application; tests hand their own.
-    explicit DesktopWorkspace(QDBusConnection bus = QDBusConnection::sessionBus(),
-                              Opener opener = {});
+    // The session bus, reached only when first needed, and the desktop's default applications.
+    DesktopWorkspace() = default;
+    // The bus where the file manager listens, and what opens a URL; tests hand their own.
+    explicit DesktopWorkspace(QDBusConnection bus, Opener opener = {});
 
     // Asks the file manager over D-Bus without waiting for it; when none answers, or it
     // refuses, opens the file's folder instead.
@@ -34,6 +34,6 @@ public:
     void open(const QUrl &url) override;
 
 private:
-    QDBusConnection m_bus;
+    std::optional<QDBusConnection> m_bus;
     Opener m_opener;
 };
