@@ -9,14 +9,19 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <bit>
 #include <cerrno>
 #include <coroutine>
 #include <csignal>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -86,24 +91,95 @@ struct Job::Control {
     }
 };
 
+namespace {
+
+// The position of the first CR or LF in data[from, size), or size. Sixteen bytes at a time
+// where the processor allows, since progress lines can arrive by the million.
+qsizetype findLineEnd(const char *data, qsizetype from, qsizetype size)
+{
+    qsizetype p = from;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; size - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + p));
+        const int ends =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (ends != 0)
+            return p + std::countr_zero(static_cast<unsigned>(ends));
+    }
+#endif
+    for (; p < size; ++p) {
+        if (data[p] == '\n' || data[p] == '\r')
+            return p;
+    }
+    return size;
+}
+
+// Writes size bytes of plain ASCII to out as UTF-16, which is also their UTF-8 decoding; false
+// as soon as a byte is not ASCII.
+bool widenAscii(const char *in, qsizetype size, char16_t *out)
+{
+#if defined(__SSE2__)
+    if (size >= 16) {
+        const auto widenSixteen = [in, out](qsizetype at) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
+            if (_mm_movemask_epi8(bytes) != 0)
+                return false;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8),
+                             _mm_unpackhi_epi8(bytes, zero));
+            return true;
+        };
+        for (qsizetype i = 0; i < size - 16; i += 16) {
+            if (!widenSixteen(i))
+                return false;
+        }
+        return widenSixteen(size - 16); // the last sixteen, overlapping those before
+    }
+#endif
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(in[i]);
+        if (byte >= 0x80)
+            return false;
+        out[i] = byte;
+    }
+    return true;
+}
+
+} // namespace
+
+void LineSplitter::feed(const char *data, qsizetype size,
+                        const std::function<void(const QString &)> &onLine)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = findLineEnd(data, start, size);
+        if (end == size)
+            break;
+        const qsizetype length = end - start;
+        if (!m_tail.isEmpty()) {
+            m_tail.append(data + start, length);
+            onLine(QString::fromUtf8(m_tail));
+            m_tail.clear();
+        } else if (length > 0) {
+            // Keeps the capacity, unless the handler kept the last line.
+            m_line.resize(length);
+            if (widenAscii(data + start, length, reinterpret_cast<char16_t *>(m_line.data())))
+                onLine(m_line);
+            else
+                onLine(QString::fromUtf8(data + start, length));
+        }
+        start = end + 1;
+    }
+    if (start < size)
+        m_tail.append(data + start, size - start);
+}
+
 void LineSplitter::feed(const char *data, qsizetype size, QStringList &lines)
 {
-    const char *end = data + size;
-    const char *start = data;
-    for (const char *p = data; p < end; ++p) {
-        if (*p != '\n' && *p != '\r')
-            continue;
-        if (!m_tail.isEmpty()) {
-            m_tail.append(start, p - start);
-            lines.append(QString::fromUtf8(m_tail));
-            m_tail.clear();
-        } else if (p > start) {
-            lines.append(QString::fromUtf8(start, p - start));
-        }
-        start = p + 1;
-    }
-    if (start < end)
-        m_tail.append(start, end - start);
+    feed(data, size, [&lines](const QString &line) { lines.append(line); });
 }
 
 Job::Job() : m_control(std::make_shared<Control>()) {}
@@ -139,9 +215,29 @@ struct RunState {
     QList<QByteArray> environment;
     bool collect = false;
     Job::LineHandler onLine;
+    // Used on the main thread only.
+    LineSplitter splitter;
+    QList<QByteArray> chunks; // read but not yet cut into lines
+    bool delivering = false;
     JobResult result;
     std::coroutine_handle<> waiter;
 };
+
+// Hands the lines of one read to onLine, on the main thread. A handler that spins an event
+// loop of its own would get the next read in the middle of this one; it waits instead, so that
+// the order holds and the line in hand is not overwritten.
+void deliver(RunState &state, QByteArray bytes)
+{
+    state.chunks.append(std::move(bytes));
+    if (state.delivering)
+        return;
+    state.delivering = true;
+    while (!state.chunks.isEmpty()) {
+        const QByteArray chunk = state.chunks.takeFirst();
+        state.splitter.feed(chunk.constData(), chunk.size(), state.onLine);
+    }
+    state.delivering = false;
+}
 
 // Runs on the first worker: launches the process, reads standard output, waits for the rest.
 void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Control> &control)
@@ -222,31 +318,36 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     Box<QByteArray> standardError;
     std::thread errorReader([fd = err[0], standardError] { standardError.value() = readAll(fd); });
 
-    LineSplitter splitter;
-    char buffer[65536];
+    // Each read goes to the main thread as it is, and is cut into lines there: one post per
+    // read keeps the main thread's queue short, and no list of strings is built here only to
+    // be freed there.
+    constexpr qsizetype readSize = 65536;
+    QByteArray buffer;
     for (;;) {
-        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (buffer.isNull())
+            buffer = QByteArray(readSize, Qt::Uninitialized);
+        const ssize_t n = ::read(out[0], buffer.data(), readSize);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         if (state->collect)
-            state->result.output.append(buffer, n);
-        if (state->onLine) {
-            QStringList lines;
-            splitter.feed(buffer, n, lines);
-            if (!lines.isEmpty()) {
-                // One post per read keeps the main thread's queue short; each line is still
-                // delivered on its own, in order.
-                QMetaObject::invokeMethod(
-                    receiver,
-                    [state, lines = std::move(lines)] {
-                        for (const QString &line : lines)
-                            state->onLine(line);
-                    },
-                    Qt::QueuedConnection);
-            }
+            state->result.output.append(buffer.constData(), n);
+        if (!state->onLine)
+            continue;
+        // A short read is copied, so that a trickle of single lines doesn't hold a whole
+        // buffer each.
+        QByteArray bytes;
+        if (n < readSize / 4) {
+            bytes = QByteArray(buffer.constData(), n);
+        } else {
+            buffer.resize(n);
+            bytes = std::exchange(buffer, QByteArray());
         }
+        QMetaObject::invokeMethod(
+            receiver,
+            [state, bytes = std::move(bytes)]() mutable { deliver(*state, std::move(bytes)); },
+            Qt::QueuedConnection);
     }
     ::close(out[0]);
     errorReader.join();
