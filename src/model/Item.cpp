@@ -9,13 +9,14 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
 constexpr qint64 referenceDateUnixSeconds = 978307200; // 2001-01-01 00:00:00 UTC
 
-constexpr std::array<const char *, 5> stateNames{"queued", "downloading", "paused", "done",
-                                                 "failed"};
+constexpr std::array<std::string_view, 5> stateNames{"queued", "downloading", "paused", "done",
+                                                     "failed"};
 
 } // namespace
 
@@ -27,13 +28,15 @@ double secondsSinceReferenceDate()
 
 QString stateRawValue(Item::State state)
 {
-    return QString::fromLatin1(stateNames[static_cast<std::size_t>(state)]);
+    const std::string_view name = stateNames[static_cast<std::size_t>(state)];
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::optional<Item::State> stateFromRaw(const QString &raw)
 {
     for (std::size_t i = 0; i < stateNames.size(); ++i) {
-        if (raw == QLatin1String(stateNames[i]))
+        if (raw ==
+            QLatin1String(stateNames[i].data(), static_cast<qsizetype>(stateNames[i].size())))
             return static_cast<Item::State>(i);
     }
     return std::nullopt;
@@ -163,54 +166,82 @@ namespace {
 
 using Value = rapidjson::Value;
 
+std::string_view bytesOf(const Value &string)
+{
+    return {string.GetString(), string.GetStringLength()};
+}
+
 QString toQString(const Value &value)
 {
     return QString::fromUtf8(value.GetString(), value.GetStringLength());
 }
 
-const Value *member(const Value &object, const char *key)
-{
-    const auto it = object.FindMember(key);
-    return it == object.MemberEnd() ? nullptr : &it->value;
-}
+// The members of one object, looked up by key. A file that Nubito wrote has its keys in the
+// order in which they are asked for, so the member after the last one found is tried first;
+// any other order falls back to a search. Members before that one were found under other
+// keys, so the one tried first is always the first member of its name, as the search's is.
+class Members {
+public:
+    explicit Members(const Value &object) : m_object(object), m_next(object.MemberBegin()) {}
 
-// The optional keys may be missing or null; any other type rejects the file.
-template <typename T, typename Read>
-bool readOptional(const Value &object, const char *key, std::optional<T> &field, Read read)
-{
-    const Value *value = member(object, key);
-    if (!value || value->IsNull()) {
-        field.reset();
-        return true;
+    const Value *operator()(std::string_view key)
+    {
+        if (m_next != m_object.MemberEnd() && bytesOf(m_next->name) == key)
+            return &(m_next++)->value;
+        const auto it = m_object.FindMember(
+            Value(rapidjson::StringRef(key.data(), static_cast<rapidjson::SizeType>(key.size()))));
+        return it == m_object.MemberEnd() ? nullptr : &it->value;
     }
-    return read(*value, field);
-}
 
-bool readString(const Value &object, const char *key, QString &field)
+private:
+    const Value &m_object;
+    Value::ConstMemberIterator m_next;
+};
+
+// Reads the entries of one file. Texts that recur from entry to entry (the folder, and a
+// saved file that is also the file path) share one string, which spares an allocation and
+// the memory of a copy for each entry of a long list.
+class ItemReader {
+public:
+    bool read(const Value &object, Item &item);
+
+private:
+    const Value *m_lastFolder = nullptr;
+    QString m_lastFolderText;
+};
+
+std::optional<QString> readString(const Value *value)
 {
-    const Value *value = member(object, key);
     if (!value || !value->IsString())
-        return false;
-    field = toQString(*value);
-    return true;
+        return std::nullopt;
+    return toQString(*value);
 }
 
-bool readBool(const Value &object, const char *key, bool &field)
+bool readBool(const Value *value, bool &field)
 {
-    const Value *value = member(object, key);
     if (!value || !value->IsBool())
         return false;
     field = value->GetBool();
     return true;
 }
 
-bool readNumber(const Value &object, const char *key, double &field)
+bool readNumber(const Value *value, double &field)
 {
-    const Value *value = member(object, key);
     if (!value || !value->IsNumber())
         return false;
     field = value->GetDouble();
     return true;
+}
+
+// The optional keys may be missing or null; any other type rejects the file.
+template <typename T, typename Read>
+bool readOptional(const Value *value, std::optional<T> &field, Read read)
+{
+    if (!value || value->IsNull()) {
+        field.reset();
+        return true;
+    }
+    return read(*value, field);
 }
 
 const auto optionalString = [](const Value &value, std::optional<QString> &field) {
@@ -227,69 +258,114 @@ const auto optionalNumber = [](const Value &value, std::optional<double> &field)
     return true;
 };
 
-bool readItem(const Value &object, Item &item)
+const auto optionalBool = [](const Value &value, std::optional<bool> &field) {
+    if (!value.IsBool())
+        return false;
+    field = value.GetBool();
+    return true;
+};
+
+std::optional<Quality> readQuality(const Value *value)
+{
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> raw;
+        for (Quality quality : Qualities::allCases())
+            raw.append(Qualities::rawValue(quality).toLatin1());
+        return raw;
+    }();
+    if (!value || !value->IsString())
+        return std::nullopt;
+    const std::string_view text = bytesOf(*value);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (text == std::string_view(names[i].constData(), names[i].size()))
+            return Qualities::allCases()[i];
+    }
+    return std::nullopt;
+}
+
+std::optional<Item::State> readState(const Value *value)
+{
+    if (!value || !value->IsString())
+        return std::nullopt;
+    const std::string_view text = bytesOf(*value);
+    for (std::size_t i = 0; i < stateNames.size(); ++i) {
+        if (text == stateNames[i])
+            return static_cast<Item::State>(i);
+    }
+    return std::nullopt;
+}
+
+bool ItemReader::read(const Value &object, Item &item)
 {
     if (!object.IsObject())
         return false;
+    Members member(object);
 
-    QString text;
-    if (!readString(object, "id", text) || text.size() != 36)
+    const Value *id = member("id");
+    if (!id || !id->IsString() || id->GetStringLength() != 36)
         return false;
-    item.id = QUuid::fromString(text);
-    if (item.id.isNull() && text != QLatin1String("00000000-0000-0000-0000-000000000000"))
-        return false;
-
-    if (!readString(object, "url", item.url) || !readString(object, "title", item.title))
-        return false;
-    if (!readOptional(object, "thumbnail", item.thumbnail, optionalString))
+    item.id = QUuid::fromString(QLatin1String(id->GetString(), 36));
+    if (item.id.isNull() && bytesOf(*id) != "00000000-0000-0000-0000-000000000000")
         return false;
 
-    if (!readString(object, "quality", text))
+    auto url = readString(member("url"));
+    auto title = readString(member("title"));
+    if (!url || !title)
         return false;
-    const auto quality = Qualities::fromRaw(text);
+    item.url = std::move(*url);
+    item.title = std::move(*title);
+    if (!readOptional(member("thumbnail"), item.thumbnail, optionalString))
+        return false;
+
+    const auto quality = readQuality(member("quality"));
     if (!quality)
         return false;
     item.quality = *quality;
 
-    if (!readBool(object, "subtitles", item.subtitles)
-        || !readBool(object, "wholePlaylist", item.wholePlaylist)
-        || !readString(object, "folder", item.folder))
+    if (!readBool(member("subtitles"), item.subtitles) ||
+        !readBool(member("wholePlaylist"), item.wholePlaylist))
         return false;
 
-    if (!readString(object, "state", text))
+    const Value *folder = member("folder");
+    if (!folder || !folder->IsString())
         return false;
-    const auto state = stateFromRaw(text);
+    if (!m_lastFolder || bytesOf(*folder) != bytesOf(*m_lastFolder)) {
+        m_lastFolder = folder;
+        m_lastFolderText = toQString(*folder);
+    }
+    item.folder = m_lastFolderText;
+
+    const auto state = readState(member("state"));
     if (!state)
         return false;
     item.state = *state;
 
-    if (!readNumber(object, "progress", item.progress)
-        || !readString(object, "detail", item.detail))
+    if (!readNumber(member("progress"), item.progress))
         return false;
-    if (!readOptional(object, "filePath", item.filePath, optionalString)
-        || !readOptional(object, "tmpPath", item.tmpPath, optionalString))
+    auto detail = readString(member("detail"));
+    if (!detail)
+        return false;
+    item.detail = std::move(*detail);
+
+    const Value *filePath = member("filePath");
+    if (!readOptional(filePath, item.filePath, optionalString) ||
+        !readOptional(member("tmpPath"), item.tmpPath, optionalString))
         return false;
 
-    const Value *retries = member(object, "retries");
+    const Value *retries = member("retries");
     if (!retries || !retries->IsInt64())
         return false;
     item.retries = retries->GetInt64();
 
-    if (!readNumber(object, "added", item.added))
+    if (!readNumber(member("added"), item.added))
         return false;
 
-    const auto optionalBool = [](const Value &value, std::optional<bool> &field) {
-        if (!value.IsBool())
-            return false;
-        field = value.GetBool();
-        return true;
-    };
-    if (!readOptional(object, "evenLoudness", item.evenLoudness, optionalBool)
-        || !readOptional(object, "trimStart", item.trimStart, optionalNumber)
-        || !readOptional(object, "trimEnd", item.trimEnd, optionalNumber))
+    if (!readOptional(member("evenLoudness"), item.evenLoudness, optionalBool) ||
+        !readOptional(member("trimStart"), item.trimStart, optionalNumber) ||
+        !readOptional(member("trimEnd"), item.trimEnd, optionalNumber))
         return false;
 
-    const auto stringList = [](const Value &value, std::optional<QStringList> &field) {
+    const auto stringList = [&](const Value &value, std::optional<QStringList> &field) {
         if (!value.IsArray())
             return false;
         QStringList paths;
@@ -297,31 +373,44 @@ bool readItem(const Value &object, Item &item)
         for (const Value &path : value.GetArray()) {
             if (!path.IsString())
                 return false;
-            paths.append(toQString(path));
+            if (item.filePath && bytesOf(path) == bytesOf(*filePath))
+                paths.append(*item.filePath);
+            else
+                paths.append(toQString(path));
         }
         field = std::move(paths);
         return true;
     };
-    return readOptional(object, "savedFiles", item.savedFiles, stringList);
+    return readOptional(member("savedFiles"), item.savedFiles, stringList);
 }
 
 } // namespace
 
 std::optional<QList<Item>> decode(const QByteArray &json)
 {
+    // The parser reads a NUL byte as the end of the input, whatever follows it.
+    const qsizetype nul = json.indexOf('\0');
+    const QByteArrayView input = nul < 0 ? QByteArrayView(json) : QByteArrayView(json).first(nul);
+    // Checked whole rather than string by string as the parser would: the same files fail,
+    // since outside strings only ASCII can be valid, and the check runs far faster.
+    if (!input.isValidUtf8())
+        return std::nullopt;
+    // Parsed in place, in a copy of its own, so that no string is copied a second time.
+    QByteArray text = input.toByteArray();
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag>(
-        json.constData(), static_cast<std::size_t>(json.size()));
+    document.ParseInsitu<rapidjson::kParseFullPrecisionFlag>(text.data());
     if (document.HasParseError() || !document.IsArray())
         return std::nullopt;
 
+    // Every field is read or reset below; copying one blank entry spares each a new random
+    // id and a clock reading.
+    const Item blank;
+    ItemReader reader;
     QList<Item> items;
     items.reserve(document.Size());
     for (const Value &object : document.GetArray()) {
-        Item item;
-        if (!readItem(object, item))
+        if (!reader.read(object, items.emplaceBack(blank)))
             return std::nullopt;
-        items.append(std::move(item));
     }
     return items;
 }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 ListSaver::ListSaver(QString path) : m_path(std::move(path)), m_worker([this] { work(); }) {}
 
 ListSaver::~ListSaver()
@@ -24,11 +26,13 @@ void ListSaver::keepRejectedFileOnFirstWrite()
 
 void ListSaver::save(QList<Item> snapshot)
 {
+    std::optional<QList<Item>> superseded;
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = std::move(snapshot);
+        superseded = std::exchange(m_pending, std::move(snapshot));
     }
     m_wake.notify_one();
+    // superseded is dropped here, outside the lock, so that the worker isn't kept waiting.
 }
 
 void ListSaver::waitUntilWritten()
@@ -50,6 +54,11 @@ void ListSaver::work()
         const bool keepRejected = std::exchange(m_keepRejected, false);
         lock.unlock();
 
+        // A copy of its own first, which takes a fraction of the encoding's time: the main
+        // thread's list is then no longer shared, and its next change doesn't copy it there.
+        if (!snapshot.isDetached())
+            snapshot = QList<Item>(snapshot.cbegin(), snapshot.cend());
+
         if (keepRejected) {
             const QString aside = m_path + QStringLiteral(".rejected");
             QFile::remove(aside);
@@ -57,7 +66,7 @@ void ListSaver::work()
         }
         // Failures are ignored: the list in memory stays authoritative.
         (void)writeFileAtomically(m_path, ItemList::encode(snapshot));
-        snapshot = {}; // release the shared copy before the main thread changes the list
+        snapshot = {}; // freed now rather than when the next snapshot arrives
 
         lock.lock();
         m_writing = false;

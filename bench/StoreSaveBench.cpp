@@ -1,0 +1,202 @@
+#include "model/Item.h"
+#include "model/Store.h"
+#include "platform/AtomicFile.h"
+#include "platform/Preferences.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace {
+
+// Entries as a long list holds them: finished downloads of web videos, about 440 bytes each
+// in downloads.json.
+QList<Item> realisticItems(qsizetype count)
+{
+    std::mt19937 random(20240611);
+    const auto videoId = [&random] {
+        static constexpr char alphabet[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+        QString id;
+        for (int i = 0; i < 11; ++i)
+            id += QLatin1Char(alphabet[random() % 64]);
+        return id;
+    };
+    const QStringList words{QStringLiteral("Live"),    QStringLiteral("Session"),
+                            QStringLiteral("Guide"),   QStringLiteral("Episode"),
+                            QStringLiteral("Über"),    QStringLiteral("Highlights"),
+                            QStringLiteral("Concert"), QStringLiteral("Review")};
+    QList<Item> items;
+    items.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString id = videoId();
+        Item item;
+        item.url = QStringLiteral("https://youtu.be/") + id;
+        item.title = words[random() % 8] + QLatin1Char(' ') + words[random() % 8];
+        item.thumbnail =
+            QStringLiteral("https://i.ytimg.com/vi/") + id + QStringLiteral("/hqdefault.jpg");
+        item.quality = Quality::p1080;
+        item.folder = QStringLiteral("/home/ana/Videos");
+        item.state = Item::State::done;
+        item.progress = 1;
+        item.detail = QStringLiteral("Finished · %1 MB").arg(10 + random() % 900);
+        item.filePath = item.folder + QLatin1Char('/') + item.title + QStringLiteral(".mp4");
+        item.savedFiles = QStringList{*item.filePath};
+        item.added = 740'000'000.0 + static_cast<double>(i) * 37.25 + 0.123456;
+        items.append(std::move(item));
+    }
+    return items;
+}
+
+// A data folder holding downloads.json with count entries, and the preferences a store needs.
+struct ListFolder {
+    explicit ListFolder(qsizetype count)
+        : preferences(dir.filePath(QStringLiteral("Nubito.conf"))),
+          bytes(ItemList::encode(realisticItems(count)))
+    {
+        QDir().mkpath(dataDir());
+        (void)writeFileAtomically(dataDir() + QStringLiteral("/downloads.json"), bytes);
+    }
+
+    QString dataDir() const { return dir.filePath(QStringLiteral("data")); }
+
+    std::unique_ptr<Store> makeStore()
+    {
+        StoreContext context;
+        context.dataDir = dataDir();
+        context.preferences = &preferences;
+        context.autoUpdateEngine = false;
+        return std::make_unique<Store>(std::move(context));
+    }
+
+    QTemporaryDir dir;
+    Preferences preferences;
+    QByteArray bytes;
+};
+
+double milliseconds(const QElapsedTimer &timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// One save after another, timed until the file is written. Counters: the call on the main
+// thread; the time until the file is written; the first change to the list right after the
+// call, which copies the list while the saver still shares it; how long the saver shares it;
+// and a change after that.
+void BM_StoreSave(benchmark::State &state)
+{
+    ListFolder folder(state.range(0));
+    const std::unique_ptr<Store> store = folder.makeStore();
+    if (store->items().size() != state.range(0)) {
+        state.SkipWithError("the list was not restored");
+        return;
+    }
+    const QUuid id = store->items().constFirst().id;
+    const QString progressLine = QStringLiteral("PROG|  42.9%|1.20MiB/s|00:13|NA|NA|NA");
+    store->handle(progressLine, id); // builds the position table before the timing starts
+
+    double callMs = 0;
+    double writtenMs = 0;
+    double firstChangeMs = 0;
+    double sharedMs = 0;
+    double laterChangeMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer whole;
+        whole.start();
+        store->save();
+        const double call = milliseconds(whole);
+        QElapsedTimer change;
+        change.start();
+        store->handle(progressLine, id);
+        firstChangeMs += milliseconds(change);
+        store->waitForSaves();
+        const double written = milliseconds(whole);
+
+        // Again, with the change made once the saver has let go of the list.
+        store->save();
+        QElapsedTimer shared;
+        shared.start();
+        while (!store->items().isDetached())
+            std::this_thread::yield();
+        sharedMs += milliseconds(shared);
+        change.restart();
+        store->handle(progressLine, id);
+        laterChangeMs += milliseconds(change);
+        store->waitForSaves();
+
+        callMs += call;
+        writtenMs += written;
+        state.SetIterationTime(written / 1000.0);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["save_call_ms"] = callMs / runs;
+    state.counters["written_ms"] = writtenMs / runs;
+    state.counters["first_change_ms"] = firstChangeMs / runs;
+    state.counters["shared_ms"] = sharedMs / runs;
+    state.counters["later_change_ms"] = laterChangeMs / runs;
+    state.counters["file_MB"] = static_cast<double>(folder.bytes.size()) / 1e6;
+    state.counters["bytes_per_entry"] =
+        static_cast<double>(folder.bytes.size()) / static_cast<double>(state.range(0));
+}
+
+// Creating a store over the file, which reads and decodes it.
+void BM_StoreRestore(benchmark::State &state)
+{
+    ListFolder folder(state.range(0));
+    double restoreMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<Store> store = folder.makeStore();
+        const double elapsed = milliseconds(timer);
+        if (store->items().size() != state.range(0)) {
+            state.SkipWithError("the list was not restored");
+            break;
+        }
+        restoreMs += elapsed;
+        state.SetIterationTime(elapsed / 1000.0);
+        store.reset();
+    }
+    state.counters["restore_ms"] = restoreMs / static_cast<double>(state.iterations());
+    state.counters["file_MB"] = static_cast<double>(folder.bytes.size()) / 1e6;
+}
+
+// Encoding alone, which the saver's worker does before writing.
+void BM_EncodeList(benchmark::State &state)
+{
+    const QList<Item> items = realisticItems(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ItemList::encode(items));
+}
+
+// Decoding alone, which creation does after reading the file.
+void BM_DecodeList(benchmark::State &state)
+{
+    const QByteArray bytes = ItemList::encode(realisticItems(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ItemList::decode(bytes));
+}
+
+} // namespace
+
+BENCHMARK(BM_EncodeList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreSave)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreRestore)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
