@@ -50,7 +50,7 @@ DesktopWorkspace::DesktopWorkspace(QDBusConnection bus, Opener opener)
 void DesktopWorkspace::showInFolder(const QString &filePath)
 {
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
-    const QDBusConnection bus = m_bus.value_or(QDBusConnection::sessionBus());
+    const QDBusConnection bus = m_bus ? *m_bus : QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         open(folder);
         return;
