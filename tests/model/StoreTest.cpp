@@ -153,9 +153,14 @@ TEST_F(StoreTest, QueueStartsTheOldestTwoAndTheThirdWhenOneEnds)
     ASSERT_EQ(store->items().size(), 3);
     EXPECT_EQ(store->items()[0].title, QStringLiteral("https://example.com/third")); // newest first
     ASSERT_TRUE(waitUntil([&] { return calls().size() == 2; }));
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("https://example.com/first"),
+    // The two processes note their calls in either order; the entries say which started.
+    QStringList started = calls();
+    started.sort();
+    EXPECT_EQ(started, (QStringList{QStringLiteral("https://example.com/first"),
                                     QStringLiteral("https://example.com/second")}));
     EXPECT_EQ(downloading(*store), 2);
+    EXPECT_EQ(store->items()[1].state, Item::State::downloading);
+    EXPECT_EQ(store->items()[2].state, Item::State::downloading);
     EXPECT_EQ(store->items()[0].state, Item::State::queued);
     EXPECT_EQ(store->items()[0].detail, QStringLiteral("Waiting…"));
     EXPECT_EQ(badge.counts.last(), 3);

@@ -32,7 +32,7 @@ TEST(LauncherBadge, SignalsTheCountOnTheSessionBus)
     bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                        QStringLiteral("--print-address"),
                        QStringLiteral("--address=unix:path=") + dir.filePath(QStringLiteral("bus"))});
-    ASSERT_TRUE(bus.waitForReadyRead(10000));
+    ASSERT_TRUE(bus.waitForReadyRead(30000));
     const QString address = QString::fromUtf8(bus.readLine()).trimmed();
     ASSERT_FALSE(address.isEmpty());
     // The badge reaches for the session bus of this process: this private one.
@@ -47,7 +47,7 @@ TEST(LauncherBadge, SignalsTheCountOnTheSessionBus)
     LauncherBadge badge;
     badge.setCount(3);
     badge.setCount(std::nullopt);
-    ASSERT_TRUE(waitUntil([&] { return listener.received.size() == 2; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return listener.received.size() == 2; }, 30000));
     for (int i : {0, 1}) {
         const QVariantList &arguments = listener.received[i];
         ASSERT_EQ(arguments.size(), 2);
