@@ -44,6 +44,11 @@ TEST(LauncherBadge, SignalsTheCountOnTheSessionBus)
     ASSERT_TRUE(listenerBus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
                                     QStringLiteral("Update"), &listener, SLOT(onUpdate(QDBusMessage))));
 
+    // A round trip after the match rule, so the bus has it before the first signal.
+    listenerBus.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+
     LauncherBadge badge;
     badge.setCount(3);
     badge.setCount(std::nullopt);
