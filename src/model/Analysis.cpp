@@ -25,7 +25,8 @@ bool isListOfObjects(const QJsonValue &value)
     if (!value.isArray())
         return false;
     const QJsonArray array = value.toArray();
-    return std::all_of(array.begin(), array.end(), [](const QJsonValue &v) { return v.isObject(); });
+    return std::all_of(array.begin(), array.end(),
+                       [](const QJsonValue &v) { return v.isObject(); });
 }
 
 std::optional<QUrl> urlFrom(const QJsonValue &value)

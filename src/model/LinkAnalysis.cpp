@@ -87,7 +87,8 @@ void Store::analyze(double delay)
     QStringList arguments{QStringLiteral("-J"), QStringLiteral("--flat-playlist"),
                           QStringLiteral("--no-warnings")};
     arguments << cookieArgs();
-    arguments << (m_wholePlaylist ? QStringLiteral("--yes-playlist") : QStringLiteral("--no-playlist"));
+    arguments << (m_wholePlaylist ? QStringLiteral("--yes-playlist")
+                                  : QStringLiteral("--no-playlist"));
     arguments << url;
     runAnalysis(generation, delay, std::move(arguments));
 }
