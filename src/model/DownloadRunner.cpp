@@ -273,8 +273,9 @@ void Store::finishDownload(const QUuid &id, const Job &job, const JobResult &res
                 entry.detail = QStringLiteral("Retrying (%1 of 2)…").arg(entry.retries);
             } else {
                 entry.state = Item::State::failed;
-                entry.detail = result.error.isEmpty() ? QStringLiteral("Download failed.")
-                                                      : clean(result.error);
+                // An error line that cleans down to nothing would leave the row blank.
+                const QString reason = clean(result.error);
+                entry.detail = reason.isEmpty() ? QStringLiteral("Download failed.") : reason;
             }
             return;
         }

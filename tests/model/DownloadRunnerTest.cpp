@@ -324,6 +324,8 @@ TEST_F(DownloadRunner, EndsFailedDoneOrWithACount)
         const char *detail;
     } cases[] = {
         {"no error text", false, "exit 2\n", Item::State::failed, "Download failed."},
+        {"an error line with nothing to say", false, "echo 'ERROR:  ' >&2; exit 1\n",
+         Item::State::failed, "Download failed."},
         {"an error line", false, "echo 'ERROR: [site] x1: Video unavailable' >&2; exit 1\n",
          Item::State::failed, "Video unavailable"},
         {"a playlist without files", true, "echo 'ERROR: [site] x1: Gone' >&2; exit 1\n",
