@@ -22,8 +22,8 @@ constexpr qint64 fileSize = 200LL * 1000 * 1000;
 struct BenchFile {
     QString path;
     BenchFile()
-        : path(QDir::tempPath() +
-               QStringLiteral("/nubito-sha-bench-%1.bin").arg(QCoreApplication::applicationPid()))
+        : path(QDir::tempPath()
+               + QStringLiteral("/nubito-sha-bench-%1.bin").arg(QCoreApplication::applicationPid()))
     {
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -125,7 +125,8 @@ bool usable()
 QString path()
 {
     return binDir()
-           + QStringLiteral(":/home/linuxbrew/.linuxbrew/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin");
+           + QStringLiteral(
+               ":/home/linuxbrew/.linuxbrew/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin");
 }
 
 void setBinDirForTesting(const QString &dir)

@@ -4,8 +4,8 @@ QString EngineError::errorDescription() const
 {
     switch (kind) {
     case Kind::badDownload:
-        return QStringLiteral("Couldn't download ") + label +
-               QStringLiteral(". Check your internet connection.");
+        return QStringLiteral("Couldn't download ") + label
+               + QStringLiteral(". Check your internet connection.");
     case Kind::checksum:
         return label + QStringLiteral(" failed its checksum, so it wasn't installed.");
     case Kind::signature:

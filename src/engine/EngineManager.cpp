@@ -174,27 +174,27 @@ QString EngineManager::base(const char *overrideKey, const char *builtIn) const
 
 QString EngineManager::denoArchiveName()
 {
-    return QStringLiteral("deno-") + QLatin1String(denoArch) +
-           QStringLiteral("-unknown-linux-gnu.zip");
+    return QStringLiteral("deno-") + QLatin1String(denoArch)
+           + QStringLiteral("-unknown-linux-gnu.zip");
 }
 
 QUrl EngineManager::ytdlpUrl() const
 {
-    return QUrl(base(Preferences::Key::ytdlpSourceOverride, BuildConfig::ytdlpSource) +
-                QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/") +
-                QLatin1String(ytdlpRelease));
+    return QUrl(base(Preferences::Key::ytdlpSourceOverride, BuildConfig::ytdlpSource)
+                + QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/")
+                + QLatin1String(ytdlpRelease));
 }
 
 QUrl EngineManager::ytdlpChecksumsUrl() const
 {
-    return QUrl(base(Preferences::Key::ytdlpSourceOverride, BuildConfig::ytdlpSource) +
-                QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/SHA2-256SUMS"));
+    return QUrl(base(Preferences::Key::ytdlpSourceOverride, BuildConfig::ytdlpSource)
+                + QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/SHA2-256SUMS"));
 }
 
 QUrl EngineManager::denoUrl() const
 {
-    return QUrl(base(Preferences::Key::denoSourceOverride, BuildConfig::denoSource) +
-                QStringLiteral("/denoland/deno/releases/latest/download/") + denoArchiveName());
+    return QUrl(base(Preferences::Key::denoSourceOverride, BuildConfig::denoSource)
+                + QStringLiteral("/denoland/deno/releases/latest/download/") + denoArchiveName());
 }
 
 QUrl EngineManager::denoChecksumUrl() const
@@ -204,9 +204,9 @@ QUrl EngineManager::denoChecksumUrl() const
 
 QUrl EngineManager::ffmpegUrl(const QString &tool) const
 {
-    return QUrl(base(Preferences::Key::ffmpegSourceOverride, BuildConfig::ffmpegSource) +
-                QStringLiteral("/redirect/latest/linux/") + QLatin1String(ffArch) +
-                QStringLiteral("/release/") + tool + QStringLiteral(".zip"));
+    return QUrl(base(Preferences::Key::ffmpegSourceOverride, BuildConfig::ffmpegSource)
+                + QStringLiteral("/redirect/latest/linux/") + QLatin1String(ffArch)
+                + QStringLiteral("/release/") + tool + QStringLiteral(".zip"));
 }
 
 double EngineManager::now() const
@@ -340,10 +340,10 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
             co_return EngineFailure::described(
                 QStringLiteral("Couldn't put %1 in %2: %3")
                     .arg(Engine::tools.at(i), binDir, source.errorString()));
-        if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                               QFileDevice::ExeOther))
+        if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther))
             co_return EngineFailure::described(
                 QStringLiteral("Couldn't make %1 executable.").arg(target));
     }

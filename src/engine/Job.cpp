@@ -182,7 +182,9 @@ void LineSplitter::feed(const char *data, qsizetype size, QStringList &lines)
     feed(data, size, [&lines](const QString &line) { lines.append(line); });
 }
 
-Job::Job() : m_control(std::make_shared<Control>()) {}
+Job::Job() : m_control(std::make_shared<Control>())
+{
+}
 
 Job::~Job() = default;
 
@@ -198,8 +200,7 @@ QString Job::errorLine(const QByteArray &standardError)
 {
     static const QRegularExpression newlines(
         QStringLiteral("\\r\\n|[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
-    const QStringList lines =
-        QString::fromUtf8(standardError).split(newlines, Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(standardError).split(newlines, Qt::SkipEmptyParts);
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         if (it->startsWith(QLatin1String("ERROR")))
             return *it;
@@ -279,8 +280,8 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     // A group of its own, so that stopping also reaches the programs it started (ffmpeg).
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF
+                                              | POSIX_SPAWN_SETPGROUP);
 
     QList<QByteArray> argvStrings{QFile::encodeName(state->executable)};
     for (const QString &argument : std::as_const(state->arguments))
@@ -308,7 +309,8 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     if (spawnError != 0) {
         ::close(out[0]);
         ::close(err[0]);
-        state->result = {-1, {},
+        state->result = {-1,
+                         {},
                          QStringLiteral("Couldn't start %1 (%2).")
                              .arg(QFileInfo(state->executable).fileName(),
                                   QString::fromLocal8Bit(std::strerror(spawnError)))};
@@ -354,7 +356,8 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     ::close(err[0]);
 
     siginfo_t info{};
-    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0
+           && errno == EINTR) {
     }
     {
         const std::lock_guard lock(control->mutex);

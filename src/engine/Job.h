@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QString>
 #include <QStringList>
-#include <QCoroTask>
 
 #include <functional>
 #include <memory>
 
 struct JobResult {
-    int status = -1;    // the exit code, the signal number for a killed process, −1 when not started
-    QByteArray output;  // all of standard output when collected
-    QString error;      // one line of standard error, or why the program didn't start
+    int status = -1; // the exit code, the signal number for a killed process, −1 when not started
+    QByteArray output; // all of standard output when collected
+    QString error;     // one line of standard error, or why the program didn't start
 };
 
 // Cuts a byte stream into lines at every CR and every LF; empty lines are dropped. Lines are

@@ -86,8 +86,8 @@ using DigestContextPtr = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 // Code-signing use must be named outright; a certificate without the extension doesn't do.
 bool allowsCodeSigning(X509 *certificate)
 {
-    return (X509_get_extension_flags(certificate) & EXFLAG_XKUSAGE) &&
-           (X509_get_extended_key_usage(certificate) & XKU_CODE_SIGN);
+    return (X509_get_extension_flags(certificate) & EXFLAG_XKUSAGE)
+           && (X509_get_extended_key_usage(certificate) & XKU_CODE_SIGN);
 }
 
 // The subject's one organizational unit equals the team; none, or two, never do.
@@ -158,9 +158,9 @@ std::optional<QString> sha256Hex(const QString &file)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     const DigestContextPtr context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), bytes.data(), static_cast<size_t>(bytes.size())) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1
+        || EVP_DigestUpdate(context.get(), bytes.data(), static_cast<size_t>(bytes.size())) != 1
+        || EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
         return std::nullopt;
     return QString::fromLatin1(
         QByteArray(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(length)).toHex());
@@ -190,14 +190,14 @@ bool checkSignature(const QString &program, const CodeSigning &signing)
     // A detached signature is a few kilobytes; anything this large is not one.
     const QByteArray signature = signatureFile.read(1 << 20);
     FileBytes content;
-    if (signature.isEmpty() || !signatureFile.atEnd() || !content.load(program) ||
-        content.size() > INT_MAX)
+    if (signature.isEmpty() || !signatureFile.atEnd() || !content.load(program)
+        || content.size() > INT_MAX)
         return false;
 
     const BioPtr signatureBio(BIO_new_mem_buf(signature.constData(), int(signature.size())));
     const CmsPtr cms(signatureBio ? d2i_CMS_bio(signatureBio.get(), nullptr) : nullptr);
-    if (!cms || OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed ||
-        CMS_is_detached(cms.get()) != 1)
+    if (!cms || OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed
+        || CMS_is_detached(cms.get()) != 1)
         return false;
 
     const BioPtr anchorBio(

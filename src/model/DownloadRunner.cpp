@@ -19,7 +19,8 @@ const QString progressTemplate = QStringLiteral(
     "download:PROG|%(progress._percent_str)s|%(progress._speed_str)s|%(progress._eta_str)s|"
     "%(info.playlist_index)s|%(info.n_entries)s|%(progress.tmpfilename)s");
 const QString fileTemplate = QStringLiteral("after_move:FILE|%(filepath)s");
-const QString titleTemplate = QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s");
+const QString titleTemplate =
+    QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s");
 
 QString trimSpacesAndTabs(QStringView text)
 {
@@ -68,10 +69,10 @@ void Store::download(Quality quality, bool subtitles)
         return;
     QString destination = folder();
     if (preferences().boolean(Preferences::Key::askWhere, false)) {
-        const auto chosen = m_context.folderChooser
-                                ? m_context.folderChooser->chooseFolder(destination,
-                                                                        QStringLiteral("Save Here"))
-                                : std::nullopt;
+        const auto chosen =
+            m_context.folderChooser
+                ? m_context.folderChooser->chooseFolder(destination, QStringLiteral("Save Here"))
+                : std::nullopt;
         if (!chosen || chosen->isEmpty())
             return;
         destination = *chosen;
@@ -106,8 +107,8 @@ void Store::start(const QUuid &id)
     if (!ytdlp) {
         update(id, [](Item &i) {
             i.state = Item::State::failed;
-            i.detail = QStringLiteral(
-                "The download engine isn't installed yet. Wait for setup to finish, then try again.");
+            i.detail = QStringLiteral("The download engine isn't installed yet. Wait for setup to "
+                                      "finish, then try again.");
         });
         return;
     }
@@ -117,13 +118,20 @@ void Store::start(const QUuid &id)
     });
     entry = item(id);
 
-    QStringList arguments{QStringLiteral("--newline"),    QStringLiteral("--progress"),
-                          QStringLiteral("--no-colors"),  QStringLiteral("--no-mtime"),
-                          QStringLiteral("--continue"),   QStringLiteral("--no-warnings"),
-                          QStringLiteral("--progress-template"), progressTemplate,
-                          QStringLiteral("--print"),      fileTemplate,
-                          QStringLiteral("--print"),      titleTemplate,
-                          QStringLiteral("-P"),           entry->folder};
+    QStringList arguments{QStringLiteral("--newline"),
+                          QStringLiteral("--progress"),
+                          QStringLiteral("--no-colors"),
+                          QStringLiteral("--no-mtime"),
+                          QStringLiteral("--continue"),
+                          QStringLiteral("--no-warnings"),
+                          QStringLiteral("--progress-template"),
+                          progressTemplate,
+                          QStringLiteral("--print"),
+                          fileTemplate,
+                          QStringLiteral("--print"),
+                          titleTemplate,
+                          QStringLiteral("-P"),
+                          entry->folder};
     if (const auto ffmpegDir = Engine::ffmpegDir())
         arguments << QStringLiteral("--ffmpeg-location") << *ffmpegDir;
     arguments << Qualities::args(entry->quality);
@@ -161,8 +169,8 @@ QCoro::Task<> Store::runDownload(QUuid id, std::shared_ptr<Job> job, QString pro
         if (!self)
             return;
         // The late progress of a stopped run must not cover the status that pause set.
-        if (const auto stopped = weakJob.lock(); stopped && stopped->stoppedByUser()
-                                             && line.startsWith(QLatin1String("PROG|")))
+        if (const auto stopped = weakJob.lock();
+            stopped && stopped->stoppedByUser() && line.startsWith(QLatin1String("PROG|")))
             return;
         self->handle(line, id);
     };
@@ -227,7 +235,8 @@ void Store::handle(const QString &line, const QUuid &id)
 
         QStringList parts{QString::number(static_cast<qint64>(std::trunc(p))) + QLatin1Char('%')};
         const QString &speed = pieces[2];
-        if (speed != QLatin1String("NA") && speed != QLatin1String("Unknown B/s") && !speed.isEmpty())
+        if (speed != QLatin1String("NA") && speed != QLatin1String("Unknown B/s")
+            && !speed.isEmpty())
             parts.append(speed);
         const QString &eta = pieces[3];
         if (eta != QLatin1String("NA") && eta != QLatin1String("Unknown") && !eta.isEmpty())
@@ -236,7 +245,8 @@ void Store::handle(const QString &line, const QUuid &id)
         const auto count = readInteger(pieces[5]);
         if (index && count && *count > 0) {
             parts.append(QStringLiteral("video %1 of %2").arg(*index).arg(*count));
-            entry.progress = (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
+            entry.progress =
+                (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
         } else {
             entry.progress = p / 100;
         }
@@ -317,8 +327,9 @@ QString Store::clean(const QString &error)
 bool Store::isTransient(const QString &error)
 {
     const QString lower = error.toLower();
-    for (const char *marker : {"http error 403", "http error 5", "timed out", "connection",
-                               "network", "reset by peer", "incompleteread", "unable to download"}) {
+    for (const char *marker :
+         {"http error 403", "http error 5", "timed out", "connection", "network", "reset by peer",
+          "incompleteread", "unable to download"}) {
         if (lower.contains(QLatin1String(marker)))
             return true;
     }

@@ -35,8 +35,8 @@ QString stateRawValue(Item::State state)
 std::optional<Item::State> stateFromRaw(const QString &raw)
 {
     for (std::size_t i = 0; i < stateNames.size(); ++i) {
-        if (raw ==
-            QLatin1String(stateNames[i].data(), static_cast<qsizetype>(stateNames[i].size())))
+        if (raw
+            == QLatin1String(stateNames[i].data(), static_cast<qsizetype>(stateNames[i].size())))
             return static_cast<Item::State>(i);
     }
     return std::nullopt;
@@ -322,8 +322,8 @@ bool ItemReader::read(const Value &object, Item &item)
         return false;
     item.quality = *quality;
 
-    if (!readBool(member("subtitles"), item.subtitles) ||
-        !readBool(member("wholePlaylist"), item.wholePlaylist))
+    if (!readBool(member("subtitles"), item.subtitles)
+        || !readBool(member("wholePlaylist"), item.wholePlaylist))
         return false;
 
     const Value *folder = member("folder");
@@ -348,8 +348,8 @@ bool ItemReader::read(const Value &object, Item &item)
     item.detail = std::move(*detail);
 
     const Value *filePath = member("filePath");
-    if (!readOptional(filePath, item.filePath, optionalString) ||
-        !readOptional(member("tmpPath"), item.tmpPath, optionalString))
+    if (!readOptional(filePath, item.filePath, optionalString)
+        || !readOptional(member("tmpPath"), item.tmpPath, optionalString))
         return false;
 
     const Value *retries = member("retries");
@@ -360,9 +360,9 @@ bool ItemReader::read(const Value &object, Item &item)
     if (!readNumber(member("added"), item.added))
         return false;
 
-    if (!readOptional(member("evenLoudness"), item.evenLoudness, optionalBool) ||
-        !readOptional(member("trimStart"), item.trimStart, optionalNumber) ||
-        !readOptional(member("trimEnd"), item.trimEnd, optionalNumber))
+    if (!readOptional(member("evenLoudness"), item.evenLoudness, optionalBool)
+        || !readOptional(member("trimStart"), item.trimStart, optionalNumber)
+        || !readOptional(member("trimEnd"), item.trimEnd, optionalNumber))
         return false;
 
     const auto stringList = [&](const Value &value, std::optional<QStringList> &field) {

@@ -6,7 +6,9 @@
 
 #include <utility>
 
-ListSaver::ListSaver(QString path) : m_path(std::move(path)), m_worker([this] { work(); }) {}
+ListSaver::ListSaver(QString path) : m_path(std::move(path)), m_worker([this] { work(); })
+{
+}
 
 ListSaver::~ListSaver()
 {

@@ -114,22 +114,30 @@ QStringList args(Quality quality)
         return {QStringLiteral("-S"), QStringLiteral("res:%1").arg(*height(quality)) + sortTail,
                 QStringLiteral("--merge-output-format"), QStringLiteral("mp4")};
     case Quality::mp3:
-        return {QStringLiteral("-f"), QStringLiteral("ba/b"), QStringLiteral("-x"),
-                QStringLiteral("--audio-format"), QStringLiteral("mp3"),
-                QStringLiteral("--audio-quality"), QStringLiteral("0"),
-                QStringLiteral("--embed-thumbnail"), QStringLiteral("--embed-metadata")};
+        return {QStringLiteral("-f"),
+                QStringLiteral("ba/b"),
+                QStringLiteral("-x"),
+                QStringLiteral("--audio-format"),
+                QStringLiteral("mp3"),
+                QStringLiteral("--audio-quality"),
+                QStringLiteral("0"),
+                QStringLiteral("--embed-thumbnail"),
+                QStringLiteral("--embed-metadata")};
     case Quality::m4a:
-        return {QStringLiteral("-f"), QStringLiteral("ba[ext=m4a]/ba/b"), QStringLiteral("-x"),
-                QStringLiteral("--audio-format"), QStringLiteral("m4a"),
-                QStringLiteral("--embed-thumbnail"), QStringLiteral("--embed-metadata")};
+        return {QStringLiteral("-f"),
+                QStringLiteral("ba[ext=m4a]/ba/b"),
+                QStringLiteral("-x"),
+                QStringLiteral("--audio-format"),
+                QStringLiteral("m4a"),
+                QStringLiteral("--embed-thumbnail"),
+                QStringLiteral("--embed-metadata")};
     case Quality::original:
         return {QStringLiteral("-f"), QStringLiteral("ba/b"), QStringLiteral("-x"),
                 QStringLiteral("--embed-metadata")};
     case Quality::small1080:
     case Quality::small720:
     case Quality::wav:
-    case Quality::flac:
-        return {};
+    case Quality::flac: return {};
     }
     return {};
 }

@@ -124,8 +124,8 @@ const Item *Store::item(const QUuid &id) const
 
 int Store::activeCount() const
 {
-    return static_cast<int>(
-        std::count_if(m_items.cbegin(), m_items.cend(), [](const Item &i) { return i.isActive(); }));
+    return static_cast<int>(std::count_if(m_items.cbegin(), m_items.cend(),
+                                          [](const Item &i) { return i.isActive(); }));
 }
 
 void Store::insertItem(int row, Item item)

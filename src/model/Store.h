@@ -39,8 +39,8 @@ struct StoreContext {
 class Store : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString link READ link WRITE setLink NOTIFY linkChanged)
-    Q_PROPERTY(bool wholePlaylist READ wholePlaylist WRITE setWholePlaylist NOTIFY
-                   wholePlaylistChanged)
+    Q_PROPERTY(
+        bool wholePlaylist READ wholePlaylist WRITE setWholePlaylist NOTIFY wholePlaylistChanged)
     Q_PROPERTY(bool analyzing READ analyzing NOTIFY analyzingChanged)
 
 public:

@@ -243,8 +243,8 @@ Publishers::Publishers()
 
 QString Publishers::ytdlpPath()
 {
-    return ytdlpBase() + QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/") +
-           QLatin1String(EngineManager::ytdlpRelease);
+    return ytdlpBase() + QStringLiteral("/yt-dlp/yt-dlp/releases/latest/download/")
+           + QLatin1String(EngineManager::ytdlpRelease);
 }
 
 QString Publishers::ytdlpSumsPath()
@@ -254,8 +254,8 @@ QString Publishers::ytdlpSumsPath()
 
 QString Publishers::denoPath()
 {
-    return denoBase() + QStringLiteral("/denoland/deno/releases/latest/download/") +
-           EngineManager::denoArchiveName();
+    return denoBase() + QStringLiteral("/denoland/deno/releases/latest/download/")
+           + EngineManager::denoArchiveName();
 }
 
 QString Publishers::denoSumPath()
@@ -265,19 +265,19 @@ QString Publishers::denoSumPath()
 
 QString Publishers::ffmpegPath(const QString &tool)
 {
-    return ffmpegBase() + QStringLiteral("/redirect/latest/linux/") +
-           QLatin1String(EngineManager::ffArch) + QStringLiteral("/release/") + tool +
-           QStringLiteral(".zip");
+    return ffmpegBase() + QStringLiteral("/redirect/latest/linux/")
+           + QLatin1String(EngineManager::ffArch) + QStringLiteral("/release/") + tool
+           + QStringLiteral(".zip");
 }
 
 QByteArray Publishers::ytdlpSums() const
 {
     const QByteArray release(EngineManager::ytdlpRelease);
     // Neighbours that must not be taken: other builds, and a later line for the same name.
-    return sha256Of("zipped").toLatin1() + "  " + release + ".zip\n" + sha256Of("arm").toLatin1() +
-           "  " + release + "_aarch64\n\n" + sha256Of(ytdlp.program).toLatin1() + "  " + release +
-           "\n" + sha256Of("later").toLatin1() + "  " + release + "\n" +
-           sha256Of("mac").toLatin1() + "  yt-dlp_macos\n";
+    return sha256Of("zipped").toLatin1() + "  " + release + ".zip\n" + sha256Of("arm").toLatin1()
+           + "  " + release + "_aarch64\n\n" + sha256Of(ytdlp.program).toLatin1() + "  " + release
+           + "\n" + sha256Of("later").toLatin1() + "  " + release + "\n"
+           + sha256Of("mac").toLatin1() + "  yt-dlp_macos\n";
 }
 
 QByteArray Publishers::denoArchive() const
@@ -305,8 +305,8 @@ void Publishers::publish(TestServer &server) const
     const QByteArray archive = denoArchive();
     server.serve(denoPath(), archive, "application/zip");
     server.serve(denoSumPath(),
-                 sha256Of(archive).toLatin1() + "  " + EngineManager::denoArchiveName().toLatin1() +
-                     "\n",
+                 sha256Of(archive).toLatin1() + "  " + EngineManager::denoArchiveName().toLatin1()
+                     + "\n",
                  "text/plain");
     // The ffmpeg builds' service answers through a redirect, as the real one does.
     for (const auto &[tool, name] : {std::pair{&ffmpeg, QStringLiteral("ffmpeg")},

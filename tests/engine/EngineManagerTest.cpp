@@ -215,8 +215,8 @@ TEST_F(InstallerTest, AToolsFolderThatCannotTakeTheToolsFailsWhileMoving)
     auto manager = makeManager();
     ASSERT_TRUE(installAndWait(*manager));
     ASSERT_TRUE(manager->error().has_value());
-    EXPECT_TRUE(manager->error()->startsWith(QStringLiteral("Couldn't put yt-dlp in ") + blocked +
-                                             QStringLiteral(": ")))
+    EXPECT_TRUE(manager->error()->startsWith(QStringLiteral("Couldn't put yt-dlp in ") + blocked
+                                             + QStringLiteral(": ")))
         << manager->error()->toStdString();
     EXPECT_TRUE(manager->error()->endsWith(QLatin1Char('.')));
     EXPECT_FALSE(manager->ready());
@@ -315,9 +315,8 @@ void resignFfmpeg(Breakage &b, const std::shared_ptr<TestCertificate> &signer,
 const FailureCase downloadCases[] = {
     {"NoChecksumLineForThisBuild",
      [](Breakage &b) {
-         b.server.serve(Publishers::ytdlpSumsPath(),
-                        sha256Of(b.publishers.ytdlp.program).toLatin1() + "  " + release() +
-                            ".zip\n");
+         b.server.serve(Publishers::ytdlpSumsPath(), sha256Of(b.publishers.ytdlp.program).toLatin1()
+                                                         + "  " + release() + ".zip\n");
      },
      ytdlpChecksum, 0, stepYtdlp},
     {"ChecksumLineWithAnotherDigest",
@@ -328,9 +327,8 @@ const FailureCase downloadCases[] = {
      ytdlpChecksum, 0, stepYtdlp},
     {"ChecksumLinesEndingInCarriageReturns",
      [](Breakage &b) {
-         b.server.serve(Publishers::ytdlpSumsPath(),
-                        sha256Of(b.publishers.ytdlp.program).toLatin1() + "  " + release() +
-                            "\r\n");
+         b.server.serve(Publishers::ytdlpSumsPath(), sha256Of(b.publishers.ytdlp.program).toLatin1()
+                                                         + "  " + release() + "\r\n");
      },
      ytdlpChecksum, 0, stepYtdlp},
     {"Status500ForTheChecksumList",
@@ -604,8 +602,8 @@ TEST_F(InstallerTest, DigestsAreTheFirstFieldsOfTheirLines)
     server->serve(Publishers::ytdlpSumsPath(),
                   "  " + sha256Of(publishers.ytdlp.program).toLatin1() + "   " + release + "\n");
     server->serve(Publishers::denoSumPath(),
-                  "\n\t " + sha256Of(archive).toUpper().toLatin1() + "\u2003" +
-                      EngineManager::denoArchiveName().toLatin1() + "\r\n");
+                  "\n\t " + sha256Of(archive).toUpper().toLatin1() + "\u2003"
+                      + EngineManager::denoArchiveName().toLatin1() + "\r\n");
     auto manager = makeManager();
     ASSERT_TRUE(installAndWait(*manager));
     EXPECT_EQ(manager->error(), std::nullopt);

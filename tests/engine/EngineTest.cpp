@@ -48,8 +48,11 @@ TEST_F(EngineLocations, NeedsExecutableFiles)
 
 TEST_F(EngineLocations, SearchPathStartsWithItsOwnFolder)
 {
-    EXPECT_EQ(Engine::path(), binDir() + QStringLiteral(
-        ":/home/linuxbrew/.linuxbrew/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"));
+    EXPECT_EQ(
+        Engine::path(),
+        binDir()
+            + QStringLiteral(
+                ":/home/linuxbrew/.linuxbrew/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"));
     EXPECT_EQ(Engine::tools, (QStringList{QStringLiteral("yt-dlp"), QStringLiteral("deno"),
                                           QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")}));
     EXPECT_TRUE(Engine::firewallHelp().endsWith(QStringLiteral("/nubito.php#firewall")));
@@ -58,7 +61,7 @@ TEST_F(EngineLocations, SearchPathStartsWithItsOwnFolder)
 TEST(EngineDefaults, SystemLocationsInOrder)
 {
     Engine::setSystemDirsForTesting(std::nullopt);
-    EXPECT_EQ(Engine::systemDirs(), (QStringList{QStringLiteral("/home/linuxbrew/.linuxbrew/bin"),
-                                                 QStringLiteral("/usr/local/bin"),
-                                                 QStringLiteral("/usr/bin")}));
+    EXPECT_EQ(Engine::systemDirs(),
+              (QStringList{QStringLiteral("/home/linuxbrew/.linuxbrew/bin"),
+                           QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")}));
 }

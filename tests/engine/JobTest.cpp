@@ -57,11 +57,14 @@ TEST(JobErrorLine, PrefersTheLastErrorLine)
         QByteArray standardError;
         QString expected;
     } cases[] = {
-        {"WARNING: slow\nERROR: first\nERROR: second\ntrailing note\n", QStringLiteral("ERROR: second")},
+        {"WARNING: slow\nERROR: first\nERROR: second\ntrailing note\n",
+         QStringLiteral("ERROR: second")},
         {"one\ntwo\n\n", QStringLiteral("two")},
         {"", QString()},
         {"error: lower case\nlast\n", QStringLiteral("last")},
-        {"ERROR: a\r\nnote\x0bthird\xe2\x80\xa8" "fourth", QStringLiteral("ERROR: a")},
+        {"ERROR: a\r\nnote\x0bthird\xe2\x80\xa8"
+         "fourth",
+         QStringLiteral("ERROR: a")},
         {"x\xc2\x85y", QStringLiteral("y")},
     };
     for (const auto &[standardError, expected] : cases)
@@ -92,7 +95,7 @@ TEST(Job, ReturnsStatusAndErrorLine)
 
 TEST(Job, ReportsAProgramThatCannotStart)
 {
-    
+
     QTemporaryDir dir;
     const QString plain = dir.filePath(QStringLiteral("not-executable"));
     QFile file(plain);
@@ -102,8 +105,8 @@ TEST(Job, ReportsAProgramThatCannotStart)
     for (const QString &program : {dir.filePath(QStringLiteral("missing")), plain}) {
         bool called = false;
         Job job;
-        const JobResult result = QCoro::waitFor(
-            job.run(program, {}, true, [&](const QString &) { called = true; }));
+        const JobResult result =
+            QCoro::waitFor(job.run(program, {}, true, [&](const QString &) { called = true; }));
         EXPECT_EQ(result.status, -1) << program.toStdString();
         EXPECT_TRUE(result.output.isEmpty());
         EXPECT_FALSE(result.error.isEmpty());
@@ -114,10 +117,11 @@ TEST(Job, ReportsAProgramThatCannotStart)
 
 TEST(Job, PassesArgumentsUnchangedWithoutAShell)
 {
-    const QStringList awkward{QStringLiteral("two words"), QStringLiteral("\"quoted\""),
+    const QStringList awkward{QStringLiteral("two words"),     QStringLiteral("\"quoted\""),
                               QStringLiteral("-leading-dash"), QStringLiteral("$(echo no)"),
-                              QStringLiteral("ünïcødé"), QString()};
-    QStringList arguments{QStringLiteral("-c"), QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"<$a>\"; done"),
+                              QStringLiteral("ünïcødé"),       QString()};
+    QStringList arguments{QStringLiteral("-c"),
+                          QStringLiteral("for a in \"$@\"; do printf '%s\\n' \"<$a>\"; done"),
                           QStringLiteral("sh")};
     arguments << awkward;
     const Outcome run = runJob(QStringLiteral("/bin/sh"), arguments);
@@ -148,8 +152,8 @@ TEST(Job, StopTerminatesARunningProcess)
     Job job;
     const QStringList arguments{QStringLiteral("-c"), QStringLiteral("echo started; sleep 30")};
     // The first line stops the job; sleep must end with its shell.
-    const JobResult result = QCoro::waitFor(job.run(QStringLiteral("/bin/sh"), arguments, false,
-                                                    [&](const QString &) { job.stop(); }));
+    const JobResult result = QCoro::waitFor(
+        job.run(QStringLiteral("/bin/sh"), arguments, false, [&](const QString &) { job.stop(); }));
     EXPECT_TRUE(job.stoppedByUser());
     EXPECT_NE(result.status, 0);
 }
@@ -176,8 +180,8 @@ TEST(Job, HandlesHugeLinesAndInvalidUtf8)
 TEST(Job, DrainsStandardErrorWhileReadingStandardOutput)
 {
     // A child that fills standard error far past a pipe's capacity must not block.
-    const Outcome run = runShell(
-        QStringLiteral("head -c 1048576 /dev/zero | tr '\\0' e >&2; echo >&2; echo ok; echo 'ERROR: end' >&2"));
+    const Outcome run = runShell(QStringLiteral(
+        "head -c 1048576 /dev/zero | tr '\\0' e >&2; echo >&2; echo ok; echo 'ERROR: end' >&2"));
     EXPECT_EQ(run.lines, QStringList{QStringLiteral("ok")});
     EXPECT_EQ(run.result.error, QStringLiteral("ERROR: end"));
 }

@@ -32,8 +32,8 @@ protected:
     // A stand-in yt-dlp that notes its arguments, one a line, and prints a version.
     QString writeYtdlp(const QString &file, const QByteArray &version = "2025.01.15\n")
     {
-        return writeScript(file, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.toUtf8() +
-                                     "'\nprintf '" + version + "'\n");
+        return writeScript(file, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.toUtf8()
+                                     + "'\nprintf '" + version + "'\n");
     }
     void installAllFour(const QByteArray &version = "2025.01.15\n")
     {
@@ -217,8 +217,8 @@ TEST_F(ToolUpdatesTest, TheLatestVersionQuestionWins)
     const QString systemDir = path(QStringLiteral("system"));
     const QString go = path(QStringLiteral("go"));
     writeScript(systemDir + QStringLiteral("/yt-dlp"),
-                "#!/bin/sh\nwhile [ ! -e '" + go.toUtf8() +
-                    "' ]; do sleep 0.02; done\necho 2000.01.01\n");
+                "#!/bin/sh\nwhile [ ! -e '" + go.toUtf8()
+                    + "' ]; do sleep 0.02; done\necho 2000.01.01\n");
     Engine::setSystemDirsForTesting(QStringList{systemDir});
     EngineSettings settings(*preferences);
     auto first = settings.loadVersion();

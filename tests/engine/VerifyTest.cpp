@@ -85,8 +85,8 @@ TEST_F(VerifyShaTest, ComparesWithTheExpectedDigestUntrimmed)
         {"trailing line end", digest + QLatin1Char('\n'), false},
         {"leading space", QLatin1Char(' ') + digest, false},
         {"one digit off",
-         digest.left(63) +
-             (digest.endsWith(QLatin1Char('0')) ? QLatin1Char('1') : QLatin1Char('0')),
+         digest.left(63)
+             + (digest.endsWith(QLatin1Char('0')) ? QLatin1Char('1') : QLatin1Char('0')),
          false},
         {"one digit short", digest.left(63), false},
         {"empty", QString(), false},

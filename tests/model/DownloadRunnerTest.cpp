@@ -20,27 +20,35 @@ protected:
     void SetUp() override
     {
         Sandbox::SetUp();
-        for (const QString &tool : {QStringLiteral("deno"), QStringLiteral("ffmpeg"),
-                                    QStringLiteral("ffprobe")})
+        for (const QString &tool :
+             {QStringLiteral("deno"), QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")})
             writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n");
         // One argument per line, then the scripted output and status.
         writeScript(binDir() + QStringLiteral("/yt-dlp"),
                     "#!/bin/sh\n"
-                    "log='" + path(QStringLiteral("calls")).toUtf8() + "'\n"
-                    "for a; do printf '%s\\n' \"$a\" >> \"$log\"; done\n"
-                    "echo '--end--' >> \"$log\"\n"
-                    "script='" + path(QStringLiteral("next.sh")).toUtf8() + "'\n"
-                    "[ -e \"$script\" ] && . \"$script\"\n"
-                    "exit 0\n");
+                    "log='"
+                        + path(QStringLiteral("calls")).toUtf8()
+                        + "'\n"
+                          "for a; do printf '%s\\n' \"$a\" >> \"$log\"; done\n"
+                          "echo '--end--' >> \"$log\"\n"
+                          "script='"
+                        + path(QStringLiteral("next.sh")).toUtf8()
+                        + "'\n"
+                          "[ -e \"$script\" ] && . \"$script\"\n"
+                          "exit 0\n");
     }
 
     // What the stand-in does on its next runs: shell lines, sourced.
-    void script(const QByteArray &lines) const { writeScript(path(QStringLiteral("next.sh")), lines); }
+    void script(const QByteArray &lines) const
+    {
+        writeScript(path(QStringLiteral("next.sh")), lines);
+    }
 
     QList<QStringList> calls() const
     {
         QList<QStringList> all{{}};
-        for (const QString &line : QString::fromUtf8(readFile(path(QStringLiteral("calls")))).split(QLatin1Char('\n'))) {
+        for (const QString &line :
+             QString::fromUtf8(readFile(path(QStringLiteral("calls")))).split(QLatin1Char('\n'))) {
             if (line == QLatin1String("--end--"))
                 all.append(QStringList());
             else if (!line.isEmpty() || !all.last().isEmpty())
@@ -82,25 +90,42 @@ TEST_F(DownloadRunner, BuildsTheCommandLineInItsOrder)
     preferences->setString(Preferences::Key::browser, QStringLiteral("firefox"));
     preferences->setString(Preferences::Key::subLang, QStringLiteral(" \ten,de\t "));
     const QString link = QStringLiteral("https://example.com/watch?v=1");
-    auto store = downloadOne(QStringLiteral("  ") + link + QStringLiteral("\n"), Quality::p1080, true);
+    auto store =
+        downloadOne(QStringLiteral("  ") + link + QStringLiteral("\n"), Quality::p1080, true);
     const QStringList expected{
-        QStringLiteral("--newline"), QStringLiteral("--progress"), QStringLiteral("--no-colors"),
-        QStringLiteral("--no-mtime"), QStringLiteral("--continue"), QStringLiteral("--no-warnings"),
+        QStringLiteral("--newline"),
+        QStringLiteral("--progress"),
+        QStringLiteral("--no-colors"),
+        QStringLiteral("--no-mtime"),
+        QStringLiteral("--continue"),
+        QStringLiteral("--no-warnings"),
         QStringLiteral("--progress-template"),
         QStringLiteral("download:PROG|%(progress._percent_str)s|%(progress._speed_str)s|"
                        "%(progress._eta_str)s|%(info.playlist_index)s|%(info.n_entries)s|"
                        "%(progress.tmpfilename)s"),
-        QStringLiteral("--print"), QStringLiteral("after_move:FILE|%(filepath)s"),
-        QStringLiteral("--print"), QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s"),
-        QStringLiteral("-P"), downloadsDir(),
-        QStringLiteral("--ffmpeg-location"), binDir(),
-        QStringLiteral("-S"), QStringLiteral("res:1080,fps,vcodec:h264,acodec:aac"),
-        QStringLiteral("--merge-output-format"), QStringLiteral("mp4"),
-        QStringLiteral("--cookies-from-browser"), QStringLiteral("firefox"),
-        QStringLiteral("--write-subs"), QStringLiteral("--write-auto-subs"),
-        QStringLiteral("--sub-langs"), QStringLiteral("en,de"), QStringLiteral("--sub-format"),
+        QStringLiteral("--print"),
+        QStringLiteral("after_move:FILE|%(filepath)s"),
+        QStringLiteral("--print"),
+        QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s"),
+        QStringLiteral("-P"),
+        downloadsDir(),
+        QStringLiteral("--ffmpeg-location"),
+        binDir(),
+        QStringLiteral("-S"),
+        QStringLiteral("res:1080,fps,vcodec:h264,acodec:aac"),
+        QStringLiteral("--merge-output-format"),
+        QStringLiteral("mp4"),
+        QStringLiteral("--cookies-from-browser"),
+        QStringLiteral("firefox"),
+        QStringLiteral("--write-subs"),
+        QStringLiteral("--write-auto-subs"),
+        QStringLiteral("--sub-langs"),
+        QStringLiteral("en,de"),
+        QStringLiteral("--sub-format"),
         QStringLiteral("vtt/best"),
-        QStringLiteral("--no-playlist"), QStringLiteral("-o"), QStringLiteral("%(title)s (%(height)sp).%(ext)s"),
+        QStringLiteral("--no-playlist"),
+        QStringLiteral("-o"),
+        QStringLiteral("%(title)s (%(height)sp).%(ext)s"),
         link};
     ASSERT_EQ(calls().size(), 1);
     EXPECT_EQ(calls()[0], expected);
@@ -123,9 +148,10 @@ TEST_F(DownloadRunner, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
     EXPECT_FALSE(call.contains(QStringLiteral("--write-subs")));
     EXPECT_FALSE(call.contains(QStringLiteral("--cookies-from-browser")));
     EXPECT_EQ(call.mid(call.indexOf(QStringLiteral("--yes-playlist")), 4),
-              (QStringList{QStringLiteral("--yes-playlist"), QStringLiteral("--ignore-errors"),
-                           QStringLiteral("-o"),
-                           QStringLiteral("%(playlist_title)s/%(playlist_index)03d - %(title)s.%(ext)s")}));
+              (QStringList{
+                  QStringLiteral("--yes-playlist"), QStringLiteral("--ignore-errors"),
+                  QStringLiteral("-o"),
+                  QStringLiteral("%(playlist_title)s/%(playlist_index)03d - %(title)s.%(ext)s")}));
 }
 
 TEST_F(DownloadRunner, IgnoresAnInvalidLinkAndACancelledFolderChoice)
@@ -173,7 +199,8 @@ TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
          QStringLiteral("42% · 1.20MiB/s · 00:13 left"), 0.429, QStringLiteral("/tmp/a.part")},
         {QStringLiteral("PROG| 50.0%|Unknown B/s|Unknown|3|4|x.part"),
          QStringLiteral("50% · video 3 of 4"), 0.625, QStringLiteral("x.part")},
-        {QStringLiteral("PROG|abc|NA||2|0|NA"), QStringLiteral("0%"), 0.0, QStringLiteral("x.part")},
+        {QStringLiteral("PROG|abc|NA||2|0|NA"), QStringLiteral("0%"), 0.0,
+         QStringLiteral("x.part")},
         {QStringLiteral("PROG|\t7.5%\t|  2KiB/s |NA|x|5|a|b.part"), QStringLiteral("7% · 2KiB/s"),
          0.075, QStringLiteral("a|b.part")},
         {QStringLiteral("PROG|1%|a|b|c|d"), unchanged, 0, std::nullopt}, // six pieces: ignored
@@ -236,10 +263,12 @@ TEST_F(DownloadRunner, TitleThumbnailAndFileLines)
     EXPECT_EQ(d.title, QStringLiteral("From the analysis"));
     EXPECT_EQ(d.thumbnail, QStringLiteral("https://i/kept.jpg"));
 
-    auto [e, filesE] = run(unnamed, {QStringLiteral("FILE|/d/a b|c.mp4"), QStringLiteral("FILE|/d/x.mp4"),
-                                     QStringLiteral("FILE|/d/a b|c.mp4")});
+    auto [e, filesE] =
+        run(unnamed, {QStringLiteral("FILE|/d/a b|c.mp4"), QStringLiteral("FILE|/d/x.mp4"),
+                      QStringLiteral("FILE|/d/a b|c.mp4")});
     EXPECT_EQ(e.filePath, QStringLiteral("/d/a b|c.mp4"));
-    EXPECT_EQ(e.savedFiles, (QStringList{QStringLiteral("/d/x.mp4"), QStringLiteral("/d/a b|c.mp4")}));
+    EXPECT_EQ(e.savedFiles,
+              (QStringList{QStringLiteral("/d/x.mp4"), QStringLiteral("/d/a b|c.mp4")}));
     EXPECT_EQ(filesE, 3);
 }
 
@@ -249,17 +278,21 @@ TEST(DownloadErrors, CleanTurnsAnErrorIntoAStatusLine)
         const char *error;
         const char *cleaned;
     } cases[] = {
-        {"ERROR: [site] abc-123: Sign in to confirm your age. Use --cookies for the authentication.",
+        {"ERROR: [site] abc-123: Sign in to confirm your age. Use --cookies for the "
+         "authentication.",
          "Sign in to confirm your age. Try Settings → Sign-in."},
         {"ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused by "
          "<HTTPError 404: 'Not Found'>); please report this issue on  https://x",
-         "Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not Found'>)"},
-        {"ERROR: [youtube] dQw4w9WgXcQ: Video unavailable. See  https://x for more", "Video unavailable."},
+         "Unable to download webpage: HTTP Error 404: Not Found (caused by <HTTPError 404: 'Not "
+         "Found'>)"},
+        {"ERROR: [youtube] dQw4w9WgXcQ: Video unavailable. See  https://x for more",
+         "Video unavailable."},
         {"ERROR:   Private video. See https://x", "Private video."},
         {"ERROR: no tag here", "no tag here"},
         {"\t plain failure \t", "plain failure"},
         {"WARNING: [x] id: kept", "WARNING: [x] id: kept"},
-        {"mentions --cookies-from-browser only", "mentions --cookies-from-browser only Try Settings → Sign-in."},
+        {"mentions --cookies-from-browser only",
+         "mentions --cookies-from-browser only Try Settings → Sign-in."},
     };
     for (const auto &[error, cleaned] : cases)
         EXPECT_EQ(Store::clean(QString::fromUtf8(error)), QString::fromUtf8(cleaned)) << error;
@@ -288,7 +321,8 @@ TEST(DownloadErrors, TransientErrorsAreRetried)
 
 TEST_F(DownloadRunner, RetriesATransientFailureTwiceWithTheExtractorArguments)
 {
-    script("echo 'ERROR: unable to download video data: HTTP Error 503: Service Unavailable' >&2\nexit 1\n");
+    script("echo 'ERROR: unable to download video data: HTTP Error 503: Service Unavailable' "
+           ">&2\nexit 1\n");
     auto store = makeStore();
     QStringList details;
     QObject::connect(store.get(), &Store::itemChanged, [&](int row) {
@@ -311,7 +345,8 @@ TEST_F(DownloadRunner, RetriesATransientFailureTwiceWithTheExtractorArguments)
     }
     EXPECT_EQ(only(*store).state, Item::State::failed);
     EXPECT_EQ(only(*store).retries, 2);
-    EXPECT_EQ(only(*store).detail, QStringLiteral("unable to download video data: HTTP Error 503: Service Unavailable"));
+    EXPECT_EQ(only(*store).detail,
+              QStringLiteral("unable to download video data: HTTP Error 503: Service Unavailable"));
 }
 
 TEST_F(DownloadRunner, EndsFailedDoneOrWithACount)
@@ -330,10 +365,12 @@ TEST_F(DownloadRunner, EndsFailedDoneOrWithACount)
          Item::State::failed, "Video unavailable"},
         {"a playlist without files", true, "echo 'ERROR: [site] x1: Gone' >&2; exit 1\n",
          Item::State::failed, "Gone"},
-        {"a playlist of one", true, "echo 'FILE|/nowhere/a.mp4'\n", Item::State::done, "Finished · 1 video"},
+        {"a playlist of one", true, "echo 'FILE|/nowhere/a.mp4'\n", Item::State::done,
+         "Finished · 1 video"},
         {"a playlist with gaps", true, "echo 'FILE|/n/a.mp4'; echo 'FILE|/n/b.mp4'; exit 1\n",
          Item::State::done, "Finished · 2 videos · some were unavailable"},
-        {"a file whose size can't be read", false, "echo 'FILE|/nowhere/a.mp4'\n", Item::State::done, "Finished"},
+        {"a file whose size can't be read", false, "echo 'FILE|/nowhere/a.mp4'\n",
+         Item::State::done, "Finished"},
         {"nothing at all", false, "", Item::State::done, "Finished"},
     };
     for (const auto &c : cases) {

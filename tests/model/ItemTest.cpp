@@ -29,9 +29,11 @@ TEST(Quality, LabelsHeightsAndKinds)
         {Quality::p1440, "MP4 · 1440p", "1440p", 1440, std::nullopt, false},
         {Quality::p360, "MP4 · 360p", "360p", 360, std::nullopt, false},
         {Quality::mp3, "MP3 audio", "MP3", std::nullopt, std::nullopt, true},
-        {Quality::original, "Original audio (no re-encode)", "Audio", std::nullopt, std::nullopt, true},
+        {Quality::original, "Original audio (no re-encode)", "Audio", std::nullopt, std::nullopt,
+         true},
         {Quality::small720, "Smaller video · 720p (smallest)", "720p", std::nullopt, 720, false},
-        {Quality::flac, "FLAC (lossless, smaller than WAV)", "FLAC", std::nullopt, std::nullopt, true},
+        {Quality::flac, "FLAC (lossless, smaller than WAV)", "FLAC", std::nullopt, std::nullopt,
+         true},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Qualities::label(c.quality), QString::fromUtf8(c.label));
@@ -47,11 +49,12 @@ TEST(Quality, ListsAndArguments)
     using Q = Quality;
     EXPECT_EQ(Qualities::forLinks(), (QList<Q>{Q::best, Q::p2160, Q::p1440, Q::p1080, Q::p720,
                                                Q::p480, Q::p360, Q::mp3, Q::m4a}));
-    EXPECT_EQ(Qualities::forFiles(), (QList<Q>{Q::original, Q::mp3, Q::m4a, Q::wav, Q::flac,
-                                               Q::small1080, Q::small720}));
-    EXPECT_EQ(Qualities::args(Q::p480),
-              (QStringList{QStringLiteral("-S"), QStringLiteral("res:480,fps,vcodec:h264,acodec:aac"),
-                           QStringLiteral("--merge-output-format"), QStringLiteral("mp4")}));
+    EXPECT_EQ(Qualities::forFiles(),
+              (QList<Q>{Q::original, Q::mp3, Q::m4a, Q::wav, Q::flac, Q::small1080, Q::small720}));
+    EXPECT_EQ(
+        Qualities::args(Q::p480),
+        (QStringList{QStringLiteral("-S"), QStringLiteral("res:480,fps,vcodec:h264,acodec:aac"),
+                     QStringLiteral("--merge-output-format"), QStringLiteral("mp4")}));
     EXPECT_EQ(Qualities::args(Q::best)[1], QStringLiteral("res,fps,vcodec:h264,acodec:aac"));
     EXPECT_EQ(Qualities::args(Q::m4a)[1], QStringLiteral("ba[ext=m4a]/ba/b"));
     EXPECT_EQ(Qualities::args(Q::mp3).size(), 9);
@@ -105,16 +108,18 @@ TEST(DownloadsJson, WritesKeysInOrderCompactWithUpperCaseIds)
     item.title = QStringLiteral("t");
     item.folder = QStringLiteral("/f");
     item.added = 100.5;
-    EXPECT_EQ(ItemList::encode({item}),
-              QByteArray(R"([{"id":"6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B","url":"u","title":"t",)"
-                         R"("quality":"p720","subtitles":false,"wholePlaylist":false,"folder":"/f",)"
-                         R"("state":"queued","progress":0.0,"detail":"Waiting…","retries":0,)"
-                         R"("added":100.5}])"));
+    EXPECT_EQ(
+        ItemList::encode({item}),
+        QByteArray(R"([{"id":"6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B","url":"u","title":"t",)"
+                   R"("quality":"p720","subtitles":false,"wholePlaylist":false,"folder":"/f",)"
+                   R"("state":"queued","progress":0.0,"detail":"Waiting…","retries":0,)"
+                   R"("added":100.5}])"));
     const QByteArray full = ItemList::encode({fullItem()});
-    const QList<QByteArray> keys{"id", "url", "title", "thumbnail", "quality", "subtitles",
-                                 "wholePlaylist", "folder", "state", "progress", "detail",
-                                 "filePath", "tmpPath", "retries", "added", "evenLoudness",
-                                 "trimStart", "trimEnd", "savedFiles"};
+    const QList<QByteArray> keys{"id",        "url",       "title",         "thumbnail",
+                                 "quality",   "subtitles", "wholePlaylist", "folder",
+                                 "state",     "progress",  "detail",        "filePath",
+                                 "tmpPath",   "retries",   "added",         "evenLoudness",
+                                 "trimStart", "trimEnd",   "savedFiles"};
     qsizetype last = -1;
     for (const QByteArray &key : keys) {
         const qsizetype at = full.indexOf(QByteArray('"' + key + "\":"));
@@ -167,7 +172,8 @@ TEST(DownloadsJson, RejectsTheWholeFileForOneBadObject)
         {"bad id", with("\"id\":\"", "\"id\":\"x")},
         {"id with braces", with("\"id\":\"", "\"id\":\"{")},
         {"null title", with("\"title\":\"", "\"title\":null,\"x\":\"")},
-        {"thumbnail a number", with("\"thumbnail\":\"https://example.com/t.jpg\"", "\"thumbnail\":3")},
+        {"thumbnail a number",
+         with("\"thumbnail\":\"https://example.com/t.jpg\"", "\"thumbnail\":3")},
         {"saved file not text", with("\"savedFiles\":[\"/a\"", "\"savedFiles\":[1")},
         {"invalid UTF-8", with("Ünïcode", "\xc3\x28")},
         {"trailing garbage", ItemList::encode({fullItem()}) + "]"},

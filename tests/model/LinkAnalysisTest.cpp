@@ -75,14 +75,14 @@ protected:
         writeScript(binDir() + QStringLiteral("/yt-dlp"),
                     "#!/bin/sh\n"
                     "for url; do :; done\n"
-                    "call='" +
-                        calls +
-                        "'/$(date +%s%N)-$$\n"
-                        "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$call.tmp\"\n"
-                        "echo $$ > \"$call.pid\"\n"
-                        "mv \"$call.tmp\" \"$call.args\"\n"
-                        "trap 'touch \"$call.end\"' EXIT\n" +
-                        body);
+                    "call='"
+                        + calls
+                        + "'/$(date +%s%N)-$$\n"
+                          "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$call.tmp\"\n"
+                          "echo $$ > \"$call.pid\"\n"
+                          "mv \"$call.tmp\" \"$call.args\"\n"
+                          "trap 'touch \"$call.end\"' EXIT\n"
+                        + body);
         ASSERT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
     }
 

@@ -107,9 +107,9 @@ protected:
     static bool hasPartialData(const Store &store, const QUuid &id)
     {
         const Item *item = store.item(id);
-        return item && item->state == Item::State::downloading && item->tmpPath &&
-               item->tmpPath->endsWith(QLatin1String(".part")) &&
-               QFileInfo(partialPath(*item)).size() > 0;
+        return item && item->state == Item::State::downloading && item->tmpPath
+               && item->tmpPath->endsWith(QLatin1String(".part"))
+               && QFileInfo(partialPath(*item)).size() > 0;
     }
 
     bool allEnded(const Store &store, const QList<QUuid> &which) const
@@ -310,13 +310,13 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
                 "#!/bin/sh\n"
                 "/usr/bin/yt-dlp \"$@\" &\n"
                 "child=$!\n"
-                "trap 'touch \"" +
-                    stopped.toUtf8() +
-                    "\"; kill -TERM $child 2>/dev/null' TERM\n"
-                    "wait $child\n"
-                    "status=$?\n"
-                    "wait $child 2>/dev/null\n"
-                    "exit $status\n");
+                "trap 'touch \""
+                    + stopped.toUtf8()
+                    + "\"; kill -TERM $child 2>/dev/null' TERM\n"
+                      "wait $child\n"
+                      "status=$?\n"
+                      "wait $child 2>/dev/null\n"
+                      "exit $status\n");
     writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
     for (const char *tool : {"ffmpeg", "ffprobe"})
         QFile::link(QStandardPaths::findExecutable(QLatin1String(tool)),

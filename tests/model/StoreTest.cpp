@@ -40,25 +40,30 @@ protected:
     // and waits until the test lets it end.
     void installBlockingTools()
     {
-        for (const QString &tool : {QStringLiteral("deno"), QStringLiteral("ffmpeg"),
-                                    QStringLiteral("ffprobe")})
+        for (const QString &tool :
+             {QStringLiteral("deno"), QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")})
             writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n");
         writeScript(binDir() + QStringLiteral("/yt-dlp"),
                     "#!/bin/sh\n"
                     "for last; do :; done\n"
-                    "echo \"$last\" >> '" + path(QStringLiteral("calls")).toUtf8() + "'\n"
-                    "while [ ! -e '" + path(QStringLiteral("release")).toUtf8() + "' ]; do sleep 0.02; done\n");
+                    "echo \"$last\" >> '"
+                        + path(QStringLiteral("calls")).toUtf8()
+                        + "'\n"
+                          "while [ ! -e '"
+                        + path(QStringLiteral("release")).toUtf8() + "' ]; do sleep 0.02; done\n");
     }
     QStringList calls() const
     {
-        return QString::fromUtf8(readFile(path(QStringLiteral("calls")))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(readFile(path(QStringLiteral("calls"))))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     void release() { writeFile(path(QStringLiteral("release")), {}); }
 
     static int downloading(const Store &store)
     {
-        return static_cast<int>(std::count_if(store.items().cbegin(), store.items().cend(),
-                                              [](const Item &i) { return i.state == Item::State::downloading; }));
+        return static_cast<int>(
+            std::count_if(store.items().cbegin(), store.items().cend(),
+                          [](const Item &i) { return i.state == Item::State::downloading; }));
     }
 };
 

@@ -71,7 +71,8 @@ TEST_F(YtdlpDownload, ASingleVideoEndsFinishedWithItsSize)
     const Item &item = *store->item(id);
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_TRUE(item.detail.startsWith(QStringLiteral("Finished · "))) << item.detail.toStdString();
-    EXPECT_TRUE(item.detail.endsWith(QStringLiteral("kB")) || item.detail.endsWith(QStringLiteral("MB")))
+    EXPECT_TRUE(item.detail.endsWith(QStringLiteral("kB"))
+                || item.detail.endsWith(QStringLiteral("MB")))
         << item.detail.toStdString();
     EXPECT_EQ(item.title, QStringLiteral("a")) << "yt-dlp's title replaces the link";
     ASSERT_TRUE(item.filePath);
@@ -83,9 +84,10 @@ TEST_F(YtdlpDownload, ASingleVideoEndsFinishedWithItsSize)
 
 TEST_F(YtdlpDownload, AWholePlaylistSavesEveryVideoInItsFolder)
 {
-    server->serve(QStringLiteral("/list.html"),
-                  page(QStringLiteral("Two Clips"), {QStringLiteral("a.mp4"), QStringLiteral("b.mp4")}),
-                  "text/html");
+    server->serve(
+        QStringLiteral("/list.html"),
+        page(QStringLiteral("Two Clips"), {QStringLiteral("a.mp4"), QStringLiteral("b.mp4")}),
+        "text/html");
     auto store = makeStore();
     const QUuid id = download(server->url(QStringLiteral("/list.html")), *store, true);
     ASSERT_TRUE(settled(*store));
@@ -93,10 +95,12 @@ TEST_F(YtdlpDownload, AWholePlaylistSavesEveryVideoInItsFolder)
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_EQ(item.detail, QStringLiteral("Finished · 2 videos"));
     EXPECT_EQ(item.title, QStringLiteral("Two Clips"));
-    const QStringList files = QDir(downloadsDir() + QStringLiteral("/Two Clips")).entryList(QDir::Files);
+    const QStringList files =
+        QDir(downloadsDir() + QStringLiteral("/Two Clips")).entryList(QDir::Files);
     EXPECT_EQ(files.size(), 2) << files.join(QLatin1Char(',')).toStdString();
     for (const QString &file : files)
-        EXPECT_TRUE(file.startsWith(QStringLiteral("001 - ")) || file.startsWith(QStringLiteral("002 - ")));
+        EXPECT_TRUE(file.startsWith(QStringLiteral("001 - "))
+                    || file.startsWith(QStringLiteral("002 - ")));
     EXPECT_EQ(item.savedFiles.value_or(QStringList()).size(), 2);
 }
 
@@ -123,9 +127,11 @@ TEST_F(YtdlpDownload, ANotFoundLinkFailsWithTheCleanedErrorLine)
     ASSERT_TRUE(settled(*store));
     const Item &item = *store->item(id);
     EXPECT_EQ(item.state, Item::State::failed);
-    EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 404"))) << item.detail.toStdString();
+    EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 404")))
+        << item.detail.toStdString();
     EXPECT_FALSE(item.detail.startsWith(QStringLiteral("ERROR"))) << item.detail.toStdString();
-    EXPECT_FALSE(item.detail.contains(QStringLiteral("please report"))) << item.detail.toStdString();
+    EXPECT_FALSE(item.detail.contains(QStringLiteral("please report")))
+        << item.detail.toStdString();
 }
 
 TEST_F(YtdlpDownload, AnUnavailableServerIsRetriedTwiceWithTheExtractorArguments)
@@ -152,13 +158,17 @@ TEST_F(YtdlpDownload, AnUnavailableServerIsRetriedTwiceWithTheExtractorArguments
               details.indexOf(QStringLiteral("Retrying (2 of 2)…")));
     const Item &item = *store->item(id);
     EXPECT_EQ(item.state, Item::State::failed);
-    EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 503"))) << item.detail.toStdString();
+    EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 503")))
+        << item.detail.toStdString();
 
-    const QStringList runs = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList runs =
+        QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(runs.size(), 3);
     EXPECT_FALSE(runs[0].contains(QStringLiteral("--extractor-args")));
-    EXPECT_TRUE(runs[1].contains(QStringLiteral("--extractor-args youtube:player_client=default,mweb")));
-    EXPECT_TRUE(runs[2].contains(QStringLiteral("--extractor-args youtube:player_client=default,mweb")));
+    EXPECT_TRUE(
+        runs[1].contains(QStringLiteral("--extractor-args youtube:player_client=default,mweb")));
+    EXPECT_TRUE(
+        runs[2].contains(QStringLiteral("--extractor-args youtube:player_client=default,mweb")));
     EXPECT_GE(server->count(QStringLiteral("/busy")), 3);
 }
 

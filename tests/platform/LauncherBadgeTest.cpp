@@ -29,20 +29,23 @@ TEST(LauncherBadge, SignalsTheCountOnTheSessionBus)
         GTEST_SKIP() << "dbus-daemon is not installed";
     QTemporaryDir dir;
     QProcess bus;
-    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address"),
-                       QStringLiteral("--address=unix:path=") + dir.filePath(QStringLiteral("bus"))});
+    bus.start(daemon,
+              {QStringLiteral("--session"), QStringLiteral("--nofork"),
+               QStringLiteral("--print-address"),
+               QStringLiteral("--address=unix:path=") + dir.filePath(QStringLiteral("bus"))});
     ASSERT_TRUE(bus.waitForReadyRead(30000));
     const QString address = QString::fromUtf8(bus.readLine()).trimmed();
     ASSERT_FALSE(address.isEmpty());
     // The badge reaches for the session bus of this process: this private one.
     qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
 
-    QDBusConnection listenerBus = QDBusConnection::connectToBus(address, QStringLiteral("listener"));
+    QDBusConnection listenerBus =
+        QDBusConnection::connectToBus(address, QStringLiteral("listener"));
     ASSERT_TRUE(listenerBus.isConnected());
     UpdateListener listener;
-    ASSERT_TRUE(listenerBus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
-                                    QStringLiteral("Update"), &listener, SLOT(onUpdate(QDBusMessage))));
+    ASSERT_TRUE(listenerBus.connect(
+        QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
+        QStringLiteral("Update"), &listener, SLOT(onUpdate(QDBusMessage))));
 
     // A round trip after the match rule, so the bus has it before the first signal.
     listenerBus.call(QDBusMessage::createMethodCall(
@@ -58,9 +61,7 @@ TEST(LauncherBadge, SignalsTheCountOnTheSessionBus)
         ASSERT_EQ(arguments.size(), 2);
         EXPECT_EQ(arguments[0].toString(), QStringLiteral("application://nubito.desktop"));
     }
-    const auto properties = [&](int i) {
-        return qdbus_cast<QVariantMap>(listener.received[i][1]);
-    };
+    const auto properties = [&](int i) { return qdbus_cast<QVariantMap>(listener.received[i][1]); };
     EXPECT_EQ(properties(0).value(QStringLiteral("count")).toLongLong(), 3);
     EXPECT_EQ(properties(0).value(QStringLiteral("count-visible")).toBool(), true);
     EXPECT_EQ(properties(1).value(QStringLiteral("count-visible")).toBool(), false);

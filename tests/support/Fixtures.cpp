@@ -46,8 +46,8 @@ QString Sandbox::writeScript(const QString &file, const QByteArray &content) con
     script.write(content);
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
+                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                          | QFileDevice::ExeOther);
     return file;
 }
 
@@ -72,8 +72,9 @@ namespace {
 
 QByteArray make(const QString &name, const QStringList &arguments)
 {
-    const QString dir = QDir::tempPath() + QStringLiteral("/nubito-media-%1")
-                                               .arg(QCoreApplication::applicationPid());
+    const QString dir =
+        QDir::tempPath()
+        + QStringLiteral("/nubito-media-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(dir);
     const QString file = dir + QLatin1Char('/') + name;
     if (!QFile::exists(file)) {
@@ -99,11 +100,11 @@ QByteArray video(double seconds)
                 {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                  QStringLiteral("testsrc=size=160x120:rate=15:duration=") + length,
                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("sine=frequency=440:duration=") + length,
-                 QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                 QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                 QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"),
-                 QStringLiteral("-movflags"), QStringLiteral("+faststart")});
+                 QStringLiteral("sine=frequency=440:duration=") + length, QStringLiteral("-c:v"),
+                 QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
+                 QStringLiteral("aac"), QStringLiteral("-shortest"), QStringLiteral("-movflags"),
+                 QStringLiteral("+faststart")});
 }
 
 QByteArray audio(double seconds)

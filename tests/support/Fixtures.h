@@ -95,8 +95,8 @@ int runTool(const QString &program, const QStringList &arguments);
 
 // Small media made with ffmpeg's lavfi sources, once per test process.
 namespace Media {
-QByteArray video(double seconds = 1.0);  // MP4, H.264 and AAC, 160 × 120
-QByteArray audio(double seconds = 1.0);  // M4A (AAC)
+QByteArray video(double seconds = 1.0); // MP4, H.264 and AAC, 160 × 120
+QByteArray audio(double seconds = 1.0); // M4A (AAC)
 } // namespace Media
 
 // The system's yt-dlp, or a skip with the reason.

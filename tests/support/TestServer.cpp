@@ -28,8 +28,12 @@ class Transfer : public QObject {
 public:
     Transfer(QTcpSocket *socket, QByteArray body, int bytesPerSecond, qint64 stallAfter,
              qint64 breakAfter)
-        : QObject(socket), m_socket(socket), m_body(std::move(body)),
-          m_bytesPerSecond(bytesPerSecond), m_stallAfter(stallAfter), m_breakAfter(breakAfter)
+        : QObject(socket),
+          m_socket(socket),
+          m_body(std::move(body)),
+          m_bytesPerSecond(bytesPerSecond),
+          m_stallAfter(stallAfter),
+          m_breakAfter(breakAfter)
     {
         connect(&m_timer, &QTimer::timeout, this, &Transfer::sendSlice);
         m_timer.start(m_bytesPerSecond > 0 ? 50 : 0);
@@ -194,8 +198,7 @@ void TestServer::respond(QTcpSocket *socket, const Request &request)
     if (status == 200) {
         extraHeaders += "Accept-Ranges: bytes\r\n";
         static const QRegularExpression rangePattern(QStringLiteral("^bytes=(\\d+)-(\\d*)$"));
-        const auto match =
-            rangePattern.match(QString::fromLatin1(request.headers.value("range")));
+        const auto match = rangePattern.match(QString::fromLatin1(request.headers.value("range")));
         if (match.hasMatch()) {
             const qint64 from = match.captured(1).toLongLong();
             const qint64 to = match.captured(2).isEmpty()
@@ -210,8 +213,7 @@ void TestServer::respond(QTcpSocket *socket, const Request &request)
                 offset = from;
                 body = body.mid(from, to - from + 1);
                 extraHeaders += "Content-Range: bytes " + QByteArray::number(from) + '-'
-                                + QByteArray::number(to) + '/' + QByteArray::number(total)
-                                + "\r\n";
+                                + QByteArray::number(to) + '/' + QByteArray::number(total) + "\r\n";
             }
         }
     }
@@ -219,14 +221,15 @@ void TestServer::respond(QTcpSocket *socket, const Request &request)
         extraHeaders += "Location: " + route.location + "\r\n";
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
-                      + "\r\nContent-Type: " + route.contentType + "\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\n" + extraHeaders
-                      + "Connection: close\r\n\r\n";
+                      + "\r\nContent-Type: " + route.contentType
+                      + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n"
+                      + extraHeaders + "Connection: close\r\n\r\n";
     socket->write(head);
     if (request.method == "HEAD")
         body.clear();
     // Offsets of a stall or a break count from the start of the whole file.
-    const qint64 stall = route.stallAfter >= 0 ? std::max<qint64>(0, route.stallAfter - offset) : -1;
+    const qint64 stall =
+        route.stallAfter >= 0 ? std::max<qint64>(0, route.stallAfter - offset) : -1;
     const qint64 breakAt =
         route.breakAfter >= 0 ? std::max<qint64>(0, route.breakAfter - offset) : -1;
     new Transfer(socket, body, route.bytesPerSecond, stall, breakAt);

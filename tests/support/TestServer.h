@@ -17,15 +17,15 @@ public:
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
         int status = 200;
-        int bytesPerSecond = 0;  // 0: as fast as it goes
-        qint64 stallAfter = -1;  // stop sending after this many bytes, keeping the line open
-        qint64 breakAfter = -1;  // close the connection after this many bytes
-        QByteArray location;     // for a redirect status
+        int bytesPerSecond = 0; // 0: as fast as it goes
+        qint64 stallAfter = -1; // stop sending after this many bytes, keeping the line open
+        qint64 breakAfter = -1; // close the connection after this many bytes
+        QByteArray location;    // for a redirect status
     };
 
     struct Request {
         QByteArray method;
-        QByteArray path; // with its query
+        QByteArray path;                       // with its query
         QHash<QByteArray, QByteArray> headers; // names in lower case
     };
 
