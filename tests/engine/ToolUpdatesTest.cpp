@@ -10,16 +10,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 class ToolUpdatesTest : public Sandbox {
 protected:
     void SetUp() override

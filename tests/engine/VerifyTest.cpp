@@ -14,18 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(content) == content.size();
-}
-
-} // namespace
-
 TEST(EngineError, DescriptionsAreSentencesNamingTheTool)
 {
     const struct {
@@ -71,7 +59,7 @@ TEST_F(VerifyShaTest, ComparesWithTheExpectedDigestUntrimmed)
 {
     const QByteArray content = "Nubito checks what it downloads.\n";
     const QString file = path(QStringLiteral("program"));
-    ASSERT_TRUE(writeFile(file, content));
+    writeFile(file, content);
     const QString digest = sha256Of(content);
     const struct {
         const char *name;
@@ -111,13 +99,13 @@ TEST_F(VerifyShaTest, HashesWholeFilesOfEverySize)
         for (qsizetype i = 0; i < size; ++i)
             content[i] = char((i * 131 + 7) % 251);
         const QString file = path(QStringLiteral("sized"));
-        ASSERT_TRUE(writeFile(file, content));
+        writeFile(file, content);
         EXPECT_EQ(sha256Hex(file), std::optional(sha256Of(content))) << size;
         EXPECT_EQ(verifySHA(file, sha256Of(content), QStringLiteral("deno")), std::nullopt) << size;
     }
     // The published test vector.
     const QString abc = path(QStringLiteral("abc"));
-    ASSERT_TRUE(writeFile(abc, "abc"));
+    writeFile(abc, "abc");
     EXPECT_EQ(sha256Hex(abc),
               std::optional(QStringLiteral(
                   "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad")));
@@ -171,9 +159,9 @@ protected:
     {
         QString file = path(QStringLiteral("ffmpeg"));
         QFile::remove(file + QStringLiteral(".sig"));
-        EXPECT_TRUE(writeFile(file, program));
+        writeFile(file, program);
         if (!signature.isEmpty()) {
-            EXPECT_TRUE(writeFile(file + QStringLiteral(".sig"), signature));
+            writeFile(file + QStringLiteral(".sig"), signature);
         }
         return file;
     }

@@ -3,16 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 // The output lines of yt-dlp, the error texts and the command line, with a store whose yt-dlp is
 // a stand-in that records its arguments.
 class DownloadRunner : public Sandbox {

@@ -15,12 +15,6 @@ QByteArray page(const QString &title, const QStringList &videos)
     return html + "</body></html>\n";
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class YtdlpDownload : public Sandbox {

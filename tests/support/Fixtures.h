@@ -87,6 +87,11 @@ protected:
     double clockValue = 0; // 0: the system clock
 };
 
+// Whole files, for setting a test up and reading what it left.
+QByteArray readFile(const QString &path);
+// Makes missing folders; fails the test when the file can't be written.
+void writeFile(const QString &path, const QByteArray &contents);
+
 // Waits on the event loop until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int milliseconds = 30000);
 
