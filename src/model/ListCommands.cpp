@@ -52,9 +52,20 @@ void Store::remove(const QUuid &id)
 
 void Store::clearFinished()
 {
-    for (qsizetype row = m_items.size() - 1; row >= 0; --row) {
-        if (m_items[row].state == Item::State::done)
-            removeItem(static_cast<int>(row));
+    // A few rows go one by one; many go in one pass with one reset, since each removal
+    // from the middle of a long list moves everything after it.
+    constexpr qsizetype rowByRowLimit = 32;
+    const auto finished = std::count_if(m_items.cbegin(), m_items.cend(),
+                                        [](const Item &i) { return i.state == Item::State::done; });
+    if (finished > rowByRowLimit) {
+        m_items.removeIf([](const Item &i) { return i.state == Item::State::done; });
+        m_positionsValid = false;
+        Q_EMIT itemsReset();
+    } else {
+        for (qsizetype row = m_items.size() - 1; row >= 0 && finished > 0; --row) {
+            if (m_items.at(row).state == Item::State::done)
+                removeItem(static_cast<int>(row));
+        }
     }
     save();
 }

@@ -385,6 +385,26 @@ TEST_F(ListCommandsTest, ClearFinishedKeepsFailedAndPausedEntries)
     EXPECT_EQ(*list, store->items());
 }
 
+TEST_F(ListCommandsTest, ClearFinishedOnALongListKeepsTheRestInOrder)
+{
+    QList<Item> many;
+    QList<QUuid> kept;
+    for (int i = 0; i < 5000; ++i) {
+        many.append(
+            restored(i % 3 == 0 ? Item::State::failed : Item::State::done, QString::number(i)));
+        if (i % 3 == 0)
+            kept.append(many.last().id);
+    }
+    writeList(many);
+    auto store = makeStore();
+    QSignalSpy reset(store.get(), &Store::itemsReset);
+    store->clearFinished();
+    EXPECT_EQ(ids(*store), kept);
+    EXPECT_EQ(reset.count(), 1) << "one reset instead of thousands of removals";
+    ASSERT_TRUE(store->index(kept.last()));
+    EXPECT_EQ(*store->index(kept.last()), kept.size() - 1) << "positions follow the new list";
+}
+
 TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
 {
     // Restored entries: the rule holds whether or not a process runs. The working folder
