@@ -66,7 +66,7 @@ double seconds(std::chrono::steady_clock::duration elapsed)
     return std::chrono::duration<double>(elapsed).count();
 }
 
-void verifyShaAgainstOpenssl(benchmark::State &state)
+void BM_VerifyShaAgainstOpenssl(benchmark::State &state)
 {
     const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
     if (openssl.isEmpty()) {
@@ -100,7 +100,7 @@ void verifyShaAgainstOpenssl(benchmark::State &state)
     state.counters["ratio"] = opensslSeconds / ownSeconds;
 }
 
-void verifyShaAlone(benchmark::State &state)
+void BM_VerifyShaAlone(benchmark::State &state)
 {
     const QString &file = testFile();
     const auto digest = sha256Hex(file);
@@ -111,5 +111,5 @@ void verifyShaAlone(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(verifyShaAgainstOpenssl)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(verifyShaAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_VerifyShaAgainstOpenssl)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_VerifyShaAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
