@@ -388,15 +388,16 @@ bool ItemReader::read(const Value &object, Item &item)
 
 std::optional<QList<Item>> decode(const QByteArray &json)
 {
-    // The parser reads a NUL byte as the end of the input, whatever follows it.
-    const qsizetype nul = json.indexOf('\0');
-    const QByteArrayView input = nul < 0 ? QByteArrayView(json) : QByteArrayView(json).first(nul);
+    // JSON text never holds a NUL byte, and the parser would stop at one: such a file is
+    // damaged, whatever stands before it.
+    if (json.contains('\0'))
+        return std::nullopt;
     // Checked whole rather than string by string as the parser would: the same files fail,
     // since outside strings only ASCII can be valid, and the check runs far faster.
-    if (!input.isValidUtf8())
+    if (!QByteArrayView(json).isValidUtf8())
         return std::nullopt;
     // Parsed in place, in a copy of its own, so that no string is copied a second time.
-    QByteArray text = input.toByteArray();
+    QByteArray text = json;
     rapidjson::Document document;
     document.ParseInsitu<rapidjson::kParseFullPrecisionFlag>(text.data());
     if (document.HasParseError() || !document.IsArray())

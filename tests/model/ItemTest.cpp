@@ -177,6 +177,7 @@ TEST(DownloadsJson, RejectsTheWholeFileForOneBadObject)
         {"saved file not text", with("\"savedFiles\":[\"/a\"", "\"savedFiles\":[1")},
         {"invalid UTF-8", with("Ünïcode", "\xc3\x28")},
         {"trailing garbage", ItemList::encode({fullItem()}) + "]"},
+        {"a NUL after a valid list", ItemList::encode({fullItem()}) + QByteArray("\0junk", 5)},
     };
     for (const auto &c : cases)
         EXPECT_FALSE(ItemList::decode(c.json)) << c.why;
