@@ -69,7 +69,8 @@ void put(QByteArray &out, T value)
 
 } // namespace
 
-std::shared_ptr<TestCertificate> TestCertificate::root(const QString &commonName)
+std::shared_ptr<TestCertificate> TestCertificate::unsignedCertificate(const QString &commonName,
+                                                                      const QStringList &units)
 {
     std::shared_ptr<TestCertificate> made(new TestCertificate);
     made->m_key = EVP_EC_gen("P-256");
@@ -81,10 +82,23 @@ std::shared_ptr<TestCertificate> TestCertificate::root(const QString &commonName
     X509_gmtime_adj(X509_getm_notAfter(certificate), 3600L * 24 * 365);
     X509_set_pubkey(certificate, made->m_key);
     X509_NAME *name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(
-        name, "CN", MBSTRING_UTF8,
-        reinterpret_cast<const unsigned char *>(commonName.toUtf8().constData()), -1, -1, 0);
-    X509_set_issuer_name(certificate, name);
+    const auto addEntry = [name](const char *field, const QString &value) {
+        const QByteArray utf8 = value.toUtf8();
+        X509_NAME_add_entry_by_txt(name, field, MBSTRING_UTF8,
+                                   reinterpret_cast<const unsigned char *>(utf8.constData()), -1,
+                                   -1, 0);
+    };
+    addEntry("CN", commonName);
+    for (const QString &unit : units)
+        addEntry("OU", unit);
+    return made;
+}
+
+std::shared_ptr<TestCertificate> TestCertificate::root(const QString &commonName)
+{
+    auto made = unsignedCertificate(commonName, {});
+    X509 *certificate = made->m_certificate;
+    X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
     addExtension(certificate, certificate, NID_basic_constraints, "critical,CA:TRUE");
     addExtension(certificate, certificate, NID_key_usage, "critical,keyCertSign,cRLSign");
     X509_sign(certificate, made->m_key, EVP_sha256());
@@ -93,24 +107,8 @@ std::shared_ptr<TestCertificate> TestCertificate::root(const QString &commonName
 
 std::shared_ptr<TestCertificate> TestCertificate::issue(const Subject &subject) const
 {
-    std::shared_ptr<TestCertificate> made(new TestCertificate);
-    made->m_key = EVP_EC_gen("P-256");
-    X509 *certificate = X509_new();
-    made->m_certificate = certificate;
-    X509_set_version(certificate, X509_VERSION_3);
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate), nextSerial());
-    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600L * 24 * 365);
-    X509_set_pubkey(certificate, made->m_key);
-    X509_NAME *name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(
-        name, "CN", MBSTRING_UTF8,
-        reinterpret_cast<const unsigned char *>(subject.commonName.toUtf8().constData()), -1, -1,
-        0);
-    for (const QString &unit : subject.organizationalUnits)
-        X509_NAME_add_entry_by_txt(
-            name, "OU", MBSTRING_UTF8,
-            reinterpret_cast<const unsigned char *>(unit.toUtf8().constData()), -1, -1, 0);
+    auto made = unsignedCertificate(subject.commonName, subject.organizationalUnits);
+    X509 *certificate = made->m_certificate;
     X509_set_issuer_name(certificate, X509_get_subject_name(m_certificate));
     if (subject.authority) {
         addExtension(certificate, m_certificate, NID_basic_constraints, "critical,CA:TRUE");

@@ -47,6 +47,9 @@ public:
 
 private:
     TestCertificate() = default;
+    // A fresh key and the subject's names; the issuer, extensions and signature come after.
+    static std::shared_ptr<TestCertificate> unsignedCertificate(const QString &commonName,
+                                                                const QStringList &units);
     X509 *m_certificate = nullptr;
     EVP_PKEY *m_key = nullptr;
 };
