@@ -10,22 +10,18 @@ protected:
     void SetUp() override
     {
         Sandbox::SetUp();
-        for (const QString &tool :
-             {QStringLiteral("deno"), QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")})
-            writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n");
         // One argument per line, then the scripted output and status.
-        writeScript(binDir() + QStringLiteral("/yt-dlp"),
-                    "#!/bin/sh\n"
-                    "log='"
-                        + path(QStringLiteral("calls")).toUtf8()
-                        + "'\n"
-                          "for a; do printf '%s\\n' \"$a\" >> \"$log\"; done\n"
-                          "echo '--end--' >> \"$log\"\n"
-                          "script='"
-                        + path(QStringLiteral("next.sh")).toUtf8()
-                        + "'\n"
-                          "[ -e \"$script\" ] && . \"$script\"\n"
-                          "exit 0\n");
+        installStandInYtdlp("#!/bin/sh\n"
+                            "log='"
+                            + path(QStringLiteral("calls")).toUtf8()
+                            + "'\n"
+                              "for a; do printf '%s\\n' \"$a\" >> \"$log\"; done\n"
+                              "echo '--end--' >> \"$log\"\n"
+                              "script='"
+                            + path(QStringLiteral("next.sh")).toUtf8()
+                            + "'\n"
+                              "[ -e \"$script\" ] && . \"$script\"\n"
+                              "exit 0\n");
     }
 
     // What the stand-in does on its next runs: shell lines, sourced.

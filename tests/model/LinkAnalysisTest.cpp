@@ -63,20 +63,17 @@ protected:
     void installStandIn(const QByteArray &body)
     {
         QDir().mkpath(callsDir());
-        for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
-            writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
         const QByteArray calls = callsDir().toUtf8();
-        writeScript(binDir() + QStringLiteral("/yt-dlp"),
-                    "#!/bin/sh\n"
-                    "for url; do :; done\n"
-                    "call='"
-                        + calls
-                        + "'/$(date +%s%N)-$$\n"
-                          "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$call.tmp\"\n"
-                          "echo $$ > \"$call.pid\"\n"
-                          "mv \"$call.tmp\" \"$call.args\"\n"
-                          "trap 'touch \"$call.end\"' EXIT\n"
-                        + body);
+        installStandInYtdlp("#!/bin/sh\n"
+                            "for url; do :; done\n"
+                            "call='"
+                            + calls
+                            + "'/$(date +%s%N)-$$\n"
+                              "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$call.tmp\"\n"
+                              "echo $$ > \"$call.pid\"\n"
+                              "mv \"$call.tmp\" \"$call.args\"\n"
+                              "trap 'touch \"$call.end\"' EXIT\n"
+                            + body);
         ASSERT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
     }
 

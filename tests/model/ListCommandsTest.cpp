@@ -253,14 +253,12 @@ TEST_F(ListCommandsTest, ResumingBeforeThePausedProcessHasEndedKeepsTheNewRun)
 TEST_F(ListCommandsTest, ProgressPrintedAfterPauseLeavesThePausedStatus)
 {
     // A stand-in: the real yt-dlp can't be made to print progress after it was told to stop.
-    writeScript(binDir() + QStringLiteral("/yt-dlp"),
-                "#!/bin/sh\n"
-                "trap 'echo \"PROG| 60.0%|1.00KiB/s|00:04|NA|NA|/nowhere/a.mp4.part\"; exit 143' "
-                "TERM\n"
-                "echo 'PROG| 10.0%|1.00KiB/s|00:09|NA|NA|/nowhere/a.mp4.part'\n"
-                "while :; do sleep 0.05; done\n");
-    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
-        writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    installStandInYtdlp(
+        "#!/bin/sh\n"
+        "trap 'echo \"PROG| 60.0%|1.00KiB/s|00:04|NA|NA|/nowhere/a.mp4.part\"; exit 143' "
+        "TERM\n"
+        "echo 'PROG| 10.0%|1.00KiB/s|00:09|NA|NA|/nowhere/a.mp4.part'\n"
+        "while :; do sleep 0.05; done\n");
     auto store = makeStore();
     const QUuid a = download(*store, QStringLiteral("https://example.com/a"));
     ASSERT_TRUE(waitUntil([&] { return store->item(a)->detail.startsWith(QLatin1String("10%")); }));

@@ -26,17 +26,14 @@ protected:
     // and waits until the test lets it end.
     void installBlockingTools()
     {
-        for (const QString &tool :
-             {QStringLiteral("deno"), QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")})
-            writeScript(binDir() + QLatin1Char('/') + tool, "#!/bin/sh\nexit 0\n");
-        writeScript(binDir() + QStringLiteral("/yt-dlp"),
-                    "#!/bin/sh\n"
-                    "for last; do :; done\n"
-                    "echo \"$last\" >> '"
-                        + path(QStringLiteral("calls")).toUtf8()
-                        + "'\n"
-                          "while [ ! -e '"
-                        + path(QStringLiteral("release")).toUtf8() + "' ]; do sleep 0.02; done\n");
+        installStandInYtdlp("#!/bin/sh\n"
+                            "for last; do :; done\n"
+                            "echo \"$last\" >> '"
+                            + path(QStringLiteral("calls")).toUtf8()
+                            + "'\n"
+                              "while [ ! -e '"
+                            + path(QStringLiteral("release")).toUtf8()
+                            + "' ]; do sleep 0.02; done\n");
     }
     QStringList calls() const
     {

@@ -65,6 +65,13 @@ void writeFile(const QString &path, const QByteArray &contents)
     ASSERT_EQ(file.write(contents), contents.size());
 }
 
+QString Sandbox::installStandInYtdlp(const QByteArray &script) const
+{
+    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+        writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    return writeScript(binDir() + QStringLiteral("/yt-dlp"), script);
+}
+
 bool waitUntil(const std::function<bool()> &condition, int milliseconds)
 {
     return QTest::qWaitFor(condition, milliseconds);

@@ -75,6 +75,9 @@ protected:
 
     // Writes an executable script (a stand-in tool).
     QString writeScript(const QString &path, const QByteArray &content) const;
+    // Puts a stand-in yt-dlp with this script in the tools folder, with do-nothing deno,
+    // ffmpeg and ffprobe beside it so that the engine counts as installed and takes it.
+    QString installStandInYtdlp(const QByteArray &script) const;
     // Hides the system's tools, so that only binDir counts.
     void hideSystemTools() const { Engine::setSystemDirsForTesting(QStringList{}); }
 
