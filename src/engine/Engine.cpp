@@ -70,7 +70,7 @@ std::optional<QString> managed(const QString &name)
     return std::nullopt;
 }
 
-std::optional<QString> homebrew(const QString &name)
+std::optional<QString> installedBySystem(const QString &name)
 {
     for (const QString &dir : systemDirs()) {
         const QString candidate = dir + QLatin1Char('/') + name;
@@ -91,28 +91,29 @@ bool isInstalled()
 
 std::optional<QString> ytdlp()
 {
-    return isInstalled() ? managed(QStringLiteral("yt-dlp")) : homebrew(QStringLiteral("yt-dlp"));
+    return isInstalled() ? managed(QStringLiteral("yt-dlp"))
+                         : installedBySystem(QStringLiteral("yt-dlp"));
 }
 
 std::optional<QString> ffmpeg()
 {
     if (auto own = managed(QStringLiteral("ffmpeg")))
         return own;
-    return homebrew(QStringLiteral("ffmpeg"));
+    return installedBySystem(QStringLiteral("ffmpeg"));
 }
 
 std::optional<QString> ffprobe()
 {
     if (auto own = managed(QStringLiteral("ffprobe")))
         return own;
-    return homebrew(QStringLiteral("ffprobe"));
+    return installedBySystem(QStringLiteral("ffprobe"));
 }
 
 std::optional<QString> ffmpegDir()
 {
     if (isInstalled())
         return binDir();
-    if (auto system = homebrew(QStringLiteral("ffmpeg")))
+    if (auto system = installedBySystem(QStringLiteral("ffmpeg")))
         return QFileInfo(*system).path();
     return std::nullopt;
 }

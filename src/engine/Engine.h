@@ -19,7 +19,8 @@ QStringList systemDirs();
 QString firewallHelp();
 
 std::optional<QString> managed(const QString &name);
-std::optional<QString> homebrew(const QString &name);
+// A tool that the system's package manager installed, found in the system folders.
+std::optional<QString> installedBySystem(const QString &name);
 bool isInstalled();
 std::optional<QString> ytdlp();
 std::optional<QString> ffmpeg();

@@ -349,7 +349,7 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
     }
     setProgress(1);
     setReady(true);
-    m_preferences.setNumber(Preferences::Key::lastEngineUpdate, now());
+    m_preferences.setLastEngineUpdate(now());
     co_return std::nullopt;
 }
 

@@ -45,7 +45,7 @@ QCoro::Task<> EngineSettings::runUpdate(QString ytdlp)
     co_await selfUpdate;
     if (!self)
         co_return;
-    m_preferences.setNumber(Preferences::Key::lastEngineUpdate, m_clock());
+    m_preferences.setLastEngineUpdate(m_clock());
     auto load = loadVersion();
     co_await load;
     if (!self)

@@ -30,19 +30,19 @@ QCoro::Task<> weeklyUpdate(QString ytdlp, QPointer<Preferences> preferences, Clo
     co_await update;
     // Written after every attempt, so a machine without network tries once a week.
     if (preferences)
-        preferences->setNumber(Preferences::Key::lastEngineUpdate, clock());
+        preferences->setLastEngineUpdate(clock());
 }
 
 } // namespace
 
 bool autoUpdateEngine(Preferences &preferences, Clock clock)
 {
-    if (preferences.boolean(Preferences::Key::autoUpdate) == false)
+    if (!preferences.autoUpdate())
         return false;
     const auto ytdlp = Engine::managed(QStringLiteral("yt-dlp"));
     if (!ytdlp)
         return false;
-    const double last = preferences.number(Preferences::Key::lastEngineUpdate, 0);
+    const double last = preferences.lastEngineUpdate();
     if (clock() - last <= weekSeconds)
         return false;
     weeklyUpdate(*ytdlp, &preferences, std::move(clock));

@@ -50,7 +50,7 @@ QString formattedFileSize(qint64 bytes)
 
 QStringList Store::cookieArgs() const
 {
-    const QString browser = preferences().string(Preferences::Key::browser, QString());
+    const QString browser = preferences().browser();
     if (browser.isEmpty())
         return {};
     return {QStringLiteral("--cookies-from-browser"), browser};
@@ -58,8 +58,7 @@ QStringList Store::cookieArgs() const
 
 QString Store::subLang() const
 {
-    const QString languages =
-        trimSpacesAndTabs(preferences().string(Preferences::Key::subLang, QStringLiteral("en")));
+    const QString languages = trimSpacesAndTabs(preferences().subLang());
     return languages.isEmpty() ? QStringLiteral("en") : languages;
 }
 
@@ -68,7 +67,7 @@ void Store::download(Quality quality, bool subtitles)
     if (!linkIsValid())
         return;
     QString destination = folder();
-    if (preferences().boolean(Preferences::Key::askWhere, false)) {
+    if (preferences().askWhere()) {
         const auto chosen =
             m_context.folderChooser
                 ? m_context.folderChooser->chooseFolder(destination, QStringLiteral("Save Here"))

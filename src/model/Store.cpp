@@ -67,7 +67,7 @@ QString Store::saveURL() const
 
 QString Store::folder() const
 {
-    return preferences().string(Preferences::Key::folder, Folders::defaultDownloads());
+    return preferences().folder();
 }
 
 double Store::now() const

@@ -93,3 +93,124 @@ QString Preferences::fileName() const
 {
     return m_settings.fileName();
 }
+
+Quality Preferences::quality() const
+{
+    return Qualities::fromRaw(string(Key::quality, {})).value_or(Quality::p720);
+}
+
+bool Preferences::subtitles() const
+{
+    return boolean(Key::subtitles, false);
+}
+
+QString Preferences::folder() const
+{
+    return string(Key::folder, Folders::defaultDownloads());
+}
+
+Quality Preferences::audioQuality() const
+{
+    return Qualities::fromRaw(string(Key::audioQuality, {})).value_or(Quality::original);
+}
+
+bool Preferences::evenLoudness() const
+{
+    return boolean(Key::evenLoudness, false);
+}
+bool Preferences::saveBeside() const
+{
+    return boolean(Key::saveBeside, false);
+}
+bool Preferences::askWhere() const
+{
+    return boolean(Key::askWhere, false);
+}
+QString Preferences::browser() const
+{
+    return string(Key::browser, QString());
+}
+QString Preferences::subLang() const
+{
+    return string(Key::subLang, QStringLiteral("en"));
+}
+bool Preferences::watchClipboard() const
+{
+    return boolean(Key::watchClipboard, true);
+}
+bool Preferences::autoUpdate() const
+{
+    return boolean(Key::autoUpdate, true);
+}
+
+QString Preferences::settingsTab() const
+{
+    return string(Key::settingsTab, QStringLiteral("general"));
+}
+
+double Preferences::lastEngineUpdate() const
+{
+    return number(Key::lastEngineUpdate, 0);
+}
+
+std::optional<QString> Preferences::updateFeedOverride() const
+{
+    return string(Key::updateFeedOverride);
+}
+
+void Preferences::setQuality(Quality quality)
+{
+    setString(Key::quality, Qualities::rawValue(quality));
+}
+
+void Preferences::setSubtitles(bool on)
+{
+    setBoolean(Key::subtitles, on);
+}
+void Preferences::setFolder(const QString &folder)
+{
+    setString(Key::folder, folder);
+}
+
+void Preferences::setAudioQuality(Quality quality)
+{
+    setString(Key::audioQuality, Qualities::rawValue(quality));
+}
+
+void Preferences::setEvenLoudness(bool on)
+{
+    setBoolean(Key::evenLoudness, on);
+}
+void Preferences::setSaveBeside(bool on)
+{
+    setBoolean(Key::saveBeside, on);
+}
+void Preferences::setAskWhere(bool on)
+{
+    setBoolean(Key::askWhere, on);
+}
+void Preferences::setBrowser(const QString &browser)
+{
+    setString(Key::browser, browser);
+}
+void Preferences::setSubLang(const QString &languages)
+{
+    setString(Key::subLang, languages);
+}
+void Preferences::setWatchClipboard(bool on)
+{
+    setBoolean(Key::watchClipboard, on);
+}
+void Preferences::setAutoUpdate(bool on)
+{
+    setBoolean(Key::autoUpdate, on);
+}
+void Preferences::setSettingsTab(const QString &tab)
+{
+    setString(Key::settingsTab, tab);
+}
+
+void Preferences::setLastEngineUpdate(double secondsSince1970)
+{
+    setNumber(Key::lastEngineUpdate, secondsSince1970);
+}

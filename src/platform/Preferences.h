@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Quality.h"
+
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -51,6 +53,37 @@ public:
     void remove(const char *key);
 
     QString fileName() const;
+
+    // The typed keys: the one place that knows each key's type and its default when absent.
+    // A stored value that does not read as its type counts as the default.
+    Quality quality() const;                           // a value naming no preset counts as p720
+    bool subtitles() const;                            // false
+    QString folder() const;                            // the home folder followed by "/Downloads"
+    Quality audioQuality() const;                      // original
+    bool evenLoudness() const;                         // false
+    bool saveBeside() const;                           // false
+    bool askWhere() const;                             // false
+    QString browser() const;                           // empty: no browser
+    QString subLang() const;                           // "en"
+    bool watchClipboard() const;                       // true
+    bool autoUpdate() const;                           // true
+    QString settingsTab() const;                       // "general"
+    double lastEngineUpdate() const;                   // 0
+    std::optional<QString> updateFeedOverride() const; // absent unless the user wrote it
+
+    void setQuality(Quality quality);
+    void setSubtitles(bool on);
+    void setFolder(const QString &folder);
+    void setAudioQuality(Quality quality);
+    void setEvenLoudness(bool on);
+    void setSaveBeside(bool on);
+    void setAskWhere(bool on);
+    void setBrowser(const QString &browser);
+    void setSubLang(const QString &languages);
+    void setWatchClipboard(bool on);
+    void setAutoUpdate(bool on);
+    void setSettingsTab(const QString &tab);
+    void setLastEngineUpdate(double secondsSince1970);
 
 Q_SIGNALS:
     void changed(const QString &key);

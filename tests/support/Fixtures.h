@@ -110,6 +110,6 @@ QByteArray audio(double seconds = 1.0); // M4A (AAC)
 // The system's yt-dlp, or a skip with the reason.
 #define REQUIRE_SYSTEM_YTDLP()                                                                     \
     do {                                                                                           \
-        if (!Engine::homebrew(QStringLiteral("yt-dlp")))                                           \
+        if (!Engine::installedBySystem(QStringLiteral("yt-dlp")))                                  \
             GTEST_SKIP() << "yt-dlp is not installed on this machine";                             \
     } while (false)
