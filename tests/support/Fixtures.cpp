@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWidget>
 
 void Sandbox::SetUp()
 {
@@ -138,3 +139,10 @@ QByteArray audio(double seconds)
 }
 
 } // namespace Media
+
+void saveScreenshot(QWidget &widget, const QString &name)
+{
+    const QString dir = QStringLiteral(NUBITO_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}

@@ -113,3 +113,7 @@ QByteArray audio(double seconds = 1.0); // M4A (AAC)
         if (!Engine::installedBySystem(QStringLiteral("yt-dlp")))                                  \
             GTEST_SKIP() << "yt-dlp is not installed on this machine";                             \
     } while (false)
+
+class QWidget;
+// Saves a picture of the widget as <build>/screenshots/<name>.png, for a person to look at.
+void saveScreenshot(QWidget &widget, const QString &name);
