@@ -120,6 +120,46 @@ protected:
         return item;
     }
 
+    // Puts the real yt-dlp behind a wrapper that notes, one line each, when a run starts, when
+    // it is told to stop and when it has ended, with its process id and link:
+    // "start 123 http://…". Debian's ffmpeg and ffprobe stand beside it.
+    QString installLoggingYtdlp() const
+    {
+        const QString log = path(QStringLiteral("runs.log"));
+        writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                    "#!/bin/sh\n"
+                    "log='"
+                        + log.toUtf8()
+                        + "'\n"
+                          "for link; do :; done\n"
+                          "echo \"start $$ $link\" >> \"$log\"\n"
+                          "/usr/bin/yt-dlp \"$@\" &\n"
+                          "child=$!\n"
+                          "trap 'echo \"stop $$ $link\" >> \"$log\"; kill -TERM $child "
+                          "2>/dev/null' TERM\n"
+                          "wait $child\n"
+                          "status=$?\n"
+                          "wait $child 2>/dev/null\n"
+                          "echo \"end $$ $link\" >> \"$log\"\n"
+                          "exit $status\n");
+        writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
+        for (const char *tool : {"ffmpeg", "ffprobe"})
+            QFile::link(QStandardPaths::findExecutable(QLatin1String(tool)),
+                        binDir() + QLatin1Char('/') + QLatin1String(tool));
+        EXPECT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
+        return log;
+    }
+
+    // The wrapper's notes, each split into its word, process id and link.
+    QList<QStringList> runLog() const
+    {
+        QList<QStringList> events;
+        for (const QString &line : QString::fromUtf8(readFile(path(QStringLiteral("runs.log"))))
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            events.append(line.split(QLatin1Char(' ')));
+        return events;
+    }
+
     QByteArray video;
     TestServer server;
 };
@@ -219,35 +259,70 @@ TEST_F(ListCommandsTest, ResumeContinuesThePartialFileToTheEnd)
     ASSERT_TRUE(waitUntil([&] { return allEnded(*store, {a, b}); }));
 }
 
-TEST_F(ListCommandsTest, ResumingBeforeThePausedProcessHasEndedKeepsTheNewRun)
+TEST_F(ListCommandsTest, PauseAndResumeAtOnceNeverRunTwoProcessesForOneEntry)
 {
     REQUIRE_VIDEO();
+    installLoggingYtdlp();
     serveSlowly(QStringLiteral("/a.mp4"));
+    serveSlowly(QStringLiteral("/b.mp4"));
+    server.serve(QStringLiteral("/c.mp4"), video, "video/mp4");
     auto store = makeStore();
     const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
-    ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
+    const QUuid b = download(*store, server.url(QStringLiteral("/b.mp4")));
+    const QUuid c = download(*store, server.url(QStringLiteral("/c.mp4")));
+    ASSERT_EQ(state(*store, c), Item::State::queued);
 
-    store->pause(a);
-    store->resume(a); // the stopped process is still ending
-    EXPECT_EQ(state(*store, a), Item::State::downloading);
-    QList<std::pair<Item::State, bool>> seen; // the state, and whether a run is on record
-    QObject::connect(store.get(), &Store::itemChanged, store.get(), [&](int row) {
-        const Item &item = store->items()[row];
-        if (item.id == a)
-            seen.append({item.state, store->isRunning(a)});
-    });
-
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
-    for (const auto &[itemState, running] : seen) {
-        EXPECT_NE(itemState, Item::State::paused) << "the old run's end must not pause the new one";
-        if (itemState == Item::State::downloading) {
-            EXPECT_TRUE(running) << "a running download can always be stopped";
-        }
+    // Each time a has written more of its file, it is paused and resumed at once, while
+    // the stopped process is still ending.
+    qint64 written = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(waitUntil([&] {
+            return hasPartialData(*store, a)
+                   && QFileInfo(partialPath(*store->item(a))).size() > written;
+        }));
+        written = QFileInfo(partialPath(*store->item(a))).size();
+        ASSERT_LT(written, video.size()) << "the download ended before the pauses";
+        store->pause(a);
+        store->resume(a);
+        EXPECT_EQ(state(*store, a), Item::State::queued);
+        EXPECT_EQ(store->item(a)->detail, QStringLiteral("Waiting…"));
+        EXPECT_TRUE(store->isRunning(a)) << "the stopped process is still on record";
+        const auto downloading =
+            std::count_if(store->items().cbegin(), store->items().cend(),
+                          [](const Item &i) { return i.state == Item::State::downloading; });
+        EXPECT_LE(downloading, 1) << "the ending process holds its slot";
     }
-    const Item &done = *store->item(a);
-    EXPECT_EQ(done.state, Item::State::done) << done.detail.toStdString();
-    ASSERT_TRUE(done.filePath);
-    EXPECT_EQ(readFile(*done.filePath), video);
+
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }, 60000));
+    for (const QUuid &id : {a, b, c}) {
+        const Item &item = *store->item(id);
+        ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        ASSERT_TRUE(item.filePath);
+        EXPECT_EQ(readFile(*item.filePath), video) << "the continued file is the served one";
+    }
+
+    // What ran, as the processes themselves noted it.
+    const QString linkA = server.url(QStringLiteral("/a.mp4"));
+    QHash<QString, int> perLink;
+    int running = 0;
+    int most = 0;
+    int startsOfA = 0;
+    for (const QStringList &event : runLog()) {
+        ASSERT_EQ(event.size(), 3);
+        if (event[0] == QLatin1String("start")) {
+            ++running;
+            EXPECT_EQ(++perLink[event[2]], 1) << "a second process for " << event[2].toStdString();
+            startsOfA += event[2] == linkA;
+        } else if (event[0] == QLatin1String("end")) {
+            --running;
+            --perLink[event[2]];
+        }
+        most = std::max(most, running);
+    }
+    EXPECT_EQ(running, 0);
+    EXPECT_LE(most, 2) << "never more than two processes at once";
+    EXPECT_EQ(startsOfA, 4);
 }
 
 TEST_F(ListCommandsTest, ProgressPrintedAfterPauseLeavesThePausedStatus)
