@@ -179,8 +179,12 @@ void Store::trackJob(const QUuid &id, std::shared_ptr<Job> job)
 
 void Store::untrackJob(const QUuid &id, const Job &job)
 {
-    if (const auto it = m_jobs.constFind(id); it != m_jobs.cend() && it->get() == &job)
-        m_jobs.erase(it);
+    const auto it = m_jobs.constFind(id);
+    if (it == m_jobs.cend() || it->get() != &job)
+        return;
+    m_jobs.erase(it);
+    if (const QString partial = m_deleteWhenEnded.take(id); !partial.isEmpty())
+        deletePartialFiles(partial);
 }
 
 qsizetype Store::slotsTaken() const

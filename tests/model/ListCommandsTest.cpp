@@ -346,7 +346,7 @@ TEST_F(ListCommandsTest, ProgressPrintedAfterPauseLeavesThePausedStatus)
     EXPECT_DOUBLE_EQ(paused.progress, 0.1);
 }
 
-TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
+TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFileOnceItHasEnded)
 {
     REQUIRE_VIDEO();
     serveStalling(QStringLiteral("/a.mp4"));
@@ -362,29 +362,19 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
         // yt-dlp reports the partial file relative to a relative destination.
         {"relative", QStringLiteral("."), downloadsDir(), true},
     };
-    // The real yt-dlp behind a wrapper that notes when the run is told to stop: left alone,
-    // a stalled download would also end, by yt-dlp's own timeout.
-    const QString stopped = path(QStringLiteral("stopped"));
-    writeScript(binDir() + QStringLiteral("/yt-dlp"),
-                "#!/bin/sh\n"
-                "/usr/bin/yt-dlp \"$@\" &\n"
-                "child=$!\n"
-                "trap 'touch \""
-                    + stopped.toUtf8()
-                    + "\"; kill -TERM $child 2>/dev/null' TERM\n"
-                      "wait $child\n"
-                      "status=$?\n"
-                      "wait $child 2>/dev/null\n"
-                      "exit $status\n");
-    writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
-    for (const char *tool : {"ffmpeg", "ffprobe"})
-        QFile::link(QStandardPaths::findExecutable(QLatin1String(tool)),
-                    binDir() + QLatin1Char('/') + QLatin1String(tool));
-    ASSERT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
+    // Left alone, a stalled download would also end, by yt-dlp's own timeout: the wrapper's
+    // notes show that it was told to stop.
+    installLoggingYtdlp();
 
+    // A finished entry whose file lies beside the partial one.
+    Item other = restored(Item::State::done, QStringLiteral("b"));
+    other.filePath = downloadsDir() + QStringLiteral("/b.mp4");
+    other.tmpPath = QStringLiteral("b.mp4.part");
     for (const auto &[name, folder, workingDir, relative] : cases) {
         SCOPED_TRACE(name);
-        QFile::remove(stopped);
+        QFile::remove(path(QStringLiteral("runs.log")));
+        writeFile(*other.filePath, "finished");
+        writeList({other});
         const WorkingFolder cwd(workingDir);
         preferences->setString(Preferences::Key::folder, folder);
         auto store = makeStore();
@@ -398,13 +388,43 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
 
         store->remove(a);
         EXPECT_EQ(store->item(a), nullptr);
-        EXPECT_FALSE(QFile::exists(partial));
         ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
-        EXPECT_TRUE(QFile::exists(stopped)) << "the process was not told to stop";
+        EXPECT_TRUE(
+            runLog().contains(QStringList{QStringLiteral("stop"), runLog().value(0).value(1),
+                                          server.url(QStringLiteral("/a.mp4"))}))
+            << "the process was not told to stop";
         EXPECT_FALSE(QFile::exists(partial));
-        EXPECT_TRUE(QDir(downloadsDir()).isEmpty()) << "nothing else was left or deleted";
-        EXPECT_TRUE(store->items().isEmpty());
+        EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("b.mp4")})
+            << "nothing of a was left, and nothing else was deleted";
+        EXPECT_EQ(readFile(*other.filePath), "finished");
+        EXPECT_EQ(ids(*store), QList<QUuid>{other.id});
     }
+}
+
+TEST_F(ListCommandsTest, APartialFileWrittenWhileTheProcessEndsIsDeletedToo)
+{
+    // A stand-in: the real yt-dlp can't be made to write after it was told to stop.
+    const QString partial = downloadsDir() + QStringLiteral("/clip.mp4.part");
+    installStandInYtdlp("#!/bin/sh\n"
+                        "part='"
+                        + partial.toUtf8()
+                        + "'\n"
+                          "trap 'sleep 0.3; echo late >> \"$part\"; echo f > \"$part-Frag2.part\"; "
+                          "exit 143' TERM\n"
+                          "echo data > \"$part\"; echo f > \"$part-Frag1\"\n"
+                          "echo state > \"${part%.part}.ytdl\"\n"
+                          "echo \"PROG| 10.0%|1.00KiB/s|00:09|NA|NA|$part\"\n"
+                          "while :; do sleep 0.05; done\n");
+    auto store = makeStore();
+    const QUuid a = download(*store, QStringLiteral("https://example.com/clip"));
+    ASSERT_TRUE(waitUntil([&] { return store->item(a)->tmpPath == partial; }));
+    writeFile(downloadsDir() + QStringLiteral("/clip.mp4"), "another entry's finished file");
+
+    store->remove(a);
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("clip.mp4")});
 }
 
 TEST_F(ListCommandsTest, RemovingAFinishedDownloadDeletesNothing)
@@ -512,6 +532,20 @@ TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
         writeFile(target, "partial");
         writeFile(decoy, "decoy");
         writeFile(finished, "finished");
+        // yt-dlp's companions of a partial file, and names that only look like them.
+        QStringList companions;
+        if (target.endsWith(QLatin1String(".part")))
+            companions = {target + QStringLiteral("-Frag1"),
+                          target + QStringLiteral("-Frag12.part"),
+                          target.chopped(5) + QStringLiteral(".ytdl")};
+        const QStringList lookalikes{target + QStringLiteral("-Frag"),
+                                     target + QStringLiteral("-Fragx"),
+                                     target + QStringLiteral("-Frag1.bak"),
+                                     target + QStringLiteral(".old"),
+                                     target.chopped(5) + QStringLiteral(".ytdl.old"),
+                                     elsewhere + QStringLiteral("/clip.mp4.ytdl")};
+        for (const QString &file : companions + lookalikes)
+            writeFile(file, "beside");
 
         Item item = restored(state, QStringLiteral("clip"));
         item.tmpPath = absolute ? target : relative;
@@ -522,6 +556,12 @@ TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
         store->remove(item.id);
         EXPECT_TRUE(store->items().isEmpty());
         EXPECT_EQ(QFile::exists(target), !deleted);
+        for (const QString &file : companions)
+            EXPECT_EQ(QFile::exists(file), !deleted) << file.toStdString();
+        for (const QString &file : lookalikes) {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+            QFile::remove(file);
+        }
         EXPECT_TRUE(QFile::exists(decoy));
         EXPECT_TRUE(QFile::exists(finished));
     }
