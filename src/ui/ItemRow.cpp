@@ -103,11 +103,11 @@ void drawWrapped(QPainter &painter, const QRect &rect, const QString &text, cons
     painter.setFont(font);
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        const QPointF at(rect.left(), rect.top() + line.y());
         if (i == layout.lineCount() - 1 && !lastLine.isNull())
-            painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), lastLine);
+            painter.drawText(QPointF(rect.left(), rect.top() + line.y() + metrics.ascent()),
+                             lastLine);
         else
-            line.draw(&painter, at);
+            line.draw(&painter, rect.topLeft()); // the line adds its own position
     }
     painter.restore();
 }
