@@ -41,6 +41,8 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
 QString Sandbox::writeScript(const QString &file, const QByteArray &content) const
 {
     QDir().mkpath(QFileInfo(file).path());
+    // A link to a system tool is replaced, never written through.
+    QFile::remove(file);
     QFile script(file);
     if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
