@@ -232,7 +232,8 @@ void Store::handle(const QString &line, const QUuid &id)
         if (!ok || !std::isfinite(p))
             p = 0;
 
-        QStringList parts{QString::number(static_cast<qint64>(std::trunc(p))) + QLatin1Char('%')};
+        // Written from the double: a wild percentage overflows every integer; + 0.0 turns -0 to 0.
+        QStringList parts{QString::number(std::trunc(p) + 0.0, 'f', 0) + QLatin1Char('%')};
         const QString &speed = pieces[2];
         if (speed != QLatin1String("NA") && speed != QLatin1String("Unknown B/s")
             && !speed.isEmpty())

@@ -189,6 +189,12 @@ TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
          QStringLiteral("x.part")},
         {QStringLiteral("PROG|\t7.5%\t|  2KiB/s |NA|x|5|a|b.part"), QStringLiteral("7% · 2KiB/s"),
          0.075, QStringLiteral("a|b.part")},
+        // A percentage beyond every integer is still written out whole, and a small negative
+        // one reads as 0.
+        {QStringLiteral("PROG|1e20%|NA|NA|NA|NA|NA"), QStringLiteral("100000000000000000000%"),
+         1e18, QStringLiteral("x.part")},
+        {QStringLiteral("PROG|-0.5%|NA|NA|NA|NA|NA"), QStringLiteral("0%"), -0.005,
+         QStringLiteral("x.part")},
         {QStringLiteral("PROG|1%|a|b|c|d"), unchanged, 0, std::nullopt}, // six pieces: ignored
         {QStringLiteral("prog|1%|a|b|c|d|e"), unchanged, 0, std::nullopt},
         {QStringLiteral("[download] 10% of 1MiB"), unchanged, 0, std::nullopt},
