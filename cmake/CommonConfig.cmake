@@ -16,15 +16,19 @@ target_compile_options(nubito_common INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-may
 if(NUBITO_WERROR)
   target_compile_options(nubito_common INTERFACE -Werror)
 endif()
+# Clang 14 can't assemble some coroutines (in tests, or with the fuzzer's instrumentation) when
+# they carry the function-type check, so that one check of UndefinedBehaviorSanitizer is left
+# out under clang.
+set(NUBITO_CLANG_SANITIZER_FIXES $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 if(NUBITO_FUZZ)
   # Every Nubito source is instrumented for the fuzzer and checked; the targets in fuzz/ add
-  # libFuzzer's main. Clang 14 can't assemble a coroutine that has both the fuzzer's
-  # instrumentation and the function-type check, so that one check is left out here.
+  # libFuzzer's main.
   target_compile_options(nubito_common INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fsanitize=fuzzer-no-link,address,undefined ${NUBITO_CLANG_SANITIZER_FIXES}
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(nubito_common INTERFACE -fsanitize=address,undefined)
 elseif(NUBITO_SANITIZE)
-  target_compile_options(nubito_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(nubito_common INTERFACE -fsanitize=address,undefined ${NUBITO_CLANG_SANITIZER_FIXES}
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(nubito_common INTERFACE -fsanitize=address,undefined)
 endif()
