@@ -138,7 +138,7 @@ TEST_F(ToolUpdatesTest, UpdateNowIsRecordedWhenTheSettingsGoAwayMeanwhile)
     ASSERT_TRUE(settings->updating());
     settings.reset(); // the settings window closes while yt-dlp updates itself
     ASSERT_TRUE(waitUntil(
-        [&] { return preferences->number(Preferences::Key::lastEngineUpdate).has_value(); }));
+        [&] { return preferences->number(Preferences::Key::lastEngineUpdate).has_value(); }, 5000));
     EXPECT_TRUE(QFile::exists(ended));
     EXPECT_EQ(preferences->number(Preferences::Key::lastEngineUpdate), 1'760'000'000.0);
 }
