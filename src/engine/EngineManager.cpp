@@ -1,6 +1,8 @@
 #include "engine/EngineManager.h"
 
 #include "BuildConfig.h"
+#include "engine/ArchiveListing.h"
+#include "engine/ChecksumFiles.h"
 #include "engine/Engine.h"
 #include "engine/Job.h"
 #include "engine/ToolUpdates.h"
@@ -13,7 +15,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -80,65 +81,6 @@ struct Transfer {
         return abortReason.isEmpty() && reply->error() == QNetworkReply::NoError && hasStatus200();
     }
 };
-
-// Names that would land outside the folder they are unpacked into.
-bool climbsOut(const QString &name)
-{
-    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
-        return true;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = name.split(separators);
-    return parts.contains(QStringLiteral(".."));
-}
-
-// unzip's listing ("-Z1": one name a line) holds only names that stay inside the target.
-bool namesStayInside(const QByteArray &listing)
-{
-    const QStringList names =
-        QString::fromUtf8(listing).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (names.isEmpty())
-        return false;
-    for (const QString &name : names) {
-        if (climbsOut(name))
-            return false;
-    }
-    return true;
-}
-
-// unzip's long listing ("-Z") shows a symbolic link's entry with a mode that begins with "l".
-bool holdsSymbolicLink(const QByteArray &listing)
-{
-    static const QRegularExpression linkMode(QStringLiteral("^l[-rwxsStT]{9}\\s"),
-                                             QRegularExpression::MultilineOption);
-    return linkMode.match(QString::fromUtf8(listing)).hasMatch();
-}
-
-// The digest in the checksum list's line for this build: the line's first field.
-std::optional<QString> ytdlpDigest(const QByteArray &list)
-{
-    const QString suffix = QLatin1Char(' ') + QLatin1String(EngineManager::ytdlpRelease);
-    const QStringList lines = QString::fromUtf8(list).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        if (line.endsWith(suffix))
-            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
-    }
-    return std::nullopt;
-}
-
-// The first white-space-separated field of the text, if there is one.
-std::optional<QString> firstField(const QByteArray &bytes)
-{
-    const QString text = QString::fromUtf8(bytes);
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start).isSpace())
-        ++start;
-    if (start == text.size())
-        return std::nullopt;
-    qsizetype end = start;
-    while (end < text.size() && !text.at(end).isSpace())
-        ++end;
-    return text.mid(start, end - start);
-}
 
 EngineFailure goneFailure()
 {
@@ -290,7 +232,8 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return goneFailure();
     if (!sums)
         co_return sums.failure();
-    if (auto failed = verifySHA(ytdlp, ytdlpDigest(*sums), ytdlpName))
+    if (auto failed = verifySHA(
+            ytdlp, ChecksumFiles::digestFor(*sums, QString::fromLatin1(ytdlpRelease)), ytdlpName))
         co_return *failed;
 
     // 2 of 4: deno, whose archive is checked before it is unpacked.
@@ -309,7 +252,7 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return goneFailure();
     if (!denoSum)
         co_return denoSum.failure();
-    if (auto failed = verifySHA(denoArchive, firstField(*denoSum), denoName))
+    if (auto failed = verifySHA(denoArchive, ChecksumFiles::firstField(*denoSum), denoName))
         co_return *failed;
     auto denoUnzip = unzip(denoArchive, work, denoName);
     const Expected<QString> deno = co_await denoUnzip;
@@ -467,13 +410,13 @@ QCoro::Task<Expected<QString>> EngineManager::unzip(QString archive, QString des
     const QStringList namesArguments{QStringLiteral("-Z1"), archive};
     auto namesRun = namesJob.run(unzipProgram, namesArguments, true);
     const JobResult names = co_await namesRun;
-    if (names.status != 0 || !namesStayInside(names.output))
+    if (names.status != 0 || !ArchiveListing::namesStayInside(names.output))
         co_return failed;
     Job modesJob;
     const QStringList modesArguments{QStringLiteral("-Z"), archive};
     auto modesRun = modesJob.run(unzipProgram, modesArguments, true);
     const JobResult modes = co_await modesRun;
-    if (modes.status != 0 || holdsSymbolicLink(modes.output))
+    if (modes.status != 0 || ArchiveListing::holdsSymbolicLink(modes.output))
         co_return failed;
 
     const QString target = destination + QLatin1Char('/') + freshUuid(); // unzip makes it
