@@ -171,7 +171,15 @@ void EngineManager::install()
     setInstalling(true);
     setError(std::nullopt);
     setProgress(0);
-    runInstall();
+    // Without ffmpeg and ffprobe of its own to install, Nubito needs the system's; nothing
+    // is downloaded when they are missing.
+    if (!Engine::installsFFmpeg() && (!Engine::ffmpeg() || !Engine::ffprobe())) {
+        setError(QStringLiteral("Nubito needs ffmpeg and ffprobe from your system. Install the "
+                                "package ffmpeg with your package manager, then try again."));
+        setInstalling(false);
+        return;
+    }
+    runInstall(); // runs on by itself; see Job.h
 }
 
 QCoro::Task<> EngineManager::runInstall()
@@ -243,12 +251,15 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return deno.failure();
     setProgress(0.5);
 
-    // 3 and 4 of 4: ffmpeg and ffprobe, each checked by its signature.
+    // 3 and 4 of 4: ffmpeg and ffprobe, each checked by its signature. A build that can't
+    // check them leaves them to the system.
     QStringList verified{ytdlp, *deno};
     const std::array<std::pair<QString, double>, 2> signedTools{
         std::pair{QStringLiteral("ffmpeg"), 0.75}, std::pair{QStringLiteral("ffprobe"), 0.95}};
     int position = 3;
     for (const auto &[name, progressAfter] : signedTools) {
+        if (!Engine::installsFFmpeg())
+            break;
         setStep(QStringLiteral("Downloading %1 (%2 of 4)…").arg(name).arg(position++));
         const QString archive = work + QLatin1Char('/') + name + QStringLiteral(".zip");
         auto archiveDownload = download(ffmpegUrl(name), name, archive);
@@ -272,10 +283,10 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         setProgress(progressAfter);
     }
 
-    // All four passed: only now does anything reach the tools folder.
+    // All passed: only now does anything reach the tools folder.
     setStep(QStringLiteral("Finishing…"));
     const QString binDir = Engine::binDir();
-    for (qsizetype i = 0; i < Engine::tools.size(); ++i) {
+    for (qsizetype i = 0; i < verified.size(); ++i) {
         const QString target = binDir + QLatin1Char('/') + Engine::tools.at(i);
         QFile::remove(target); // a failure shows in the move
         QFile source(verified.at(i));
