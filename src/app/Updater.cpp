@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <coroutine>
-#include <limits>
 
 namespace {
 
@@ -161,8 +160,11 @@ void Updater::scheduleNextCheck(std::chrono::milliseconds minimumWait)
     if (due > current.addSecs(interval)) // the clock was set back since the last check
         due = current.addSecs(interval);
     m_nextCheck = due;
+    // Wake at least hourly to look at the wall clock again: the timer does not count time the
+    // computer spends asleep.
+    constexpr qint64 longestWait = qint64(3600) * 1000;
     const qint64 wait = std::max(current.msecsTo(due), qint64(minimumWait.count()));
-    m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, std::numeric_limits<int>::max())));
+    m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, longestWait)));
 }
 
 void Updater::onScheduledCheck()
