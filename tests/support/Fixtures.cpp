@@ -34,6 +34,7 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
     context.badge = &badge;
     context.folderChooser = &folderChooser;
     context.workspace = &workspace;
+    context.fileChooser = &fileChooser;
     if (clockValue > 0)
         context.clock = [this] { return clockValue; };
     context.autoUpdateEngine = autoUpdate;

@@ -35,7 +35,9 @@ inline void PrintTo(const QStringList &list, std::ostream *out)
 // Stand-ins for the desktop's ports that remember what they were asked.
 struct FakeClipboard : ClipboardPort {
     QString content;
+    QList<QUrl> urls;
     QString text() const override { return content; }
+    QList<QUrl> fileUrls() const override { return urls; }
 };
 
 struct FakeBadge : BadgePort {
@@ -52,6 +54,17 @@ struct FakeFolderChooser : FolderChooser {
         asked.append({start, confirm});
         if (whileOpen)
             whileOpen();
+        return answer;
+    }
+};
+
+struct FakeFileChooser : FileChooser {
+    QList<QUrl> answer;
+    QList<QStringList> asked; // message, confirm text, then the extra extensions
+    QList<QUrl> chooseFiles(const QString &message, const QString &confirm,
+                            const QStringList &extensions) override
+    {
+        asked.append(QStringList{message, confirm} + extensions);
         return answer;
     }
 };
@@ -91,6 +104,7 @@ protected:
     FakeBadge badge;
     FakeFolderChooser folderChooser;
     FakeWorkspace workspace;
+    FakeFileChooser fileChooser;
     double clockValue = 0; // 0: the system clock
 };
 
