@@ -35,7 +35,6 @@ struct StoreContext {
     FolderChooser *folderChooser = nullptr; // none: "ask where" finds no folder
     WorkspacePort *workspace = nullptr;     // none: reveal and open do nothing
     FileChooser *fileChooser = nullptr;     // none: choosing files finds none
-    std::function<void()> activate;         // brings the window to the front; none: nothing
     std::function<double()> clock;          // seconds since 1970; none: the system clock
     bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
 };
@@ -169,13 +168,13 @@ Q_SIGNALS:
     void analyzingChanged(bool analyzing);
     void analyzeErrorChanged();
     void filesChanged();
-    // The main window is to come to the front and be activated.
-    void activationRequested();
     void fileInfoChanged();
     void fileErrorChanged();
     void trimmingChanged(bool on);
     void trimStartChanged(const QString &text);
     void trimEndChanged(const QString &text);
+    // The main window is to come to the front and be activated.
+    void activationRequested();
 
 private:
     void restore();
