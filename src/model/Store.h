@@ -68,6 +68,7 @@ public:
     QString saveURL() const;
     QString folder() const;
     Preferences &preferences() const { return *m_context.preferences; }
+    WorkspacePort *workspace() const { return m_context.workspace; }
 
     void save();
     // Blocks until every save asked for so far is on disk.
