@@ -471,7 +471,7 @@ TEST_F(WindowTest, TypingALinkAndPressingReturnDownloadsIt)
     ASSERT_EQ(store->items().size(), 1);
     EXPECT_EQ(store->link(), QString()) << "the field empties for the next link";
     EXPECT_EQ(find<QStackedWidget>(QStringLiteral("entries"))->currentWidget()->objectName(),
-              QStringLiteral("list"));
+              QStringLiteral("itemList"));
     ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }, 60000));
     const Item &item = store->items().first();
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();

@@ -8,6 +8,11 @@ void WindowTest::SetUp()
 {
     Sandbox::SetUp();
     network = std::make_unique<QNetworkAccessManager>();
+    // A setup that the first show starts reaches no one: nothing listens on port 1.
+    for (const char *key :
+         {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+          Preferences::Key::ffmpegSourceOverride})
+        preferences->setString(key, QStringLiteral("http://127.0.0.1:1"));
 }
 
 void WindowTest::TearDown()
