@@ -24,7 +24,7 @@ Item restored(Item::State state, const QString &title, const QString &detail, Qu
 
 TEST_F(WindowTest, PicturesOfTheMainStates)
 {
-    ASSERT_TRUE(linkSystemTools());
+    ASSERT_TRUE(useSystemTools());
     open();
     saveScreenshot(*window, QStringLiteral("main-empty"));
 

@@ -26,13 +26,17 @@ void WindowTest::TearDown()
     Sandbox::TearDown();
 }
 
-bool WindowTest::linkSystemTools()
+bool WindowTest::useSystemTools()
 {
+    // Small scripts that hand over to the system's tools, never links to them: a test that
+    // later writes a stand-in over one replaces the script, not the system's program.
     for (const char *tool : {"yt-dlp", "ffmpeg", "ffprobe"}) {
         const auto found = Engine::installedBySystem(QLatin1String(tool));
         if (!found)
             return false;
-        QFile::link(*found, binDir() + QLatin1Char('/') + QLatin1String(tool));
+        const QString script = binDir() + QLatin1Char('/') + QLatin1String(tool);
+        QFile::remove(script);
+        writeScript(script, "#!/bin/sh\nexec '" + found->toUtf8() + "' \"$@\"\n");
     }
     writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
     return Engine::isInstalled();
