@@ -156,7 +156,7 @@ TEST_F(WindowTest, DownloadWaitsForTheToolsWhenTheSystemHasNoYtdlp)
 
 TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
 {
-    REQUIRE_SYSTEM_YTDLP();
+    ASSERT_TRUE(useSystemTools());
     TestServer server;
     server.serve(QStringLiteral("/show/master.m3u8"), twoHeights, "application/vnd.apple.mpegurl");
     server.fail(QStringLiteral("/gone"), 404);
@@ -182,7 +182,7 @@ TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
         << preview->informationText().toStdString();
     EXPECT_EQ(preview->thumb().icon(), QStringLiteral("film"));
     EXPECT_FALSE(preview->thumb().hasImage());
-    saveScreenshot(*window, QStringLiteral("main-link-analysed"));
+    snap(QStringLiteral("main-link-analysed"));
 
     // A link that can't be read: its reason as a warning, and the whole menu again.
     store->setLink(server.url(QStringLiteral("/gone")));
@@ -243,7 +243,7 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     EXPECT_FALSE(problem->isVisible());
     EXPECT_TRUE(convert->isEnabled());
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("trimStart"))->text(), QStringLiteral("0:01"));
-    saveScreenshot(*window, QStringLiteral("main-file-trim"));
+    snap(QStringLiteral("main-file-trim"));
 
     find<QToolButton>(QStringLiteral("clear"))->click();
     EXPECT_TRUE(store->files().isEmpty());

@@ -26,7 +26,7 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
 {
     ASSERT_TRUE(useSystemTools());
     open();
-    saveScreenshot(*window, QStringLiteral("main-empty"));
+    snap(QStringLiteral("main-empty"));
 
     // A list with an entry in every state: two running and one waiting behind them.
     window.reset();
@@ -62,7 +62,7 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
     }));
     window->resize(660, 720);
     QApplication::processEvents();
-    saveScreenshot(*window, QStringLiteral("main-list"));
+    snap(QStringLiteral("main-list"));
     store->stopAll();
 }
 
@@ -76,5 +76,5 @@ TEST_F(WindowTest, PictureOfAFailedSetup)
     open();
     ASSERT_TRUE(waitUntil([&] { return engine->error().has_value(); }, 20000));
     QApplication::processEvents();
-    saveScreenshot(*window, QStringLiteral("main-setup-failed"));
+    snap(QStringLiteral("main-setup-failed"));
 }
