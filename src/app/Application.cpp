@@ -6,6 +6,8 @@ Application::Application()
 {
     m_engineManager = std::make_unique<EngineManager>(m_preferences, m_network);
     EngineManager::setShared(m_engineManager.get());
+    m_updates = std::make_unique<Updates>(m_preferences, m_network);
+    Updates::setShared(m_updates.get());
 
     StoreContext context;
     context.preferences = &m_preferences;
@@ -23,6 +25,8 @@ Application::~Application()
     m_window.reset();
     m_store->waitForSaves();
     m_store.reset();
+    Updates::setShared(nullptr);
+    m_updates.reset(); // before the network manager it uses
     EngineManager::setShared(nullptr);
     m_engineManager.reset(); // before the network manager it uses
 }
@@ -30,4 +34,5 @@ Application::~Application()
 void Application::show()
 {
     m_window->show();
+    m_updates->start(); // launching has finished
 }

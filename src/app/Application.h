@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Updates.h"
 #include "engine/EngineManager.h"
 #include "model/Store.h"
 #include "platform/DesktopPorts.h"
@@ -22,6 +23,7 @@ public:
     void show();
     Store &store() { return *m_store; }
     EngineManager &engineManager() { return *m_engineManager; }
+    Updates &updates() { return *m_updates; }
 
 private:
     Preferences m_preferences;
@@ -31,6 +33,7 @@ private:
     DesktopWorkspace m_workspace;
     QNetworkAccessManager m_network;
     std::unique_ptr<EngineManager> m_engineManager;
+    std::unique_ptr<Updates> m_updates;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<MainWindow> m_window;
 };

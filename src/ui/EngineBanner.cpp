@@ -4,6 +4,7 @@
 #include "engine/EngineManager.h"
 #include "ui/Symbols.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -98,7 +99,6 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     firewall->setText(firewallText());
     firewall->setOpenExternalLinks(true);
     firewall->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    firewall->setWordWrap(true);
     lines->addWidget(title);
     lines->addWidget(m_step);
     lines->addWidget(firewall);
@@ -117,6 +117,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     m_error->setObjectName(QStringLiteral("setupError"));
     m_error->setTextFormat(Qt::PlainText);
     m_error->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_error->installEventFilter(this);
     auto *retry = new QPushButton(QStringLiteral("Try Again"), m_errorFace);
     retry->setObjectName(QStringLiteral("setupRetry"));
     retry->setToolTip(QStringLiteral("Set up the tools again"));
@@ -161,10 +162,12 @@ void EngineBanner::showError(const QString &error)
     m_error->setText(twoLines(error, m_error->font(), m_error->width()));
 }
 
-void EngineBanner::resizeEvent(QResizeEvent *event)
+bool EngineBanner::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    showError(m_errorText);
+    // The error is cut to the width the label has been given.
+    if (watched == m_error && event->type() == QEvent::Resize)
+        showError(m_errorText);
+    return QWidget::eventFilter(watched, event);
 }
 
 void EngineBanner::paintEvent(QPaintEvent *)

@@ -113,14 +113,17 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
 
 void ItemListView::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QModelIndex index = indexAt(event->pos());
+    // From the keyboard the menu is for the current row, and opens over it.
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = keyboard ? currentIndex() : indexAt(event->pos());
     const Item *entry = m_model->item(index);
     if (!entry)
         return;
     setCurrentIndex(index);
     QMenu *menu = menuFor(*entry, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    menu->popup(keyboard ? viewport()->mapToGlobal(visualRect(index).center())
+                         : event->globalPos());
 }
 
 void ItemListView::keyPressEvent(QKeyEvent *event)

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -102,11 +103,11 @@ void drawWrapped(QPainter &painter, const QRect &rect, const QString &text, cons
     painter.setFont(font);
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        const QPointF at(rect.left(), rect.top() + line.y());
         if (i == layout.lineCount() - 1 && !lastLine.isNull())
-            painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), lastLine);
+            painter.drawText(QPointF(rect.left(), rect.top() + line.y() + metrics.ascent()),
+                             lastLine);
         else
-            line.draw(&painter, at);
+            line.draw(&painter, rect.topLeft()); // the line adds its own position
     }
     painter.restore();
 }
@@ -262,15 +263,8 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (const auto picture = m_thumbnails.picture(item)) {
         painter->drawPixmap(thumb, *picture);
     } else {
-        QColor tint = secondary(palette);
-        tint.setAlphaF(0.15f);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(tint);
-        painter->drawRoundedRect(thumb, 6, 6);
-        const QRect symbol(thumb.center() - QPoint(11, 11), QSize(22, 22));
-        painter->setOpacity(0.6);
-        Symbols::icon(placeholderSymbol(item)).paint(painter, symbol);
-        painter->setOpacity(1);
+        painter->drawPixmap(thumb.topLeft(), placeholder(placeholderSymbol(item), palette,
+                                                         painter->device()->devicePixelRatioF()));
     }
 
     // The buttons from the right.
@@ -287,7 +281,8 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
         }
         const QRect icon(box.center() - QPoint(buttonIcon / 2 - 1, buttonIcon / 2 - 1),
                          QSize(buttonIcon, buttonIcon));
-        Symbols::icon(actions[i].symbol).paint(painter, icon);
+        painter->drawPixmap(
+            icon, symbol(actions[i].symbol, buttonIcon, painter->device()->devicePixelRatioF()));
     }
 
     // The text column between the thumbnail and the buttons.
@@ -300,44 +295,67 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QFontMetrics captionMetrics(caption);
     const bool showsBar =
         item.state == Item::State::downloading || item.state == Item::State::paused;
-    const int summaryLines =
-        captionMetrics.horizontalAdvance(summary(item)) > width ? 2 : 1; // a guess for centring
+    const QString line = summary(item);
+    // Laid out once and drawn from that layout; its width tells whether it needs two lines.
+    QStaticText summaryText(line);
+    summaryText.setTextFormat(Qt::PlainText);
+    summaryText.setPerformanceHint(QStaticText::AggressiveCaching);
+    summaryText.prepare(painter->transform(), caption);
+    const int summaryLines = summaryText.size().width() > width ? 2 : 1;
     const int textHeight = titleMetrics.height() + (showsBar ? lineGap + barHeight : 0) + lineGap
                            + summaryLines * captionMetrics.lineSpacing();
     int y = content.center().y() - textHeight / 2 + 1;
 
     painter->setFont(title);
     painter->setPen(palette.color(QPalette::Text));
-    painter->drawText(QRect(left, y, width, titleMetrics.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(item.title, Qt::ElideRight, width));
+    painter->drawStaticText(QPoint(left, y), titleText(item, title, width));
     y += titleMetrics.height() + lineGap;
 
     if (showsBar) {
-        // Drawn here rather than by the style: a progress line then costs one row's paint.
-        const QRectF track(left, y, width, barHeight);
+        // Drawn here rather than by the style, and square: a progress line then costs one
+        // row's few rectangles.
+        const QRect track(left, y, width, barHeight);
         QColor trackColor = palette.color(QPalette::Text);
         trackColor.setAlphaF(0.12f);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(trackColor);
-        painter->drawRoundedRect(track, barHeight / 2.0, barHeight / 2.0);
+        painter->fillRect(track, trackColor);
         const double fraction =
             std::clamp(std::isfinite(item.progress) ? item.progress : 0.0, 0.0, 1.0);
-        if (fraction > 0) {
-            QRectF filled = track;
-            filled.setWidth(std::max(track.height(), track.width() * fraction));
-            painter->setBrush(item.state == Item::State::paused
+        const int filled = static_cast<int>(std::lround(track.width() * fraction));
+        if (filled > 0)
+            painter->fillRect(QRect(track.left(), track.top(), filled, barHeight),
+                              item.state == Item::State::paused
                                   ? secondary(palette)
                                   : palette.color(QPalette::Highlight));
-            painter->drawRoundedRect(filled, barHeight / 2.0, barHeight / 2.0);
-        }
         y += barHeight + lineGap;
     }
 
     painter->setPen(item.state == Item::State::failed ? failedRed : secondary(palette));
-    drawWrapped(*painter, QRect(left, y, width, 2 * captionMetrics.lineSpacing()), summary(item),
-                caption, 2);
+    painter->setFont(caption);
+    if (summaryLines == 1)
+        painter->drawStaticText(QPoint(left, y), summaryText);
+    else
+        drawWrapped(*painter, QRect(left, y, width, 2 * captionMetrics.lineSpacing()), line,
+                    caption, 2);
     painter->restore();
+}
+
+const QStaticText &ItemRow::titleText(const Item &item, const QFont &font, int width) const
+{
+    // Titles seldom change while progress lines come many times a second: each visible
+    // row keeps its laid-out title.
+    auto found = m_titles.find(item.id);
+    if (found != m_titles.end() && found->title == item.title && found->width == width
+        && found->font == font)
+        return found->text;
+    if (m_titles.size() > 512)
+        m_titles.clear();
+    const QString elided = QFontMetrics(font).elidedText(item.title, Qt::ElideRight, width);
+    QStaticText text(elided);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), font);
+    found = m_titles.insert(item.id, Title{item.title, width, font, text});
+    return found->text;
 }
 
 bool ItemRow::editorEvent(QEvent *event, QAbstractItemModel *model,
@@ -402,6 +420,49 @@ bool ItemRow::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     QToolTip::showText(event->globalPos(), buttons(*entry).at(button).tooltip, view->viewport(),
                        box);
     return true;
+}
+
+QPixmap ItemRow::symbol(const QString &name, int size, qreal ratio, qreal opacity) const
+{
+    const QString key = name + QLatin1Char('/') + QString::number(size) + QLatin1Char('/')
+                        + QString::number(ratio) + QLatin1Char('/') + QString::number(opacity);
+    const auto found = m_symbols.constFind(key);
+    if (found != m_symbols.cend())
+        return *found;
+    const QPixmap drawn = Symbols::icon(name).pixmap(QSize(size, size), ratio);
+    QPixmap result(drawn.size());
+    result.setDevicePixelRatio(drawn.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, drawn);
+    painter.end();
+    m_symbols.insert(key, result);
+    return result;
+}
+
+QPixmap ItemRow::placeholder(const QString &name, const QPalette &palette, qreal ratio) const
+{
+    const QString key = QStringLiteral("frame/") + name + QLatin1Char('/') + QString::number(ratio)
+                        + QLatin1Char('/') + palette.color(QPalette::Text).name(QColor::HexArgb);
+    const auto found = m_symbols.constFind(key);
+    if (found != m_symbols.cend())
+        return *found;
+    QPixmap frame((QSizeF(thumbSize) * ratio).toSize());
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor tint = secondary(palette);
+    tint.setAlphaF(0.15f);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawRoundedRect(QRect(QPoint(0, 0), thumbSize), 6, 6);
+    const QPoint centre(thumbSize.width() / 2, thumbSize.height() / 2);
+    painter.drawPixmap(QRect(centre - QPoint(11, 11), QSize(22, 22)), symbol(name, 22, ratio, 0.6));
+    painter.end();
+    m_symbols.insert(key, frame);
+    return frame;
 }
 
 void ItemRow::trigger(Action action, const Item &item)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPersistentModelIndex>
+#include <QPixmap>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QUuid>
 
@@ -57,9 +61,25 @@ Q_SIGNALS:
     void extractAudioRequested(const QUuid &id);
 
 private:
+    // A symbol drawn once per size and pixel ratio; icons would otherwise be looked up and
+    // scaled on every paint of every row.
+    QPixmap symbol(const QString &name, int size, qreal ratio, qreal opacity = 1) const;
+    // The thumbnail's frame with the symbol on it, for an entry without a picture.
+    QPixmap placeholder(const QString &name, const QPalette &palette, qreal ratio) const;
+    // The entry's title cut to width, laid out.
+    const QStaticText &titleText(const Item &item, const QFont &font, int width) const;
+
     Store &m_store;
     RowThumbnails &m_thumbnails;
     // The button a press began on, so that only a release over that same button acts.
     QUuid m_pressedId;
     int m_pressedButton = -1;
+    mutable QHash<QString, QPixmap> m_symbols;
+    struct Title {
+        QString title;
+        int width = 0;
+        QFont font;
+        QStaticText text;
+    };
+    mutable QHash<QUuid, Title> m_titles;
 };
