@@ -489,6 +489,7 @@ void ContentView::firstShown()
 {
     m_quality = m_store.preferences().quality();
     analysisChanged();
+    m_store.checkClipboard();
     m_engine.ensureInstalled();
 }
 
