@@ -193,6 +193,7 @@ TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
         << preview->informationText().toStdString();
     EXPECT_EQ(preview->thumb().icon(), QStringLiteral("film"));
     EXPECT_FALSE(preview->thumb().hasImage());
+    preferences->setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
     snap(QStringLiteral("main-link-analysed"));
 
     // A link that can't be read: its reason as a warning, and the whole menu again.
@@ -254,7 +255,7 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     EXPECT_FALSE(problem->isVisible());
     EXPECT_TRUE(convert->isEnabled());
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("trimStart"))->text(), QStringLiteral("0:01"));
-    snap(QStringLiteral("main-file-trim"));
+    snap(QStringLiteral("main-sound-file"));
 
     find<QToolButton>(QStringLiteral("clear"))->click();
     EXPECT_TRUE(store->files().isEmpty());
