@@ -543,6 +543,8 @@ void ContentView::refreshPreview()
     if (files) {
         m_filePreview->setFiles(m_store.files(), m_store.fileInfo());
         m_fileWarning->setText(problem.value_or(QString()));
+    } else {
+        m_filePreview->setFiles({}, std::nullopt); // a file chosen again is looked at afresh
     }
     const auto &analysis = m_store.analysis();
     m_preview->setVisible(!files && analysis);

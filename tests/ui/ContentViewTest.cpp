@@ -245,7 +245,10 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     auto *end = find<QLineEdit>(QStringLiteral("trimEnd"));
     EXPECT_TRUE(end->isVisible());
     EXPECT_EQ(end->placeholderText(), QStringLiteral("0:02"));
+    auto &thumb = find<FilePreviewRow>(QStringLiteral("filePreview"))->thumb();
+    ASSERT_TRUE(waitUntil([&] { return !thumb.loading(); }, 20000));
     QTest::keyClicks(find<QLineEdit>(QStringLiteral("trimStart")), QStringLiteral("5:00"));
+    EXPECT_FALSE(thumb.loading()) << "typing a time asks ffmpeg for no new picture";
     EXPECT_EQ(store->trimStart(), QStringLiteral("5:00"));
     auto *problem = find<WarningLabel>(QStringLiteral("trimWarning"));
     EXPECT_TRUE(problem->isVisible());
