@@ -17,6 +17,9 @@ void WindowTest::SetUp()
 
 void WindowTest::TearDown()
 {
+    // A setup that the first show started ends (refused at once) before the installer goes.
+    if (engine)
+        waitUntil([this] { return !engine->installing(); }, 10000);
     window.reset();
     if (store)
         store->waitForSaves();
