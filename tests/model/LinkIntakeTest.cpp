@@ -147,7 +147,7 @@ TEST_F(LinkIntakeTest, AFileAddressJoinsTheFileSelection)
     EXPECT_EQ(store->files(), QList<QUrl>{files[2]});
 
     EXPECT_TRUE(store->link().isEmpty());
-    EXPECT_EQ(activated.count(), 3); // as for every file taken in
+    EXPECT_EQ(activated.count(), 3); // every delivery taken in brings the window forward
 }
 
 TEST_F(LinkIntakeTest, TheClipboardWatchTakesNewYouTubeLinksOnly)
