@@ -14,10 +14,11 @@ Application::Application()
     context.clipboard = &m_clipboard;
     context.badge = &m_badge;
     context.folderChooser = &m_folderChooser;
+    context.fileChooser = &m_fileChooser;
     context.workspace = &m_workspace;
     m_store = std::make_unique<Store>(std::move(context));
     Store::setShared(m_store.get());
-    m_window = std::make_unique<MainWindow>(*m_store);
+    m_window = std::make_unique<MainWindow>(*m_store, *m_engineManager, m_folderChooser);
 }
 
 Application::~Application()

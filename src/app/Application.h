@@ -30,6 +30,7 @@ private:
     SystemClipboard m_clipboard;
     LauncherBadge m_badge;
     DialogFolderChooser m_folderChooser;
+    DialogFileChooser m_fileChooser;
     DesktopWorkspace m_workspace;
     QNetworkAccessManager m_network;
     std::unique_ptr<EngineManager> m_engineManager;
