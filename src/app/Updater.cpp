@@ -3,14 +3,48 @@
 #include "BuildConfig.h"
 #include "platform/Preferences.h"
 
-#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 
 #include <algorithm>
-#include <limits>
+#include <coroutine>
+
+namespace {
+
+// Waits for a reply to finish and resumes at once when it does, or when the reply is
+// destroyed: a check cut short by the updater's end must not stay suspended on an event
+// that will never be delivered.
+class ReplyFinished {
+public:
+    explicit ReplyFinished(QNetworkReply *reply) : m_reply(reply) {}
+
+    bool await_ready() const { return !m_reply || m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        m_waiting = waiting;
+        m_finished = QObject::connect(m_reply, &QNetworkReply::finished, [this] { resume(); });
+        m_destroyed = QObject::connect(m_reply, &QObject::destroyed, [this] { resume(); });
+    }
+    void await_resume() const {}
+
+private:
+    void resume()
+    {
+        QObject::disconnect(m_finished);
+        QObject::disconnect(m_destroyed);
+        if (auto waiting = std::exchange(m_waiting, {}))
+            waiting.resume();
+    }
+
+    QNetworkReply *m_reply;
+    std::coroutine_handle<> m_waiting;
+    QMetaObject::Connection m_finished;
+    QMetaObject::Connection m_destroyed;
+};
+
+} // namespace
 
 struct Updater::Fetched {
     QList<AppcastItem> items;
@@ -126,8 +160,11 @@ void Updater::scheduleNextCheck(std::chrono::milliseconds minimumWait)
     if (due > current.addSecs(interval)) // the clock was set back since the last check
         due = current.addSecs(interval);
     m_nextCheck = due;
+    // Wake at least hourly to look at the wall clock again: the timer does not count time the
+    // computer spends asleep.
+    constexpr qint64 longestWait = qint64(3600) * 1000;
     const qint64 wait = std::max(current.msecsTo(due), qint64(minimumWait.count()));
-    m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, std::numeric_limits<int>::max())));
+    m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, longestWait)));
 }
 
 void Updater::onScheduledCheck()
@@ -206,8 +243,7 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
             reply->abort();
         }
     });
-    auto finished = qCoro(reply.data()).waitForFinished();
-    co_await finished;
+    co_await ReplyFinished(reply.data());
 
     Fetched fetched;
     if (!reply) {
@@ -222,25 +258,27 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
     if (reply->isOpen())
         body += reply->readAll();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge) {
-        fetched.error = QStringLiteral(
-            "The update information from the server couldn't be read. Try again later.");
-    } else if (status.isValid() && status.toInt() != 200) {
-        fetched.error = QStringLiteral("The update server answered with an error (HTTP %1). "
-                                       "Try again later.")
-                            .arg(status.toInt());
-    } else if (reply->error() == QNetworkReply::OperationCanceledError
-               || reply->error() == QNetworkReply::TimeoutError) {
-        fetched.error = QStringLiteral("The update server took too long to answer. "
-                                       "Try again later.");
-    } else if (reply->error() != QNetworkReply::NoError) {
-        fetched.error = QStringLiteral("Nubito couldn't reach the update server. Check your "
-                                       "internet connection and try again.");
-    } else if (const auto items = Appcast::parse(body)) {
-        fetched.items = *items;
-    } else {
-        fetched.error = QStringLiteral(
-            "The update information from the server couldn't be read. Try again later.");
+    std::optional<QList<AppcastItem>> items;
+    if (!tooLarge) { // an answer cut off for its size is simply unreadable
+        if (status.isValid() && status.toInt() != 200) {
+            fetched.error = QStringLiteral("The update server answered with an error (HTTP %1). "
+                                           "Try again later.")
+                                .arg(status.toInt());
+        } else if (reply->error() == QNetworkReply::OperationCanceledError
+                   || reply->error() == QNetworkReply::TimeoutError) {
+            fetched.error = QStringLiteral("The update server took too long to answer. "
+                                           "Try again later.");
+        } else if (reply->error() != QNetworkReply::NoError) {
+            fetched.error = QStringLiteral("Nubito couldn't reach the update server. Check your "
+                                           "internet connection and try again.");
+        } else {
+            items = Appcast::parse(body);
+        }
     }
+    if (items)
+        fetched.items = std::move(*items);
+    else if (fetched.error.isEmpty())
+        fetched.error = QStringLiteral(
+            "The update information from the server couldn't be read. Try again later.");
     co_return fetched;
 }

@@ -118,9 +118,22 @@ void RowThumbnails::start(const QUuid &id, Entry &entry)
 {
     const QUrl source = entry.source;
     if (source.isLocalFile()) {
+        // A few ffmpeg runs at a time; the other rows wait their turn.
+        if (m_framesRunning >= maxFrames) {
+            if (!entry.waiting)
+                m_waiting.append(id);
+            entry.waiting = true;
+            return;
+        }
+        entry.waiting = false;
+        ++m_framesRunning;
         entry.job = std::make_shared<Job>();
         QCoro::connect(fileFrame(entry.job, source.toLocalFile()), this,
-                       [this, id, source](const QImage &image) { finish(id, source, image); });
+                       [this, id, source](const QImage &image) {
+                           --m_framesRunning;
+                           finish(id, source, image);
+                           startWaiting();
+                       });
         return;
     }
     QNetworkRequest request(source);
@@ -141,6 +154,16 @@ void RowThumbnails::start(const QUuid &id, Entry &entry)
             image = QImage::fromData(reply->readAll());
         finish(id, source, image);
     });
+}
+
+void RowThumbnails::startWaiting()
+{
+    while (m_framesRunning < maxFrames && !m_waiting.isEmpty()) {
+        const QUuid id = m_waiting.takeFirst();
+        const auto found = m_entries.find(id);
+        if (found != m_entries.end() && found->waiting)
+            start(id, *found);
+    }
 }
 
 void RowThumbnails::finish(const QUuid &id, const QUrl &source, const QImage &image)

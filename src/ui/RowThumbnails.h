@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -48,12 +49,14 @@ private:
         QUrl source;
         std::optional<QPixmap> picture;
         bool failed = false;
+        bool waiting = false; // for a free ffmpeg run
         quint64 lastUse = 0;
         QPointer<QNetworkReply> reply;
         std::shared_ptr<Job> job;
     };
 
     void start(const QUuid &id, Entry &entry);
+    void startWaiting();
     void finish(const QUuid &id, const QUrl &source, const QImage &image);
     void drop(Entry &entry);
     void evictOldest();
@@ -64,4 +67,7 @@ private:
     qreal m_ratio = 1;
     QHash<QUuid, Entry> m_entries;
     quint64 m_uses = 0;
+    static constexpr int maxFrames = 2;
+    int m_framesRunning = 0;
+    QList<QUuid> m_waiting; // rows whose frame waits for a free ffmpeg run
 };
