@@ -18,7 +18,7 @@ Application::Application()
     context.workspace = &m_workspace;
     m_store = std::make_unique<Store>(std::move(context));
     Store::setShared(m_store.get());
-    m_window = std::make_unique<MainWindow>(*m_store);
+    m_window = std::make_unique<MainWindow>(*m_store, *m_engineManager, m_folderChooser);
 }
 
 Application::~Application()
