@@ -1,7 +1,9 @@
 #include "convert/ClipTime.h"
 
 #include "Fixtures.h"
+
 #include "SampleMedia.h"
+#include <QSet>
 
 #include <QDir>
 #include <QFile>
@@ -274,7 +276,10 @@ TEST_F(Conversion, TrimKeepsTheStretch)
     EXPECT_NEAR(inspect(*entry(middle).filePath).duration, 60, 0.1);
     ASSERT_EQ(entry(tail).state, Item::State::done) << entry(tail).detail.toStdString();
     EXPECT_NEAR(inspect(*entry(tail).filePath).duration, 60, 0.1);
-    EXPECT_EQ(QFileInfo(*entry(tail).filePath).fileName(), QStringLiteral("talk 2.flac"));
+    // Both run at once, so either may take the plain name first.
+    const QSet<QString> names{QFileInfo(*entry(middle).filePath).fileName(),
+                              QFileInfo(*entry(tail).filePath).fileName()};
+    EXPECT_EQ(names, (QSet<QString>{QStringLiteral("talk.flac"), QStringLiteral("talk 2.flac")}));
 }
 
 TEST_F(Conversion, EntriesFromTheChoice)

@@ -96,6 +96,13 @@ QByteArray pictureBytes()
 
 class ItemRowTest : public Sandbox {
 protected:
+    // Rows of local files take their pictures with ffmpeg; let those runs end with the test.
+    void TearDown() override
+    {
+        waitForChildProcesses();
+        Sandbox::TearDown();
+    }
+
     // A store restored from these entries.
     std::unique_ptr<Store> storeWith(const QList<Item> &items)
     {
