@@ -85,6 +85,10 @@ public:
     void remove(const QUuid &id);
     void clearFinished();
     void stopAll();
+    // Quitting: whether any entry is running (downloads and conversions alike), and what
+    // quitting does to them: every run stopped, every running entry paused, the list saved.
+    bool hasRunning() const;
+    void pauseForQuit();
     void reveal(const Item &item);
     void open(const Item &item);
 

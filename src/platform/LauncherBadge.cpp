@@ -4,7 +4,11 @@
 #include <QDBusMessage>
 #include <QVariantMap>
 
-void LauncherBadge::setCount(std::optional<int> count)
+#include <algorithm>
+
+namespace {
+
+void sendUpdate(const QVariantMap &properties)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -12,10 +16,24 @@ void LauncherBadge::setCount(std::optional<int> count)
     QDBusMessage signal = QDBusMessage::createSignal(
         QStringLiteral("/com/canonical/unity/launcherentry/nubito"),
         QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
-    const QVariantMap properties{
-        {QStringLiteral("count"), QVariant::fromValue<qint64>(count.value_or(0))},
-        {QStringLiteral("count-visible"), count.has_value()},
-    };
     signal << QStringLiteral("application://nubito.desktop") << properties;
     bus.send(signal);
+}
+
+} // namespace
+
+void LauncherBadge::setCount(std::optional<int> count)
+{
+    sendUpdate({
+        {QStringLiteral("count"), QVariant::fromValue<qint64>(count.value_or(0))},
+        {QStringLiteral("count-visible"), count.has_value()},
+    });
+}
+
+void LauncherBadge::setProgress(std::optional<double> progress)
+{
+    sendUpdate({
+        {QStringLiteral("progress"), std::clamp(progress.value_or(0.0), 0.0, 1.0)},
+        {QStringLiteral("progress-visible"), progress.has_value()},
+    });
 }

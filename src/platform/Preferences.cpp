@@ -143,6 +143,11 @@ bool Preferences::autoUpdate() const
     return boolean(Key::autoUpdate, true);
 }
 
+bool Preferences::notify() const
+{
+    return boolean(Key::notify, true);
+}
+
 QString Preferences::settingsTab() const
 {
     return string(Key::settingsTab, QStringLiteral("general"));
@@ -204,6 +209,10 @@ void Preferences::setWatchClipboard(bool on)
 void Preferences::setAutoUpdate(bool on)
 {
     setBoolean(Key::autoUpdate, on);
+}
+void Preferences::setNotify(bool on)
+{
+    setBoolean(Key::notify, on);
 }
 void Preferences::setSettingsTab(const QString &tab)
 {

@@ -26,6 +26,7 @@ public:
         static constexpr char subLang[] = "subLang";
         static constexpr char watchClipboard[] = "watchClipboard";
         static constexpr char autoUpdate[] = "autoUpdate";
+        static constexpr char notify[] = "notify";
         static constexpr char settingsTab[] = "settingsTab";
         static constexpr char lastEngineUpdate[] = "lastEngineUpdate";
         static constexpr char updateFeedOverride[] = "UpdateFeedOverride";
@@ -67,6 +68,7 @@ public:
     QString subLang() const;                           // "en"
     bool watchClipboard() const;                       // true
     bool autoUpdate() const;                           // true
+    bool notify() const;                               // true
     QString settingsTab() const;                       // "general"
     double lastEngineUpdate() const;                   // 0
     std::optional<QString> updateFeedOverride() const; // absent unless the user wrote it
@@ -82,6 +84,7 @@ public:
     void setSubLang(const QString &languages);
     void setWatchClipboard(bool on);
     void setAutoUpdate(bool on);
+    void setNotify(bool on);
     void setSettingsTab(const QString &tab);
     void setLastEngineUpdate(double secondsSince1970);
 
