@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 
-#include "app/Application.h"
+#include "app/NubitoApp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
     list.close();
 
     {
-        Application application;
+        NubitoApp application;
         application.show();
         ASSERT_EQ(application.store().items().size(), 1);
         EXPECT_EQ(application.store().items()[0].state, Item::State::paused);
