@@ -50,8 +50,10 @@ NubitoApp::NubitoApp()
     m_store = std::make_unique<Store>(std::move(context));
     Store::setShared(m_store.get());
 
-    m_window = std::make_unique<MainWindow>(*m_store);
+    m_window = std::make_unique<MainWindow>(*m_store, *m_engineManager, m_folderChooser);
     m_window->installEventFilter(this);
+    connect(m_window.get(), &MainWindow::aboutRequested, this,
+            [this] { openWindow(QStringLiteral("about")); });
 
     AboutCommand::Commands commands;
     commands.openWindow = [this](const QString &identifier) { openWindow(identifier); };

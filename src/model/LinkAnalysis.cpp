@@ -25,7 +25,7 @@ void Store::setLink(const QString &text)
         return;
     m_link = text;
     Q_EMIT linkChanged(m_link);
-    if (!text.isEmpty() && !m_files.isEmpty())
+    if (!text.isEmpty() && !m_selection.files.isEmpty())
         setFiles({}); // a link and local files are never chosen together
     setWholePlaylist(text.contains(QLatin1String("list=")) && !text.contains(QLatin1String("v=")));
     analyze(0.5);
@@ -37,14 +37,6 @@ void Store::setWholePlaylist(bool on)
         return;
     m_wholePlaylist = on;
     Q_EMIT wholePlaylistChanged(on);
-}
-
-void Store::setFiles(const QList<QUrl> &files)
-{
-    if (files == m_files)
-        return;
-    m_files = files;
-    Q_EMIT filesChanged();
 }
 
 void Store::setAnalysis(std::optional<Analysis> analysis)

@@ -45,6 +45,7 @@ Store::~Store()
     ++m_analysisGeneration;
     if (const auto wait = std::exchange(m_analysisWait, nullptr))
         wait->cancel();
+    ++m_probeGeneration;
     // Runs still under way finish on their own; their completions find no store and stop.
     for (const auto &job : std::as_const(m_jobs))
         job->stop();
@@ -185,16 +186,6 @@ void Store::pump()
     for (qsizetype i = 0; i < std::min(freeSlots, waiting.size()); ++i)
         start(waiting[i]);
     save();
-}
-
-void Store::startExtract(const QUuid &id)
-{
-    // Conversions of local files come with the conversion runner; until then such an entry
-    // (from a list written by a later version) says why it doesn't run.
-    update(id, [](Item &item) {
-        item.state = Item::State::failed;
-        item.detail = QStringLiteral("This version of Nubito can't convert local files.");
-    });
 }
 
 void Store::autoUpdateEngine()

@@ -2,16 +2,19 @@
 
 #include "engine/Job.h"
 #include "model/Analysis.h"
+#include "model/FileSelection.h"
 #include "model/Item.h"
 #include "model/ListSaver.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 #include <QUuid>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -19,6 +22,7 @@ class Preferences;
 class ClipboardPort;
 class BadgePort;
 class FolderChooser;
+class FileChooser;
 class WorkspacePort;
 
 // What a store is made over: its data folder, its preferences and the desktop's ports.
@@ -30,6 +34,8 @@ struct StoreContext {
     BadgePort *badge = nullptr;             // none: no launcher badge
     FolderChooser *folderChooser = nullptr; // none: "ask where" finds no folder
     WorkspacePort *workspace = nullptr;     // none: reveal and open do nothing
+    FileChooser *fileChooser = nullptr;     // none: choosing files finds none
+    std::function<void()> activate;         // brings the window to the front; none: nothing
     std::function<double()> clock;          // seconds since 1970; none: the system clock
     bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
 };
@@ -104,9 +110,42 @@ public:
     const std::optional<QString> &analyzeError() const { return m_analyzeError; }
     void analyze(double delay);
 
-    // Local files chosen for conversion.
-    const QList<QUrl> &files() const { return m_files; }
+    // Local files chosen for conversion, and the first one's probe.
+    const FileSelection &selection() const { return m_selection; }
+    const QList<QUrl> &files() const { return m_selection.files; }
+    // Replaces the choice; a different list empties the link field, resets the trim fields and
+    // probes the first file again.
     void setFiles(const QList<QUrl> &files);
+    const std::optional<MediaInfo> &fileInfo() const { return m_selection.info; }
+    const std::optional<QString> &fileError() const { return m_selection.error; }
+    static const QSet<QString> &videoExtensions();
+    // Keeps the media files among urls and makes them the choice; false when none was media.
+    bool addFiles(const QList<QUrl> &urls);
+    void probeFiles();
+    void chooseFiles();
+    // Files copied in the file manager, else a pasted path, else the text as a link.
+    void paste();
+    // Files handed over from outside; deliveries close together join into one choice.
+    void openFromFinder(const QList<QUrl> &urls);
+
+    // Trimming the chosen file's sound.
+    bool trimming() const { return m_selection.trimming; }
+    void setTrimming(bool on);
+    QString trimStart() const { return m_selection.trimStart; }
+    void setTrimStart(const QString &text);
+    QString trimEnd() const { return m_selection.trimEnd; }
+    void setTrimEnd(const QString &text);
+    Trim trim() const { return m_selection.trim(); }
+
+    // Conversions.
+    void extract(Quality quality, bool evenLoudness);
+    // Makes a finished entry's files the choice, with a sound preset preselected.
+    void extractAudio(const QUuid &id);
+    QString saveFolder(const QUrl &source) const;
+    // A path in folder for name and ext at which nothing exists yet and that no running
+    // conversion has reserved; "/" and ":" in the name become "-".
+    static QString uniquePath(const QString &folder, const QString &name, const QString &ext,
+                              const QSet<QString> &reserved = {});
 
     QString lastClipboard() const { return m_lastClipboard; }
     void setLastClipboard(const QString &text) { m_lastClipboard = text; }
@@ -125,6 +164,11 @@ Q_SIGNALS:
     void analyzingChanged(bool analyzing);
     void analyzeErrorChanged();
     void filesChanged();
+    void fileInfoChanged();
+    void fileErrorChanged();
+    void trimmingChanged(bool on);
+    void trimStartChanged(const QString &text);
+    void trimEndChanged(const QString &text);
 
 private:
     void restore();
@@ -139,6 +183,10 @@ private:
                               QStringList arguments);
     void finishDownload(const QUuid &id, const Job &job, const JobResult &result);
     void startExtract(const QUuid &id);
+    QCoro::Task<> runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmpeg);
+    QCoro::Task<> runProbe(quint64 generation, QString path);
+    void setFileInfo(std::optional<MediaInfo> info);
+    void setFileError(std::optional<QString> error);
     QCoro::Task<> runAnalysis(quint64 generation, double delay, QStringList arguments);
 
     void setAnalysis(std::optional<Analysis> analysis);
@@ -155,7 +203,10 @@ private:
     bool m_analyzing = false;
     std::optional<QString> m_analyzeError;
     bool m_wholePlaylist = false;
-    QList<QUrl> m_files;
+    FileSelection m_selection;
+    quint64 m_probeGeneration = 0; // a new choice cancels the pending probe
+    double m_lastFinderOpen = -std::numeric_limits<double>::infinity();
+    QSet<QString> m_reservedOutputs; // output paths of conversions under way
 
     QHash<QUuid, std::shared_ptr<Job>> m_jobs;
     QHash<QUuid, qint64> m_fileCounts;

@@ -7,12 +7,53 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QMimeDatabase>
 
 QString SystemClipboard::text() const
 {
     if (!QGuiApplication::instance())
         return {};
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+QList<QUrl> SystemClipboard::fileUrls() const
+{
+    if (!QGuiApplication::instance())
+        return {};
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasUrls())
+        return {};
+    QList<QUrl> files = data->urls();
+    files.removeIf([](const QUrl &url) { return !url.isLocalFile(); });
+    return files;
+}
+
+QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString &confirmText,
+                                           const QStringList &extraExtensions)
+{
+    // Every name pattern of the audio and video types the system knows, and the extensions
+    // that are taken without asking for a type.
+    QStringList patterns;
+    for (const QMimeType &type : QMimeDatabase().allMimeTypes()) {
+        if (type.name().startsWith(QLatin1String("audio/"))
+            || type.name().startsWith(QLatin1String("video/")))
+            patterns << type.globPatterns();
+    }
+    for (const QString &extension : extraExtensions)
+        patterns << QStringLiteral("*.") + extension;
+    patterns.removeDuplicates();
+    patterns.sort();
+
+    QFileDialog dialog(QApplication::activeWindow(), message);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setLabelText(QFileDialog::Accept, confirmText);
+    dialog.setNameFilters(
+        {QStringLiteral("Video and audio (%1)").arg(patterns.join(QLatin1Char(' '))),
+         QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedUrls();
 }
 
 std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFolder,

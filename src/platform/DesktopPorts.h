@@ -11,12 +11,19 @@
 class SystemClipboard final : public ClipboardPort {
 public:
     QString text() const override;
+    QList<QUrl> fileUrls() const override;
 };
 
 class DialogFolderChooser final : public FolderChooser {
 public:
     std::optional<QString> chooseFolder(const QString &startFolder,
                                         const QString &confirmText) override;
+};
+
+class DialogFileChooser final : public FileChooser {
+public:
+    QList<QUrl> chooseFiles(const QString &message, const QString &confirmText,
+                            const QStringList &extraExtensions) override;
 };
 
 class DesktopWorkspace final : public WorkspacePort {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -13,6 +15,8 @@ public:
     virtual ~ClipboardPort() = default;
     // The plain text on the clipboard, empty when there is none.
     virtual QString text() const = 0;
+    // The local files copied in a file manager (text/uri-list), in order.
+    virtual QList<QUrl> fileUrls() const { return {}; }
 };
 
 class BadgePort {
@@ -28,6 +32,15 @@ public:
     // A modal chooser of folders only, where new folders may be made. None when cancelled.
     virtual std::optional<QString> chooseFolder(const QString &startFolder,
                                                 const QString &confirmText) = 0;
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // A modal chooser of several existing files: audio and video of every type the system
+    // knows, and files with one of extraExtensions (lower case, no dot). Empty when cancelled.
+    virtual QList<QUrl> chooseFiles(const QString &message, const QString &confirmText,
+                                    const QStringList &extraExtensions) = 0;
 };
 
 class WorkspacePort {

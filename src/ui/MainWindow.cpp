@@ -1,9 +1,56 @@
 #include "ui/MainWindow.h"
 
 #include "model/Store.h"
+#include "ui/ContentView.h"
+#include "ui/Symbols.h"
 
-MainWindow::MainWindow(Store &store, QWidget *parent) : QMainWindow(parent), m_store(store)
+#include <QAction>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QToolBar>
+
+MainWindow::MainWindow(Store &store, EngineManager &engine, FolderChooser &folderChooser,
+                       QWidget *parent)
+    : QMainWindow(parent), m_store(store)
 {
     setWindowTitle(QStringLiteral("Nubito"));
+    setObjectName(QStringLiteral("mainWindow"));
+    m_content = new ContentView(store, engine, folderChooser, this);
+    setCentralWidget(m_content);
     resize(660, 580);
+
+    auto *toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->toggleViewAction()->setEnabled(false);
+    toolbar->setIconSize(QSize(18, 18));
+    auto *spacer = new QWidget(toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+    QAction *about = toolbar->addAction(Symbols::icon(QStringLiteral("info.circle")),
+                                        QStringLiteral("About Nubito"));
+    about->setObjectName(QStringLiteral("about"));
+    about->setToolTip(QStringLiteral("About Nubito"));
+    connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
+    addToolBar(Qt::TopToolBarArea, toolbar);
+
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                Q_UNUSED(state)
+            });
+}
+
+void MainWindow::openURL(const QUrl &)
+{
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // From the event loop rather than inside show(), so the window is up before the setup starts.
+    QTimer::singleShot(0, m_content, [content = m_content] { content->firstShown(); });
 }

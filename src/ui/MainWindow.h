@@ -1,15 +1,35 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QUrl>
 
+class ContentView;
+class EngineManager;
+class FolderChooser;
 class Store;
 
-// The main window; it observes the store and calls its operations.
+// The one main window: the content view under a toolbar with the About button. It passes the
+// window's events on: the first show, the application coming to the front, opened links.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Store &store, QWidget *parent = nullptr);
+    MainWindow(Store &store, EngineManager &engine, FolderChooser &folderChooser,
+               QWidget *parent = nullptr);
+
+    ContentView &content() const { return *m_content; }
+
+    // A link handed to the application (the nubito: scheme, or a file).
+    void openURL(const QUrl &url);
+
+Q_SIGNALS:
+    // The About button was pressed; the shell shows the About window.
+    void aboutRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     Store &m_store;
+    ContentView *m_content;
+    bool m_shown = false;
 };

@@ -34,7 +34,9 @@ inline void PrintTo(const QStringList &list, std::ostream *out)
 // Stand-ins for the desktop's ports that remember what they were asked.
 struct FakeClipboard : ClipboardPort {
     QString content;
+    QList<QUrl> urls;
     QString text() const override { return content; }
+    QList<QUrl> fileUrls() const override { return urls; }
 };
 
 struct FakeBadge : BadgePort {
@@ -48,6 +50,17 @@ struct FakeFolderChooser : FolderChooser {
     std::optional<QString> chooseFolder(const QString &start, const QString &confirm) override
     {
         asked.append({start, confirm});
+        return answer;
+    }
+};
+
+struct FakeFileChooser : FileChooser {
+    QList<QUrl> answer;
+    QList<QStringList> asked; // message, confirm text, then the extra extensions
+    QList<QUrl> chooseFiles(const QString &message, const QString &confirm,
+                            const QStringList &extensions) override
+    {
+        asked.append(QStringList{message, confirm} + extensions);
         return answer;
     }
 };
@@ -87,6 +100,8 @@ protected:
     FakeBadge badge;
     FakeFolderChooser folderChooser;
     FakeWorkspace workspace;
+    FakeFileChooser fileChooser;
+    int activations = 0;   // times the store brought the window to the front
     double clockValue = 0; // 0: the system clock
 };
 

@@ -1,0 +1,162 @@
+#include "ui/Widgets.h"
+
+#include "ui/ElidedLabel.h"
+#include "ui/Fonts.h"
+#include "ui/Symbols.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor orange(0xF0, 0x8A, 0x00);
+
+} // namespace
+
+WarningLabel::WarningLabel(int maxLines, QWidget *parent) : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto *icon = new QLabel(this);
+    icon->setPixmap(Symbols::icon(QStringLiteral("exclamationmark.triangle.fill")).pixmap(16, 16));
+    icon->setAlignment(Qt::AlignTop);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    m_text = new ElidedLabel(QString(), maxLines, this);
+    m_text->setFont(Fonts::callout(font()));
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::WindowText, orange);
+    m_text->setPalette(palette);
+    row->addWidget(m_text, 1);
+}
+
+QString WarningLabel::text() const
+{
+    return m_text->text();
+}
+
+void WarningLabel::setText(const QString &text)
+{
+    m_text->setText(text);
+    setAccessibleName(text);
+}
+
+Spinner::Spinner(QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(16, 16);
+    setAccessibleName(QStringLiteral("Working"));
+    m_timer.setInterval(80);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 30) % 360;
+        update();
+    });
+}
+
+void Spinner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Fonts::secondary(palette()), 2, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
+}
+
+void Spinner::showEvent(QShowEvent *event)
+{
+    m_timer.start();
+    QWidget::showEvent(event);
+}
+
+void Spinner::hideEvent(QHideEvent *event)
+{
+    m_timer.stop();
+    QWidget::hideEvent(event);
+}
+
+FieldFrame::FieldFrame(QWidget *parent) : QFrame(parent)
+{
+}
+
+void FieldFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.fillPath(path, palette().color(QPalette::Base));
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.drawPath(path);
+}
+
+ProminentButton::ProminentButton(QWidget *parent) : QPushButton(parent)
+{
+    setMinimumHeight(34);
+    setCursor(Qt::PointingHandCursor);
+    restyle();
+}
+
+void ProminentButton::setLabel(const QString &text, const QString &symbol)
+{
+    // The padding of 4 each side sits around the label, inside the button's own margins.
+    setText(text);
+    if (symbol != m_symbol) {
+        m_symbol = symbol;
+        setIcon(Symbols::icon(symbol));
+        setIconSize(QSize(18, 18));
+    }
+}
+
+void ProminentButton::restyle()
+{
+    const QPalette colors = palette();
+    const QColor accent = colors.color(QPalette::Highlight);
+    const QColor text = colors.color(QPalette::HighlightedText);
+    const QColor disabled = colors.color(QPalette::Button);
+    const QString sheet =
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
+                       " padding: 6px 16px; font-weight: 600; }"
+                       "QPushButton:pressed { background: %3; }"
+                       "QPushButton:disabled { background: %4; color: %5; }")
+            .arg(accent.name(), text.name(), accent.darker(120).name(), disabled.name(),
+                 colors.color(QPalette::Disabled, QPalette::ButtonText).name());
+    setStyleSheet(sheet);
+}
+
+LinkButton::LinkButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; color: %1; }"
+                                 "QPushButton:pressed { color: %2; }")
+                      .arg(palette().color(QPalette::Link).name(),
+                           palette().color(QPalette::Link).darker(130).name()));
+}
+
+void setSymbol(QLabel &label, const QString &symbol, int size)
+{
+    label.setProperty("symbol", symbol);
+    label.setPixmap(Symbols::icon(symbol).pixmap(size, size, QIcon::Disabled));
+}
+
+QLabel *symbolLabel(const QString &symbol, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(size, size);
+    setSymbol(*label, symbol, size);
+    return label;
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Mid));
+    line->setPalette(palette);
+    return line;
+}
