@@ -1,16 +1,13 @@
 #include "platform/LauncherBadge.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QVariantMap>
 
 #include <algorithm>
 
-namespace {
-
-void sendUpdate(const QVariantMap &properties)
+void LauncherBadge::send(const QVariantMap &properties)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusConnection bus = m_bus ? *m_bus : QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return; // no desktop session: there is no launcher to badge
     QDBusMessage signal = QDBusMessage::createSignal(
@@ -20,11 +17,9 @@ void sendUpdate(const QVariantMap &properties)
     bus.send(signal);
 }
 
-} // namespace
-
 void LauncherBadge::setCount(std::optional<int> count)
 {
-    sendUpdate({
+    send({
         {QStringLiteral("count"), QVariant::fromValue<qint64>(count.value_or(0))},
         {QStringLiteral("count-visible"), count.has_value()},
     });
@@ -32,7 +27,7 @@ void LauncherBadge::setCount(std::optional<int> count)
 
 void LauncherBadge::setProgress(std::optional<double> progress)
 {
-    sendUpdate({
+    send({
         {QStringLiteral("progress"), std::clamp(progress.value_or(0.0), 0.0, 1.0)},
         {QStringLiteral("progress-visible"), progress.has_value()},
     });

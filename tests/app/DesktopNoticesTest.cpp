@@ -55,7 +55,7 @@ public Q_SLOTS:
 
 class DesktopNotices : public Sandbox {
 protected:
-    // One bus for the whole suite: the session bus of a process is connected only once.
+    // One private bus for the whole suite.
     static void SetUpTestSuite()
     {
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
@@ -69,11 +69,11 @@ protected:
                                 + busDir->filePath(QStringLiteral("bus"))});
         if (bus->waitForReadyRead(30000))
             address = QString::fromUtf8(bus->readLine()).trimmed();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
     }
     static void TearDownTestSuite()
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("service"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("nubito"));
         if (bus) {
             bus->terminate();
             bus->waitForFinished(5000);
@@ -119,6 +119,12 @@ protected:
         Sandbox::TearDown();
     }
 
+    // Nubito's side of the bus, whatever the process's session bus is.
+    static QDBusConnection nubitoBus()
+    {
+        return QDBusConnection::connectToBus(address, QStringLiteral("nubito"));
+    }
+
     QUuid download(Store &store, const QString &name)
     {
         store.setLink(QStringLiteral("https://example.com/") + name);
@@ -137,7 +143,7 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
 {
     registerService();
     auto store = makeStore();
-    Notifications notifications(QDBusConnection::sessionBus());
+    Notifications notifications(nubitoBus());
     bool windowActive = false;
     FinishNotices notices(*store, notifications, [&] { return windowActive; });
 
@@ -185,7 +191,7 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
 
 TEST_F(DesktopNotices, NoServiceOrASilentOneNeverMakesNubitoWait)
 {
-    Notifications notifications(QDBusConnection::sessionBus());
+    Notifications notifications(nubitoBus());
     notifications.show(QStringLiteral("Nobody"), QStringLiteral("listens")); // no service at all
 
     registerService();
@@ -209,7 +215,7 @@ TEST_F(DesktopNotices, TheLauncherShowsTheMeanProgressOfRunningEntries)
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
 
     auto store = makeStore();
-    LauncherBadge launcher;
+    LauncherBadge launcher(nubitoBus());
     LauncherProgress progress(*store,
                               [&](std::optional<double> value) { launcher.setProgress(value); });
     const QUuid a = download(*store, QStringLiteral("slow20"));
