@@ -97,7 +97,7 @@ void Store::download(Quality quality, bool subtitles)
 void Store::start(const QUuid &id)
 {
     const Item *entry = item(id);
-    if (!entry)
+    if (!entry || m_jobs.contains(id)) // its previous process is still ending: it waits
         return;
     if (entry->isLocal())
         return startExtract(id);
@@ -156,7 +156,7 @@ void Store::start(const QUuid &id)
     arguments << entry->url;
 
     auto job = std::make_shared<Job>();
-    m_jobs.insert(id, job);
+    trackJob(id, job);
     runDownload(id, std::move(job), *ytdlp, std::move(arguments));
 }
 
@@ -260,12 +260,7 @@ void Store::handle(const QString &line, const QUuid &id)
 
 void Store::finishDownload(const QUuid &id, const Job &job, const JobResult &result)
 {
-    // Resumed before this stopped run ended, the entry runs again: the new run decides.
-    if (m_jobs.value(id).get() != &job) {
-        pump();
-        return;
-    }
-    m_jobs.remove(id);
+    untrackJob(id, job);
     const qint64 files = m_fileCounts.value(id);
     update(id, [&](Item &entry) {
         if (job.stoppedByUser()) {

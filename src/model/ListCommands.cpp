@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 void Store::pause(const QUuid &id)
 {
@@ -36,18 +37,40 @@ void Store::remove(const QUuid &id)
     const auto row = index(id);
     if (!row)
         return;
-    if (const auto job = m_jobs.value(id))
-        job->stop();
     const Item &entry = m_items.at(*row);
     if (entry.state != Item::State::done && entry.tmpPath) {
         const QString partial = entry.tmpPath->startsWith(QLatin1Char('/'))
                                     ? *entry.tmpPath
                                     : QDir(entry.folder).filePath(*entry.tmpPath);
-        if (partial.endsWith(QLatin1String(".part")))
-            QFile::remove(partial); // a failure leaves the file; nothing else to do
+        if (partial.endsWith(QLatin1String(".part"))) {
+            // A stopped process may still be writing: its files go once it has ended.
+            if (m_jobs.contains(id))
+                m_deleteWhenEnded.insert(id, partial);
+            else
+                deletePartialFiles(partial);
+        }
     }
+    if (const auto job = m_jobs.value(id))
+        job->stop();
     removeItem(*row);
     pump();
+}
+
+void Store::deletePartialFiles(const QString &partial)
+{
+    const QFileInfo info(partial);
+    const QString name = info.fileName();
+    QDir folder = info.dir();
+    // Failures leave a file behind; there is nothing else to do about them.
+    QFile::remove(partial);
+    QFile::remove(folder.filePath(name.chopped(5) + QStringLiteral(".ytdl")));
+    // Fragments: name-Frag1, and name-Frag1.part while one is being written. The name may
+    // hold wildcard characters, so the folder is read whole rather than filtered.
+    static const QRegularExpression fragment(QStringLiteral("^-Frag\\d+(\\.part)?$"));
+    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file.startsWith(name) && fragment.match(QStringView(file).mid(name.size())).hasMatch())
+            QFile::remove(folder.filePath(file));
+    }
 }
 
 void Store::clearFinished()

@@ -172,17 +172,46 @@ void Store::updateBadge()
     m_context.badge->setCount(active > 0 ? std::optional<int>(active) : std::nullopt);
 }
 
-void Store::pump()
+void Store::trackJob(const QUuid &id, std::shared_ptr<Job> job)
 {
-    const auto running = std::count_if(m_items.cbegin(), m_items.cend(), [](const Item &i) {
+    Q_ASSERT(!m_jobs.contains(id)); // pump never starts an entry whose process is ending
+    m_jobs.insert(id, std::move(job));
+}
+
+void Store::untrackJob(const QUuid &id, const Job &job)
+{
+    const auto it = m_jobs.constFind(id);
+    if (it == m_jobs.cend() || it->get() != &job)
+        return;
+    m_jobs.erase(it);
+    if (const QString partial = m_deleteWhenEnded.take(id); !partial.isEmpty())
+        deletePartialFiles(partial);
+}
+
+qsizetype Store::slotsTaken() const
+{
+    qsizetype taken = std::count_if(m_items.cbegin(), m_items.cend(), [](const Item &i) {
         return i.state == Item::State::downloading;
     });
+    // A stopped process may still be writing: it counts until it has ended.
+    for (auto it = m_jobs.cbegin(); it != m_jobs.cend(); ++it) {
+        const Item *entry = item(it.key());
+        if (!entry || entry->state != Item::State::downloading)
+            ++taken;
+    }
+    return taken;
+}
+
+void Store::pump()
+{
+    // An entry whose previous process is still ending waits; that process's end runs the
+    // queue again.
     QList<QUuid> waiting;
     for (auto it = m_items.crbegin(); it != m_items.crend(); ++it) {
-        if (it->state == Item::State::queued)
+        if (it->state == Item::State::queued && !m_jobs.contains(it->id))
             waiting.append(it->id);
     }
-    const qsizetype freeSlots = std::max<qsizetype>(0, maxConcurrent - running);
+    const qsizetype freeSlots = std::max<qsizetype>(0, maxConcurrent - slotsTaken());
     for (qsizetype i = 0; i < std::min(freeSlots, waiting.size()); ++i)
         start(waiting[i]);
     save();

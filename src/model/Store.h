@@ -179,6 +179,19 @@ private:
     void updateBadge();
     double now() const;
 
+    // Every child process of an entry is tracked from its start until it has ended, stopped
+    // or not: one that is still ending keeps its run slot, and its entry starts no other.
+    void trackJob(const QUuid &id, std::shared_ptr<Job> job);
+    // The entry's process has ended: its slot is free for pump, and the partial files of an
+    // entry removed while it ran can go.
+    void untrackJob(const QUuid &id, const Job &job);
+    // Entries that hold a run slot: those downloading, and those whose process is ending.
+    qsizetype slotsTaken() const;
+
+    // Deletes a download's partial file and yt-dlp's companions of it: its fragments and its
+    // ".ytdl" state file.
+    static void deletePartialFiles(const QString &partial);
+
     QCoro::Task<> runDownload(QUuid id, std::shared_ptr<Job> job, QString program,
                               QStringList arguments);
     void finishDownload(const QUuid &id, const Job &job, const JobResult &result);
@@ -208,7 +221,8 @@ private:
     double m_lastFinderOpen = -std::numeric_limits<double>::infinity();
     QSet<QString> m_reservedOutputs; // output paths of conversions under way
 
-    QHash<QUuid, std::shared_ptr<Job>> m_jobs;
+    QHash<QUuid, std::shared_ptr<Job>> m_jobs; // the live process of each entry, if any
+    QHash<QUuid, QString> m_deleteWhenEnded;   // partial files of removed entries still running
     QHash<QUuid, qint64> m_fileCounts;
     quint64 m_analysisGeneration = 0; // a newer analysis cancels the pending one
     std::shared_ptr<class Delay> m_analysisWait;

@@ -120,6 +120,46 @@ protected:
         return item;
     }
 
+    // Puts the real yt-dlp behind a wrapper that notes, one line each, when a run starts, when
+    // it is told to stop and when it has ended, with its process id and link:
+    // "start 123 http://…". Debian's ffmpeg and ffprobe stand beside it.
+    QString installLoggingYtdlp() const
+    {
+        const QString log = path(QStringLiteral("runs.log"));
+        writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                    "#!/bin/sh\n"
+                    "log='"
+                        + log.toUtf8()
+                        + "'\n"
+                          "for link; do :; done\n"
+                          "echo \"start $$ $link\" >> \"$log\"\n"
+                          "/usr/bin/yt-dlp \"$@\" &\n"
+                          "child=$!\n"
+                          "trap 'echo \"stop $$ $link\" >> \"$log\"; kill -TERM $child "
+                          "2>/dev/null' TERM\n"
+                          "wait $child\n"
+                          "status=$?\n"
+                          "wait $child 2>/dev/null\n"
+                          "echo \"end $$ $link\" >> \"$log\"\n"
+                          "exit $status\n");
+        writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
+        for (const char *tool : {"ffmpeg", "ffprobe"})
+            QFile::link(QStandardPaths::findExecutable(QLatin1String(tool)),
+                        binDir() + QLatin1Char('/') + QLatin1String(tool));
+        EXPECT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
+        return log;
+    }
+
+    // The wrapper's notes, each split into its word, process id and link.
+    QList<QStringList> runLog() const
+    {
+        QList<QStringList> events;
+        for (const QString &line : QString::fromUtf8(readFile(path(QStringLiteral("runs.log"))))
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            events.append(line.split(QLatin1Char(' ')));
+        return events;
+    }
+
     QByteArray video;
     TestServer server;
 };
@@ -219,35 +259,70 @@ TEST_F(ListCommandsTest, ResumeContinuesThePartialFileToTheEnd)
     ASSERT_TRUE(waitUntil([&] { return allEnded(*store, {a, b}); }));
 }
 
-TEST_F(ListCommandsTest, ResumingBeforeThePausedProcessHasEndedKeepsTheNewRun)
+TEST_F(ListCommandsTest, PauseAndResumeAtOnceNeverRunTwoProcessesForOneEntry)
 {
     REQUIRE_VIDEO();
+    installLoggingYtdlp();
     serveSlowly(QStringLiteral("/a.mp4"));
+    serveSlowly(QStringLiteral("/b.mp4"));
+    server.serve(QStringLiteral("/c.mp4"), video, "video/mp4");
     auto store = makeStore();
     const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
-    ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
+    const QUuid b = download(*store, server.url(QStringLiteral("/b.mp4")));
+    const QUuid c = download(*store, server.url(QStringLiteral("/c.mp4")));
+    ASSERT_EQ(state(*store, c), Item::State::queued);
 
-    store->pause(a);
-    store->resume(a); // the stopped process is still ending
-    EXPECT_EQ(state(*store, a), Item::State::downloading);
-    QList<std::pair<Item::State, bool>> seen; // the state, and whether a run is on record
-    QObject::connect(store.get(), &Store::itemChanged, store.get(), [&](int row) {
-        const Item &item = store->items()[row];
-        if (item.id == a)
-            seen.append({item.state, store->isRunning(a)});
-    });
-
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
-    for (const auto &[itemState, running] : seen) {
-        EXPECT_NE(itemState, Item::State::paused) << "the old run's end must not pause the new one";
-        if (itemState == Item::State::downloading) {
-            EXPECT_TRUE(running) << "a running download can always be stopped";
-        }
+    // Each time a has written more of its file, it is paused and resumed at once, while
+    // the stopped process is still ending.
+    qint64 written = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(waitUntil([&] {
+            return hasPartialData(*store, a)
+                   && QFileInfo(partialPath(*store->item(a))).size() > written;
+        }));
+        written = QFileInfo(partialPath(*store->item(a))).size();
+        ASSERT_LT(written, video.size()) << "the download ended before the pauses";
+        store->pause(a);
+        store->resume(a);
+        EXPECT_EQ(state(*store, a), Item::State::queued);
+        EXPECT_EQ(store->item(a)->detail, QStringLiteral("Waiting…"));
+        EXPECT_TRUE(store->isRunning(a)) << "the stopped process is still on record";
+        const auto downloading =
+            std::count_if(store->items().cbegin(), store->items().cend(),
+                          [](const Item &i) { return i.state == Item::State::downloading; });
+        EXPECT_LE(downloading, 1) << "the ending process holds its slot";
     }
-    const Item &done = *store->item(a);
-    EXPECT_EQ(done.state, Item::State::done) << done.detail.toStdString();
-    ASSERT_TRUE(done.filePath);
-    EXPECT_EQ(readFile(*done.filePath), video);
+
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }, 60000));
+    for (const QUuid &id : {a, b, c}) {
+        const Item &item = *store->item(id);
+        ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        ASSERT_TRUE(item.filePath);
+        EXPECT_EQ(readFile(*item.filePath), video) << "the continued file is the served one";
+    }
+
+    // What ran, as the processes themselves noted it.
+    const QString linkA = server.url(QStringLiteral("/a.mp4"));
+    QHash<QString, int> perLink;
+    int running = 0;
+    int most = 0;
+    int startsOfA = 0;
+    for (const QStringList &event : runLog()) {
+        ASSERT_EQ(event.size(), 3);
+        if (event[0] == QLatin1String("start")) {
+            ++running;
+            EXPECT_EQ(++perLink[event[2]], 1) << "a second process for " << event[2].toStdString();
+            startsOfA += event[2] == linkA;
+        } else if (event[0] == QLatin1String("end")) {
+            --running;
+            --perLink[event[2]];
+        }
+        most = std::max(most, running);
+    }
+    EXPECT_EQ(running, 0);
+    EXPECT_LE(most, 2) << "never more than two processes at once";
+    EXPECT_EQ(startsOfA, 4);
 }
 
 TEST_F(ListCommandsTest, ProgressPrintedAfterPauseLeavesThePausedStatus)
@@ -271,7 +346,7 @@ TEST_F(ListCommandsTest, ProgressPrintedAfterPauseLeavesThePausedStatus)
     EXPECT_DOUBLE_EQ(paused.progress, 0.1);
 }
 
-TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
+TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFileOnceItHasEnded)
 {
     REQUIRE_VIDEO();
     serveStalling(QStringLiteral("/a.mp4"));
@@ -287,29 +362,19 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
         // yt-dlp reports the partial file relative to a relative destination.
         {"relative", QStringLiteral("."), downloadsDir(), true},
     };
-    // The real yt-dlp behind a wrapper that notes when the run is told to stop: left alone,
-    // a stalled download would also end, by yt-dlp's own timeout.
-    const QString stopped = path(QStringLiteral("stopped"));
-    writeScript(binDir() + QStringLiteral("/yt-dlp"),
-                "#!/bin/sh\n"
-                "/usr/bin/yt-dlp \"$@\" &\n"
-                "child=$!\n"
-                "trap 'touch \""
-                    + stopped.toUtf8()
-                    + "\"; kill -TERM $child 2>/dev/null' TERM\n"
-                      "wait $child\n"
-                      "status=$?\n"
-                      "wait $child 2>/dev/null\n"
-                      "exit $status\n");
-    writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
-    for (const char *tool : {"ffmpeg", "ffprobe"})
-        QFile::link(QStandardPaths::findExecutable(QLatin1String(tool)),
-                    binDir() + QLatin1Char('/') + QLatin1String(tool));
-    ASSERT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
+    // Left alone, a stalled download would also end, by yt-dlp's own timeout: the wrapper's
+    // notes show that it was told to stop.
+    installLoggingYtdlp();
 
+    // A finished entry whose file lies beside the partial one.
+    Item other = restored(Item::State::done, QStringLiteral("b"));
+    other.filePath = downloadsDir() + QStringLiteral("/b.mp4");
+    other.tmpPath = QStringLiteral("b.mp4.part");
     for (const auto &[name, folder, workingDir, relative] : cases) {
         SCOPED_TRACE(name);
-        QFile::remove(stopped);
+        QFile::remove(path(QStringLiteral("runs.log")));
+        writeFile(*other.filePath, "finished");
+        writeList({other});
         const WorkingFolder cwd(workingDir);
         preferences->setString(Preferences::Key::folder, folder);
         auto store = makeStore();
@@ -323,13 +388,43 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFile)
 
         store->remove(a);
         EXPECT_EQ(store->item(a), nullptr);
-        EXPECT_FALSE(QFile::exists(partial));
         ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
-        EXPECT_TRUE(QFile::exists(stopped)) << "the process was not told to stop";
+        EXPECT_TRUE(
+            runLog().contains(QStringList{QStringLiteral("stop"), runLog().value(0).value(1),
+                                          server.url(QStringLiteral("/a.mp4"))}))
+            << "the process was not told to stop";
         EXPECT_FALSE(QFile::exists(partial));
-        EXPECT_TRUE(QDir(downloadsDir()).isEmpty()) << "nothing else was left or deleted";
-        EXPECT_TRUE(store->items().isEmpty());
+        EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("b.mp4")})
+            << "nothing of a was left, and nothing else was deleted";
+        EXPECT_EQ(readFile(*other.filePath), "finished");
+        EXPECT_EQ(ids(*store), QList<QUuid>{other.id});
     }
+}
+
+TEST_F(ListCommandsTest, APartialFileWrittenWhileTheProcessEndsIsDeletedToo)
+{
+    // A stand-in: the real yt-dlp can't be made to write after it was told to stop.
+    const QString partial = downloadsDir() + QStringLiteral("/clip.mp4.part");
+    installStandInYtdlp("#!/bin/sh\n"
+                        "part='"
+                        + partial.toUtf8()
+                        + "'\n"
+                          "trap 'sleep 0.3; echo late >> \"$part\"; echo f > \"$part-Frag2.part\"; "
+                          "exit 143' TERM\n"
+                          "echo data > \"$part\"; echo f > \"$part-Frag1\"\n"
+                          "echo state > \"${part%.part}.ytdl\"\n"
+                          "echo \"PROG| 10.0%|1.00KiB/s|00:09|NA|NA|$part\"\n"
+                          "while :; do sleep 0.05; done\n");
+    auto store = makeStore();
+    const QUuid a = download(*store, QStringLiteral("https://example.com/clip"));
+    ASSERT_TRUE(waitUntil([&] { return store->item(a)->tmpPath == partial; }));
+    writeFile(downloadsDir() + QStringLiteral("/clip.mp4"), "another entry's finished file");
+
+    store->remove(a);
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("clip.mp4")});
 }
 
 TEST_F(ListCommandsTest, RemovingAFinishedDownloadDeletesNothing)
@@ -437,6 +532,20 @@ TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
         writeFile(target, "partial");
         writeFile(decoy, "decoy");
         writeFile(finished, "finished");
+        // yt-dlp's companions of a partial file, and names that only look like them.
+        QStringList companions;
+        if (target.endsWith(QLatin1String(".part")))
+            companions = {target + QStringLiteral("-Frag1"),
+                          target + QStringLiteral("-Frag12.part"),
+                          target.chopped(5) + QStringLiteral(".ytdl")};
+        const QStringList lookalikes{target + QStringLiteral("-Frag"),
+                                     target + QStringLiteral("-Fragx"),
+                                     target + QStringLiteral("-Frag1.bak"),
+                                     target + QStringLiteral(".old"),
+                                     target.chopped(5) + QStringLiteral(".ytdl.old"),
+                                     elsewhere + QStringLiteral("/clip.mp4.ytdl")};
+        for (const QString &file : companions + lookalikes)
+            writeFile(file, "beside");
 
         Item item = restored(state, QStringLiteral("clip"));
         item.tmpPath = absolute ? target : relative;
@@ -447,6 +556,12 @@ TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
         store->remove(item.id);
         EXPECT_TRUE(store->items().isEmpty());
         EXPECT_EQ(QFile::exists(target), !deleted);
+        for (const QString &file : companions)
+            EXPECT_EQ(QFile::exists(file), !deleted) << file.toStdString();
+        for (const QString &file : lookalikes) {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+            QFile::remove(file);
+        }
         EXPECT_TRUE(QFile::exists(decoy));
         EXPECT_TRUE(QFile::exists(finished));
     }
