@@ -4,6 +4,7 @@ set(NUBITO_YTDLP_SOURCE "https://github.com" CACHE STRING "Base address of yt-dl
 set(NUBITO_DENO_SOURCE "https://github.com" CACHE STRING "Base address of deno's releases")
 set(NUBITO_FFMPEG_SOURCE "https://ffmpeg.martin-riedl.de" CACHE STRING "Base address of the signed ffmpeg builds")
 set(NUBITO_UPDATE_FEED "https://nubito.app/appcast.xml" CACHE STRING "Address of the application's update feed")
+set(NUBITO_UPDATE_HOST "" CACHE STRING "Host named as the update server in the settings; empty: the update feed's host")
 set(NUBITO_SIGNING_TEAM "NUBITOTEAM" CACHE STRING "Organizational unit that signs the ffmpeg and ffprobe builds")
 set(NUBITO_TRUST_ANCHOR "${CMAKE_CURRENT_SOURCE_DIR}/data/trust-anchor.pem" CACHE FILEPATH
     "PEM root certificate that the ffmpeg and ffprobe signatures must chain to")

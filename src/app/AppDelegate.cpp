@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/QuitConfirmation.h"
+#include "app/Updates.h"
 #include "model/Store.h"
 
 void AppDelegate::applicationDidFinishLaunching()

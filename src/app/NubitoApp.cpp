@@ -6,7 +6,9 @@
 #include "app/SignalWatcher.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SingleInstance.h"
+#include "ui/AboutView.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +42,8 @@ NubitoApp::NubitoApp()
 {
     m_engineManager = std::make_unique<EngineManager>(m_preferences, m_network);
     EngineManager::setShared(m_engineManager.get());
+    m_updates = std::make_unique<Updates>(m_preferences, m_network);
+    Updates::setShared(m_updates.get());
 
     StoreContext context;
     context.preferences = &m_preferences;
@@ -58,9 +62,13 @@ NubitoApp::NubitoApp()
     AboutCommand::Commands commands;
     commands.openWindow = [this](const QString &identifier) { openWindow(identifier); };
     commands.chooseFiles = [this] { m_store->chooseFiles(); };
+    commands.checkForUpdates = [this] { m_updates->checkForUpdates(); };
     commands.quit = [this] { quit(); };
     m_commands = std::make_unique<AboutCommand>(std::move(commands));
     m_commands->install(*m_window->menuBar());
+    m_commands->setCanCheck(m_updates->canCheck());
+    connect(m_updates.get(), &Updates::canCheckChanged, m_commands.get(),
+            &AboutCommand::setCanCheck);
 
     m_finishNotices = std::make_unique<FinishNotices>(
         *m_store, m_notifications, [this] { return m_window->isActiveWindow(); });
@@ -94,6 +102,8 @@ NubitoApp::~NubitoApp()
     m_window.reset();
     m_store->waitForSaves();
     m_store.reset();
+    Updates::setShared(nullptr);
+    m_updates.reset(); // before the network manager it uses
     EngineManager::setShared(nullptr);
     m_engineManager.reset(); // before the network manager it uses
 }
@@ -176,11 +186,17 @@ QWidget *NubitoApp::makeWindow(const QString &identifier)
 {
     if (identifier == QLatin1String("about")) {
         auto *window = new QWidget(nullptr, Qt::Dialog);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setWindowTitle(QStringLiteral("About Nubito"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize); // the size of its content
+        layout->addWidget(new AboutView(window));
+        return window;
+    }
+    if (identifier == QLatin1String("settings")) {
+        auto *window = new SettingsView(m_preferences, m_engineManager.get(), *m_updates,
+                                        m_folderChooser);
+        window->setWindowFlag(Qt::Window);
         return window;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppDelegate.h"
+#include "app/Updates.h"
 #include "engine/EngineManager.h"
 #include "model/Store.h"
 #include "platform/DesktopPorts.h"
@@ -47,6 +48,7 @@ public:
 
     Store &store() { return *m_store; }
     EngineManager &engineManager() { return *m_engineManager; }
+    Updates &updates() { return *m_updates; }
     MainWindow &window() { return *m_window; }
     AboutCommand &commands() { return *m_commands; }
     AppDelegate &delegate() { return m_delegate; }
@@ -68,6 +70,7 @@ private:
     Notifications m_notifications;
     AppDelegate m_delegate;
     std::unique_ptr<EngineManager> m_engineManager;
+    std::unique_ptr<Updates> m_updates;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<AboutCommand> m_commands;

@@ -138,14 +138,13 @@ bool Preferences::watchClipboard() const
 {
     return boolean(Key::watchClipboard, true);
 }
-bool Preferences::autoUpdate() const
-{
-    return boolean(Key::autoUpdate, true);
-}
-
 bool Preferences::notify() const
 {
     return boolean(Key::notify, true);
+}
+bool Preferences::autoUpdate() const
+{
+    return boolean(Key::autoUpdate, true);
 }
 
 QString Preferences::settingsTab() const
@@ -161,6 +160,21 @@ double Preferences::lastEngineUpdate() const
 std::optional<QString> Preferences::updateFeedOverride() const
 {
     return string(Key::updateFeedOverride);
+}
+
+bool Preferences::updaterAutomaticChecks() const
+{
+    return boolean(Key::updaterAutomaticChecks, true);
+}
+
+std::optional<double> Preferences::updaterLastCheck() const
+{
+    return number(Key::updaterLastCheck);
+}
+
+std::optional<QString> Preferences::updaterSkippedVersion() const
+{
+    return string(Key::updaterSkippedVersion);
 }
 
 void Preferences::setQuality(Quality quality)
@@ -206,13 +220,13 @@ void Preferences::setWatchClipboard(bool on)
 {
     setBoolean(Key::watchClipboard, on);
 }
-void Preferences::setAutoUpdate(bool on)
-{
-    setBoolean(Key::autoUpdate, on);
-}
 void Preferences::setNotify(bool on)
 {
     setBoolean(Key::notify, on);
+}
+void Preferences::setAutoUpdate(bool on)
+{
+    setBoolean(Key::autoUpdate, on);
 }
 void Preferences::setSettingsTab(const QString &tab)
 {
@@ -222,4 +236,19 @@ void Preferences::setSettingsTab(const QString &tab)
 void Preferences::setLastEngineUpdate(double secondsSince1970)
 {
     setNumber(Key::lastEngineUpdate, secondsSince1970);
+}
+
+void Preferences::setUpdaterAutomaticChecks(bool on)
+{
+    setBoolean(Key::updaterAutomaticChecks, on);
+}
+
+void Preferences::setUpdaterLastCheck(double secondsSince1970)
+{
+    setNumber(Key::updaterLastCheck, secondsSince1970);
+}
+
+void Preferences::setUpdaterSkippedVersion(const QString &version)
+{
+    setString(Key::updaterSkippedVersion, version);
 }

@@ -25,14 +25,18 @@ public:
         static constexpr char browser[] = "browser";
         static constexpr char subLang[] = "subLang";
         static constexpr char watchClipboard[] = "watchClipboard";
-        static constexpr char autoUpdate[] = "autoUpdate";
         static constexpr char notify[] = "notify";
+        static constexpr char autoUpdate[] = "autoUpdate";
         static constexpr char settingsTab[] = "settingsTab";
         static constexpr char lastEngineUpdate[] = "lastEngineUpdate";
         static constexpr char updateFeedOverride[] = "UpdateFeedOverride";
         static constexpr char ytdlpSourceOverride[] = "YtdlpSourceOverride";
         static constexpr char denoSourceOverride[] = "DenoSourceOverride";
         static constexpr char ffmpegSourceOverride[] = "FFmpegSourceOverride";
+        // The application updater's own state, reached only through the updater.
+        static constexpr char updaterAutomaticChecks[] = "updaterAutomaticChecks";
+        static constexpr char updaterLastCheck[] = "updaterLastCheck";
+        static constexpr char updaterSkippedVersion[] = "updaterSkippedVersion";
     };
 
     // The user's own file ($XDG_CONFIG_HOME/Nubito/Nubito.conf) unless another is given.
@@ -67,11 +71,14 @@ public:
     QString browser() const;                           // empty: no browser
     QString subLang() const;                           // "en"
     bool watchClipboard() const;                       // true
-    bool autoUpdate() const;                           // true
     bool notify() const;                               // true
+    bool autoUpdate() const;                           // true
     QString settingsTab() const;                       // "general"
     double lastEngineUpdate() const;                   // 0
     std::optional<QString> updateFeedOverride() const; // absent unless the user wrote it
+    bool updaterAutomaticChecks() const;               // true
+    std::optional<double> updaterLastCheck() const;    // none before the first check
+    std::optional<QString> updaterSkippedVersion() const; // none
 
     void setQuality(Quality quality);
     void setSubtitles(bool on);
@@ -83,10 +90,13 @@ public:
     void setBrowser(const QString &browser);
     void setSubLang(const QString &languages);
     void setWatchClipboard(bool on);
-    void setAutoUpdate(bool on);
     void setNotify(bool on);
+    void setAutoUpdate(bool on);
     void setSettingsTab(const QString &tab);
     void setLastEngineUpdate(double secondsSince1970);
+    void setUpdaterAutomaticChecks(bool on);
+    void setUpdaterLastCheck(double secondsSince1970);
+    void setUpdaterSkippedVersion(const QString &version);
 
 Q_SIGNALS:
     void changed(const QString &key);

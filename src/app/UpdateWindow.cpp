@@ -1,0 +1,160 @@
+#include "app/UpdateWindow.h"
+
+#include "ui/AppIcon.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(const QString &text, QWidget *parent)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setAccessibleName(text);
+    result->setAutoDefault(false);
+    return result;
+}
+
+} // namespace
+
+UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersion,
+                           LinkOpener opener, QWidget *parent)
+    : QDialog(parent), m_item(item), m_opener(std::move(opener))
+{
+    setObjectName(QStringLiteral("updateWindow"));
+    setWindowTitle(QStringLiteral("Software Update"));
+    setWindowIcon(AppIcon::icon());
+
+    auto *icon = new QLabel(this);
+    icon->setPixmap(AppIcon::icon().pixmap(64, 64));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto *heading = new QLabel(QStringLiteral("A new version of Nubito is available."), this);
+    heading->setObjectName(QStringLiteral("updateHeading"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
+    heading->setFont(headingFont);
+
+    auto *text = new QLabel(QStringLiteral("Nubito %1 is available; you have %2. Would you like "
+                                           "to download it now?")
+                                .arg(item.displayVersion(), currentVersion),
+                            this);
+    text->setObjectName(QStringLiteral("updateText"));
+    text->setWordWrap(true);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    texts->addWidget(heading);
+    texts->addWidget(text);
+    if (item.releaseNotesUrl.isValid()) {
+        auto *notes = new QLabel(QStringLiteral("<a href=\"notes\">Release Notes</a>"), this);
+        notes->setObjectName(QStringLiteral("releaseNotes"));
+        notes->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(notes, &QLabel::linkActivated, this, [this] { m_opener(m_item.releaseNotesUrl); });
+        texts->addWidget(notes);
+    }
+    texts->addStretch(1);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(icon);
+    top->addLayout(texts, 1);
+
+    auto *skip = button(QStringLiteral("Skip This Version"), this);
+    auto *later = button(QStringLiteral("Remind Me Later"), this);
+    auto *download = button(QStringLiteral("Download"), this);
+    download->setDefault(true);
+    connect(skip, &QPushButton::clicked, this, [this] { choose(UpdaterUserDriver::Choice::skip); });
+    connect(later, &QPushButton::clicked, this,
+            [this] { choose(UpdaterUserDriver::Choice::remindLater); });
+    connect(download, &QPushButton::clicked, this, [this] {
+        m_opener(m_item.downloadUrl);
+        choose(UpdaterUserDriver::Choice::download);
+    });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(skip);
+    buttons->addStretch(1);
+    buttons->addWidget(later);
+    buttons->addWidget(download);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(18);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    setMinimumWidth(460);
+}
+
+void UpdateWindow::choose(UpdaterUserDriver::Choice choice)
+{
+    if (!m_chosen) {
+        m_chosen = true;
+        Q_EMIT chosen(choice);
+    }
+    QDialog::done(choice == UpdaterUserDriver::Choice::download ? Accepted : Rejected);
+}
+
+void UpdateWindow::done(int result)
+{
+    // The window's close button and Escape come here without a choice: later, then.
+    if (!m_chosen)
+        choose(UpdaterUserDriver::Choice::remindLater);
+    else
+        QDialog::done(result);
+}
+
+StandardUserDriver::StandardUserDriver(LinkOpener opener, QObject *parent)
+    : QObject(parent), m_opener(std::move(opener))
+{
+    if (!m_opener)
+        m_opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+}
+
+StandardUserDriver::~StandardUserDriver()
+{
+    delete m_window.data();
+    delete m_message.data();
+}
+
+void StandardUserDriver::showUpdateFound(const AppcastItem &item, const QString &currentVersion,
+                                         std::function<void(Choice)> reply)
+{
+    delete m_window.data();
+    m_window = new UpdateWindow(item, currentVersion, m_opener);
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_window.data(), &UpdateWindow::chosen, this,
+            [reply = std::move(reply)](Choice choice) { reply(choice); });
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void StandardUserDriver::showUpToDate(const QString &currentVersion)
+{
+    showMessage(false, QStringLiteral("You're up to date."),
+                QStringLiteral("Nubito %1 is the newest version.").arg(currentVersion));
+}
+
+void StandardUserDriver::showCheckFailed(const QString &message)
+{
+    showMessage(true, QStringLiteral("Nubito couldn't check for updates."), message);
+}
+
+void StandardUserDriver::showMessage(bool failure, const QString &text, const QString &detail)
+{
+    delete m_message.data();
+    m_message = new QMessageBox(failure ? QMessageBox::Warning : QMessageBox::Information,
+                                QStringLiteral("Check for Updates"), text, QMessageBox::Ok);
+    m_message->setObjectName(QStringLiteral("updateMessage"));
+    m_message->setInformativeText(detail);
+    m_message->setWindowIcon(AppIcon::icon());
+    m_message->setAttribute(Qt::WA_DeleteOnClose);
+    m_message->setWindowModality(Qt::NonModal);
+    m_message->show();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Updater.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+#include <QMessageBox>
+
+// Opens a link in the user's browser.
+using LinkOpener = std::function<void(const QUrl &)>;
+
+// The window of a found release: its version, its release notes, and the choices to
+// download it, to be reminded later or to skip that version. Closing it means later.
+class UpdateWindow : public QDialog {
+    Q_OBJECT
+public:
+    UpdateWindow(const AppcastItem &item, const QString &currentVersion, LinkOpener opener,
+                 QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // Sent once, when the user has chosen; a download has been opened already.
+    void chosen(UpdaterUserDriver::Choice choice);
+
+protected:
+    void done(int result) override;
+
+private:
+    void choose(UpdaterUserDriver::Choice choice);
+
+    AppcastItem m_item;
+    LinkOpener m_opener;
+    bool m_chosen = false;
+};
+
+// The updater's own user interface: the release window and the short messages of a check
+// the user asked for. Each is a window of its own that does not block the application.
+class StandardUserDriver : public QObject, public UpdaterUserDriver {
+    Q_OBJECT
+public:
+    // Links open with the opener; none: the desktop's browser.
+    explicit StandardUserDriver(LinkOpener opener = {}, QObject *parent = nullptr);
+    ~StandardUserDriver() override;
+
+    void showUpdateFound(const AppcastItem &item, const QString &currentVersion,
+                         std::function<void(Choice)> reply) override;
+    void showUpToDate(const QString &currentVersion) override;
+    void showCheckFailed(const QString &message) override;
+
+    // What is on screen now, if anything.
+    UpdateWindow *window() const { return m_window; }
+    QMessageBox *message() const { return m_message; }
+
+private:
+    void showMessage(bool failure, const QString &text, const QString &detail);
+
+    LinkOpener m_opener;
+    QPointer<UpdateWindow> m_window;
+    QPointer<QMessageBox> m_message;
+};

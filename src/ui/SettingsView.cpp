@@ -1,0 +1,652 @@
+#include "ui/SettingsView.h"
+
+#include "BuildConfig.h"
+#include "app/Updates.h"
+#include "engine/Engine.h"
+#include "engine/EngineManager.h"
+#include "engine/EngineSettings.h"
+#include "platform/Ports.h"
+#include "platform/Preferences.h"
+#include "ui/FolderTabs.h"
+#include "ui/TextStyles.h"
+#include "ui/ToggleSwitch.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDrag>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString generalTab = QStringLiteral("general");
+const QString browserTab = QStringLiteral("browser");
+const QString updatesTab = QStringLiteral("updates");
+
+struct Browser {
+    const char *title;
+    const char *value;
+};
+// The browsers whose YouTube sign-in yt-dlp can borrow on this system.
+constexpr Browser browsers[] = {
+    {"None", ""},     {"Chrome", "chrome"}, {"Chromium", "chromium"}, {"Firefox", "firefox"},
+    {"Edge", "edge"}, {"Brave", "brave"},   {"Opera", "opera"},       {"Vivaldi", "vivaldi"},
+};
+
+constexpr int rowHeight = 36;
+
+// A one-line text shortened in the middle when it does not fit; the whole text is its tip.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {40, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(text()) + 4, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, width());
+        painter.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, shown);
+    }
+};
+
+// The rows of one form section on a softly filled rounded card, a hairline between rows.
+class Card : public QWidget {
+public:
+    explicit Card(QWidget *parent) : QWidget(parent)
+    {
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(0);
+    }
+
+    void addRow(QWidget *row) { m_layout->addWidget(row); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor ink = palette().color(QPalette::WindowText);
+        QColor fill = ink;
+        fill.setAlphaF(0.035f);
+        QColor line = ink;
+        line.setAlphaF(0.10f);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+        painter.fillPath(shape, fill);
+        painter.setPen(QPen(line, 1));
+        painter.drawPath(shape);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 1; i < m_layout->count(); ++i) {
+            const QWidget *row = m_layout->itemAt(i)->widget();
+            if (row && row->isVisible())
+                painter.drawLine(12, row->y(), width() - 12, row->y());
+        }
+    }
+
+private:
+    QVBoxLayout *m_layout;
+};
+
+// The link that can be dragged to a browser's bookmarks bar: it hands over the bookmarklet
+// as plain text (and as a link, which some bookmarks bars want instead).
+class BookmarkletLink : public QLabel {
+public:
+    BookmarkletLink(const QString &title, QWidget *parent) : QLabel(title, parent)
+    {
+        setObjectName(QStringLiteral("bookmarkletLink"));
+        setAccessibleName(title);
+        setToolTip(QStringLiteral("Drag this to your browser's bookmarks bar"));
+        setCursor(Qt::OpenHandCursor);
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
+        setPalette(colours);
+        QFont face = font();
+        face.setWeight(QFont::Medium);
+        setFont(face);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressed = event->position().toPoint();
+        QLabel::mousePressEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton) || !m_pressed
+            || (event->position().toPoint() - *m_pressed).manhattanLength()
+                   < QApplication::startDragDistance())
+            return;
+        m_pressed.reset();
+        auto *drag = new QDrag(this);
+        drag->setMimeData(SettingsView::bookmarkletMimeData());
+        drag->setPixmap(grab());
+        drag->exec(Qt::CopyAction | Qt::LinkAction);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        m_pressed.reset();
+        QLabel::mouseReleaseEvent(event);
+    }
+
+private:
+    std::optional<QPoint> m_pressed;
+};
+
+QLabel *captionLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(TextStyles::caption());
+    label->setWordWrap(true);
+    TextStyles::makeSecondary(*label);
+    return label;
+}
+
+QPushButton *button(const QString &text, QWidget *parent)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setAccessibleName(text);
+    result->setAutoDefault(false);
+    return result;
+}
+
+QWidget *row(QWidget *parent)
+{
+    auto *result = new QWidget(parent);
+    result->setMinimumHeight(rowHeight);
+    auto *layout = new QHBoxLayout(result);
+    layout->setContentsMargins(12, 4, 12, 4);
+    layout->setSpacing(8);
+    return result;
+}
+
+QHBoxLayout *rowLayout(QWidget *row)
+{
+    return static_cast<QHBoxLayout *>(row->layout());
+}
+
+// A row with a text on the left and a control on the right.
+QWidget *labelledRow(const QString &text, QWidget *control, QWidget *parent)
+{
+    QWidget *result = row(parent);
+    auto *label = new QLabel(text, result);
+    label->setBuddy(control);
+    control->setParent(result);
+    rowLayout(result)->addWidget(label);
+    rowLayout(result)->addStretch(1);
+    rowLayout(result)->addWidget(control);
+    return result;
+}
+
+ToggleSwitch *makeSwitch(const QString &text)
+{
+    auto *toggle = new ToggleSwitch;
+    toggle->setAccessibleName(text);
+    return toggle;
+}
+
+QLabel *valueLabel(const QString &objectName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    TextStyles::makeSecondary(*label);
+    return label;
+}
+
+// One section of a grouped form: its header, its card of rows, its footer.
+class Section {
+public:
+    Section(QVBoxLayout &form, const QString &header, QWidget *parent)
+        : m_form(form), m_parent(parent)
+    {
+        auto *title = new QLabel(header, parent);
+        title->setFont(TextStyles::scaled(13, QFont::DemiBold));
+        title->setContentsMargins(4, 0, 0, 0);
+        m_form.addWidget(title);
+        m_form.addSpacing(6);
+        m_card = new Card(parent);
+        m_form.addWidget(m_card);
+    }
+
+    QWidget *add(QWidget *content)
+    {
+        content->setParent(m_card);
+        m_card->addRow(content);
+        return content;
+    }
+
+    QLabel *footer(const QString &text)
+    {
+        m_form.addSpacing(6);
+        QLabel *label = captionLabel(text, m_parent);
+        label->setContentsMargins(4, 0, 4, 0);
+        m_form.addWidget(label);
+        m_form.addSpacing(18);
+        return label;
+    }
+
+private:
+    QVBoxLayout &m_form;
+    QWidget *m_parent;
+    Card *m_card;
+};
+
+// A form page: its own scroll background hidden, so the box shows through.
+QScrollArea *page(QWidget *form)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(form);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    form->setAutoFillBackground(false);
+    return scroll;
+}
+
+QVBoxLayout *formLayout(QWidget *form)
+{
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(20, 18, 20, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QString plural(qint64 count, const char *unit)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit),
+                                                    count == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
+SettingsView::SettingsView(Preferences &preferences, EngineManager *engineManager, Updates &updates,
+                           FolderChooser &folderChooser, QWidget *parent)
+    : QWidget(parent),
+      m_preferences(preferences),
+      m_engineManager(engineManager),
+      m_updates(updates),
+      m_folderChooser(folderChooser)
+{
+    setObjectName(QStringLiteral("settingsView"));
+    setWindowTitle(QStringLiteral("Settings"));
+    m_engine = new EngineSettings(preferences, engineManager, ToolUpdates::systemClock, this);
+
+    m_tabs = new FolderTabs(
+        {[this] { return m_preferences.settingsTab(); },
+         [this](const QString &id) { m_preferences.setSettingsTab(id); }},
+        {{generalTab, QStringLiteral("General")},
+         {browserTab, QStringLiteral("Browser")},
+         {updatesTab, QStringLiteral("Updates")}},
+        [this] { return buildPages(); }, this);
+    m_tabs->setFixedWidth(contentWidth);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // the window follows the tab's height
+    layout->addWidget(m_tabs);
+
+    connect(&m_preferences, &Preferences::changed, this, &SettingsView::refresh);
+    connect(&m_updates, &Updates::changed, this, &SettingsView::refresh);
+    connect(m_engine, &EngineSettings::versionChanged, this, &SettingsView::refresh);
+    connect(m_engine, &EngineSettings::updatingChanged, this, &SettingsView::refresh);
+    if (engineManager) {
+        connect(engineManager, &EngineManager::installingChanged, this, &SettingsView::refresh);
+        connect(engineManager, &EngineManager::readyChanged, this, &SettingsView::refresh);
+    }
+    m_clock.setInterval(30000);
+    connect(&m_clock, &QTimer::timeout, this, &SettingsView::refresh);
+    refresh();
+}
+
+SettingsView::~SettingsView() = default;
+
+QWidget *SettingsView::buildPages()
+{
+    m_pages = new QStackedWidget;
+    m_pages->setObjectName(QStringLiteral("settingsPages"));
+    m_pages->addWidget(page(buildGeneral()));
+    m_pages->addWidget(page(buildBrowser()));
+    m_pages->addWidget(page(buildUpdates()));
+    return m_pages;
+}
+
+QWidget *SettingsView::buildGeneral()
+{
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("generalForm"));
+    QVBoxLayout *layout = formLayout(form);
+
+    Section saving(*layout, QStringLiteral("Saving"), form);
+    QWidget *folderRow = row(form);
+    auto *folderLabel = new QLabel(QStringLiteral("Download folder"), folderRow);
+    m_folder = new ElidedLabel(folderRow);
+    m_folder->setObjectName(QStringLiteral("folderPath"));
+    m_folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    TextStyles::makeSecondary(*m_folder);
+    QPushButton *change = button(QStringLiteral("Change…"), folderRow);
+    connect(change, &QPushButton::clicked, this, &SettingsView::chooseFolder);
+    rowLayout(folderRow)->addWidget(folderLabel);
+    rowLayout(folderRow)->addWidget(m_folder, 1);
+    rowLayout(folderRow)->addWidget(change);
+    saving.add(folderRow);
+
+    m_askWhere = makeSwitch(QStringLiteral("Ask where to save each time"));
+    m_saveBeside = makeSwitch(QStringLiteral("Save converted files next to the original"));
+    m_watchClipboard = makeSwitch(QStringLiteral("Fill in YouTube links copied to the clipboard"));
+    m_notify = makeSwitch(QStringLiteral("Notify when entries finish"));
+    for (ToggleSwitch *toggle : {m_askWhere, m_saveBeside, m_watchClipboard, m_notify})
+        saving.add(labelledRow(toggle->accessibleName(), toggle, form));
+    connect(m_askWhere, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_preferences.setAskWhere(on); });
+    connect(m_saveBeside, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_preferences.setSaveBeside(on); });
+    connect(m_watchClipboard, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_preferences.setWatchClipboard(on); });
+    connect(m_notify, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_preferences.setNotify(on); });
+    saving.footer(QStringLiteral("Converted files are the sound or smaller copy you make from a "
+                                 "file on this computer. Otherwise they go in the download "
+                                 "folder."));
+
+    Section subtitles(*layout, QStringLiteral("Subtitles"), form);
+    m_subLang = new QLineEdit;
+    m_subLang->setAccessibleName(QStringLiteral("Languages"));
+    m_subLang->setFixedWidth(180);
+    connect(m_subLang, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_preferences.setSubLang(text); });
+    subtitles.add(labelledRow(QStringLiteral("Languages"), m_subLang, form));
+    subtitles.footer(QStringLiteral("Language codes, comma-separated, e.g. en or en,fr. Saved as "
+                                    ".vtt beside the video."));
+    layout->addStretch(1);
+    return form;
+}
+
+QWidget *SettingsView::buildBrowser()
+{
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("browserForm"));
+    QVBoxLayout *layout = formLayout(form);
+
+    Section signIn(*layout, QStringLiteral("Sign-in"), form);
+    m_browser = new QComboBox;
+    m_browser->setAccessibleName(QStringLiteral("Use YouTube sign-in from"));
+    for (const Browser &browser : browsers)
+        m_browser->addItem(QString::fromLatin1(browser.title), QString::fromLatin1(browser.value));
+    m_browser->setMinimumWidth(140);
+    connect(m_browser, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setBrowser(m_browser->itemData(index).toString()); });
+    signIn.add(labelledRow(QStringLiteral("Use YouTube sign-in from"), m_browser, form));
+    signIn.footer(QStringLiteral("Only needed for age-restricted, private or members-only "
+                                 "videos. Nubito borrows that browser's YouTube login."));
+
+    Section bookmark(*layout, QStringLiteral("Browser button"), form);
+    QWidget *dragRow = row(form);
+    rowLayout(dragRow)->addWidget(
+        new QLabel(QStringLiteral("Drag this to your browser's bookmarks bar:"), dragRow));
+    rowLayout(dragRow)->addStretch(1);
+    rowLayout(dragRow)->addWidget(
+        new BookmarkletLink(QStringLiteral("\u2B07\uFE0E Nubito"), dragRow));
+    bookmark.add(dragRow);
+    QWidget *copyRow = row(form);
+    m_copy = button(QStringLiteral("Copy Bookmarklet Code"), copyRow);
+    m_copy->setObjectName(QStringLiteral("copyBookmarklet"));
+    connect(m_copy, &QPushButton::clicked, this, &SettingsView::copyBookmarklet);
+    rowLayout(copyRow)->addWidget(m_copy);
+    rowLayout(copyRow)->addStretch(1);
+    bookmark.add(copyRow);
+    bookmark.footer(QStringLiteral("On any YouTube page, click the bookmark to send the video to "
+                                   "Nubito. If dragging doesn't work, make a new bookmark and "
+                                   "paste the copied code as its address."));
+    layout->addStretch(1);
+    return form;
+}
+
+QWidget *SettingsView::buildUpdates()
+{
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("updatesForm"));
+    QVBoxLayout *layout = formLayout(form);
+
+    Section app(*layout, QStringLiteral("App updates"), form);
+    QLabel *version = valueLabel(QStringLiteral("appVersion"));
+    version->setText(appVersion());
+    app.add(labelledRow(QStringLiteral("Nubito"), version, form));
+    m_automatic = makeSwitch(QStringLiteral("Check for new versions automatically"));
+    connect(m_automatic, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_updates.setAutomatic(on); });
+    app.add(labelledRow(m_automatic->accessibleName(), m_automatic, form));
+    QWidget *checkRow = row(form);
+    m_checkNow = button(QStringLiteral("Check Now"), checkRow);
+    connect(m_checkNow, &QPushButton::clicked, this, [this] { m_updates.checkForUpdates(); });
+    m_lastChecked = captionLabel(QString(), checkRow);
+    m_lastChecked->setObjectName(QStringLiteral("lastChecked"));
+    m_lastChecked->setWordWrap(false);
+    rowLayout(checkRow)->addWidget(m_checkNow);
+    rowLayout(checkRow)->addStretch(1);
+    rowLayout(checkRow)->addWidget(m_lastChecked);
+    app.add(checkRow);
+    m_updateFooter = app.footer(QString());
+    m_updateFooter->setObjectName(QStringLiteral("appUpdatesFooter"));
+
+    Section engine(*layout, QStringLiteral("Download engine"), form);
+    m_engineVersion = valueLabel(QStringLiteral("engineVersion"));
+    engine.add(labelledRow(QStringLiteral("yt-dlp"), m_engineVersion, form));
+    m_autoUpdate = makeSwitch(QStringLiteral("Update automatically each week"));
+    connect(m_autoUpdate, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_preferences.setAutoUpdate(on); });
+    engine.add(labelledRow(m_autoUpdate->accessibleName(), m_autoUpdate, form));
+    QWidget *buttonsRow = row(form);
+    m_updateNow = button(QStringLiteral("Update Now"), buttonsRow);
+    m_updateNow->setObjectName(QStringLiteral("updateNow"));
+    connect(m_updateNow, &QPushButton::clicked, this, [this] { m_engine->update(); });
+    m_reinstall = button(QStringLiteral("Reinstall Engine"), buttonsRow);
+    connect(m_reinstall, &QPushButton::clicked, this, [this] { m_engine->reinstall(); });
+    rowLayout(buttonsRow)->addWidget(m_updateNow);
+    rowLayout(buttonsRow)->addWidget(m_reinstall);
+    rowLayout(buttonsRow)->addStretch(1);
+    engine.add(buttonsRow);
+    QLabel *engineFooter = engine.footer(
+        QStringLiteral("yt-dlp is the free tool that does the downloading. A firewall such as "
+                       "OpenSnitch may ask about it. It connects to GitHub for its own updates, "
+                       "and to the sites you save from. <a href=\"%1\">More about this</a>")
+            .arg(Engine::firewallHelp().toHtmlEscaped()));
+    engineFooter->setObjectName(QStringLiteral("engineFooter"));
+    engineFooter->setTextFormat(Qt::RichText);
+    engineFooter->setOpenExternalLinks(true);
+    layout->addStretch(1);
+    return form;
+}
+
+QString SettingsView::shownTab() const
+{
+    const QString tab = m_preferences.settingsTab();
+    return tab == browserTab || tab == updatesTab ? tab : generalTab;
+}
+
+void SettingsView::refresh()
+{
+    const QString tab = shownTab();
+    const int index = tab == browserTab ? 1 : (tab == updatesTab ? 2 : 0);
+    m_pages->setCurrentIndex(index);
+    const int heights[] = {generalHeight, browserHeight, updatesHeight};
+    m_pages->setFixedSize(contentWidth - 2, heights[index]);
+    m_tabs->refresh();
+
+    // General
+    const QString folder = abbreviatedPath(m_preferences.folder());
+    m_folder->setText(folder);
+    m_folder->setToolTip(folder);
+    const std::pair<ToggleSwitch *, bool> toggles[] = {
+        {m_askWhere, m_preferences.askWhere()},
+        {m_saveBeside, m_preferences.saveBeside()},
+        {m_watchClipboard, m_preferences.watchClipboard()},
+        {m_notify, m_preferences.notify()},
+        {m_automatic, m_updates.automatic()},
+        {m_autoUpdate, m_preferences.autoUpdate()},
+    };
+    for (const auto &[toggle, on] : toggles) {
+        const QSignalBlocker quiet(toggle);
+        toggle->setChecked(on);
+    }
+    const QString languages = m_preferences.subLang();
+    if (m_subLang->text() != languages) {
+        const QSignalBlocker quiet(m_subLang);
+        m_subLang->setText(languages);
+    }
+
+    // Browser: a stored value that names none of the choices still shows as itself.
+    {
+        const QSignalBlocker quiet(m_browser);
+        const QString browser = m_preferences.browser();
+        while (m_browser->count() > static_cast<int>(std::size(browsers)))
+            m_browser->removeItem(m_browser->count() - 1);
+        int found = m_browser->findData(browser);
+        if (found < 0) {
+            m_browser->addItem(browser, browser);
+            found = m_browser->count() - 1;
+        }
+        m_browser->setCurrentIndex(found);
+    }
+    m_copy->setText(m_copied ? QStringLiteral("Copied") : QStringLiteral("Copy Bookmarklet Code"));
+
+    // Updates
+    m_checkNow->setEnabled(m_updates.canCheck());
+    const auto lastCheck = m_updates.lastCheck();
+    m_lastChecked->setVisible(lastCheck.has_value());
+    if (lastCheck)
+        m_lastChecked->setText(QStringLiteral("Last checked ")
+                               + relativeTime(*lastCheck, QDateTime::currentDateTimeUtc()));
+    m_updateFooter->setText(QStringLiteral("Once a week Nubito asks %1 whether there's a newer "
+                                           "version. Nothing about you or your downloads is sent.")
+                                .arg(m_updates.feedHost()));
+    m_engineVersion->setText(m_engine->version());
+    m_updateNow->setText(m_engine->updating() ? QStringLiteral("Updating…")
+                                              : QStringLiteral("Update Now"));
+    m_updateNow->setEnabled(m_engine->canUpdate());
+    m_reinstall->setEnabled(m_engine->canReinstall());
+}
+
+void SettingsView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_engine->loadVersion();
+    }
+    m_clock.start();
+    refresh();
+}
+
+void SettingsView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refresh(); // another process may have written the preferences meanwhile
+}
+
+void SettingsView::chooseFolder()
+{
+    const auto chosen = m_folderChooser.chooseFolder(QString(), QStringLiteral("Choose"));
+    if (chosen)
+        m_preferences.setFolder(*chosen);
+}
+
+void SettingsView::copyBookmarklet()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromLatin1(bookmarklet));
+    m_copied = true;
+    refresh();
+}
+
+QString SettingsView::appVersion()
+{
+    return appVersion(QString::fromUtf8(BuildConfig::version),
+                      QString::fromUtf8(BuildConfig::buildNumber));
+}
+
+QString SettingsView::appVersion(const QString &shortVersion, const QString &buildNumber)
+{
+    const QString unknown = QStringLiteral("?");
+    return (shortVersion.isEmpty() ? unknown : shortVersion) + QStringLiteral(" (build ")
+           + (buildNumber.isEmpty() ? unknown : buildNumber) + QLatin1Char(')');
+}
+
+QMimeData *SettingsView::bookmarkletMimeData()
+{
+    auto *data = new QMimeData;
+    const QString code = QString::fromLatin1(bookmarklet);
+    data->setText(code);
+    data->setUrls({QUrl(code)});
+    return data;
+}
+
+QString SettingsView::abbreviatedPath(const QString &path)
+{
+    const QString home = QDir::homePath();
+    if (path == home)
+        return QStringLiteral("~");
+    if (home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + path.mid(home.size());
+    return path;
+}
+
+QString SettingsView::relativeTime(const QDateTime &then, const QDateTime &now)
+{
+    const qint64 seconds = then.secsTo(now);
+    const bool past = seconds >= 0;
+    const qint64 span = std::llabs(seconds);
+    constexpr qint64 minute = 60, hour = 3600, day = 86400, week = 7 * day, month = 30 * day,
+                     year = 365 * day;
+    if (span < 1)
+        return QStringLiteral("now");
+    const auto phrase = [past](qint64 count, const char *unit, const char *lastName,
+                               const char *nextName) -> QString {
+        if (count == 1 && lastName)
+            return QString::fromLatin1(past ? lastName : nextName);
+        const QString amount = plural(count, unit);
+        return past ? amount + QStringLiteral(" ago") : QStringLiteral("in ") + amount;
+    };
+    if (span < minute)
+        return phrase(span, "second", nullptr, nullptr);
+    if (span < hour)
+        return phrase(span / minute, "minute", nullptr, nullptr);
+    if (span < day)
+        return phrase(span / hour, "hour", nullptr, nullptr);
+    if (span < week)
+        return phrase(span / day, "day", "yesterday", "tomorrow");
+    if (span < month)
+        return phrase(span / week, "week", "last week", "next week");
+    if (span < year)
+        return phrase(span / month, "month", "last month", "next month");
+    return phrase(span / year, "year", "last year", "next year");
+}
