@@ -13,9 +13,9 @@ set(NUBITO_YOUTUBE_DOMAINS "youtube.com/;youtu.be/" CACHE STRING "Link fragments
 if(EXISTS "${NUBITO_TRUST_ANCHOR}")
   file(READ "${NUBITO_TRUST_ANCHOR}" NUBITO_TRUST_ANCHOR_PEM)
 else()
-  # Without an anchor no signature can be trusted: installing ffmpeg and ffprobe then fails
-  # with their signature message, and Nubito keeps using the system's copies.
-  message(WARNING "No trust anchor at ${NUBITO_TRUST_ANCHOR}: every ffmpeg and ffprobe signature check will fail")
+  # Without an anchor no signature can be trusted: Nubito then installs yt-dlp and deno only and
+  # uses the system's ffmpeg and ffprobe.
+  message(WARNING "No trust anchor at ${NUBITO_TRUST_ANCHOR}: this build installs yt-dlp and deno only and uses the system's ffmpeg and ffprobe")
   set(NUBITO_TRUST_ANCHOR_PEM "")
 endif()
 string(REPLACE ";" "\", \"" NUBITO_YOUTUBE_DOMAINS_LIST "${NUBITO_YOUTUBE_DOMAINS}")

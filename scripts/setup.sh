@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libssl-dev openssl rapidjson-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qcoro-qt6-dev libssl-dev openssl libsimdjson-dev
   googletest libgtest-dev libbenchmark-dev
   yt-dlp ffmpeg unzip xdg-utils dbus-daemon
+  clang libclang-rt-14-dev llvm-14
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -22,6 +22,12 @@ std::optional<QStringList> &systemDirsOverride()
     return dirs;
 }
 
+std::optional<bool> &installsFFmpegOverride()
+{
+    static std::optional<bool> installs;
+    return installs;
+}
+
 QString defaultBinDir()
 {
     static const QString dir = [] {
@@ -80,8 +86,19 @@ std::optional<QString> installedBySystem(const QString &name)
     return std::nullopt;
 }
 
+bool installsFFmpeg()
+{
+    if (installsFFmpegOverride())
+        return *installsFFmpegOverride();
+    return !QByteArray(BuildConfig::trustAnchorPem).trimmed().isEmpty();
+}
+
 bool isInstalled()
 {
+    if (!installsFFmpeg()) {
+        return managed(QStringLiteral("yt-dlp")) && managed(QStringLiteral("deno")) && ffmpeg()
+               && ffprobe();
+    }
     for (const QString &name : tools) {
         if (!managed(name))
             return false;
@@ -111,7 +128,7 @@ std::optional<QString> ffprobe()
 
 std::optional<QString> ffmpegDir()
 {
-    if (isInstalled())
+    if (isInstalled() && managed(QStringLiteral("ffmpeg")))
         return binDir();
     if (auto system = installedBySystem(QStringLiteral("ffmpeg")))
         return QFileInfo(*system).path();
@@ -138,6 +155,11 @@ void setBinDirForTesting(const QString &dir)
 void setSystemDirsForTesting(const std::optional<QStringList> &dirs)
 {
     systemDirsOverride() = dirs;
+}
+
+void setInstallsFFmpegForTesting(std::optional<bool> installs)
+{
+    installsFFmpegOverride() = installs;
 }
 
 } // namespace Engine

@@ -18,9 +18,15 @@ QStringList systemDirs();
 
 QString firewallHelp();
 
+// Whether Nubito installs ffmpeg and ffprobe itself. Only a build that carries a trust anchor
+// can check their signatures; any other build takes them from the system.
+bool installsFFmpeg();
+
 std::optional<QString> managed(const QString &name);
 // A tool that the system's package manager installed, found in the system folders.
 std::optional<QString> installedBySystem(const QString &name);
+// Nubito's own yt-dlp and deno are in place, and so are its own ffmpeg and ffprobe when it
+// installs them, or else the system's.
 bool isInstalled();
 std::optional<QString> ytdlp();
 std::optional<QString> ffmpeg();
@@ -36,5 +42,7 @@ bool isExecutableFile(const QString &path);
 // Tests point the engine at folders of their own; an empty value restores the default.
 void setBinDirForTesting(const QString &dir);
 void setSystemDirsForTesting(const std::optional<QStringList> &dirs);
+// Tests choose whether ffmpeg and ffprobe are installed by Nubito; none: as the build decides.
+void setInstallsFFmpegForTesting(std::optional<bool> installs);
 
 } // namespace Engine

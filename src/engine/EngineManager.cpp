@@ -1,6 +1,8 @@
 #include "engine/EngineManager.h"
 
 #include "BuildConfig.h"
+#include "engine/ArchiveListing.h"
+#include "engine/ChecksumFiles.h"
 #include "engine/Engine.h"
 #include "engine/Job.h"
 #include "engine/ToolUpdates.h"
@@ -13,7 +15,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -69,65 +70,6 @@ struct Transfer {
         return abortReason.isEmpty() && reply->error() == QNetworkReply::NoError && hasStatus200();
     }
 };
-
-// Names that would land outside the folder they are unpacked into.
-bool climbsOut(const QString &name)
-{
-    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
-        return true;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = name.split(separators);
-    return parts.contains(QStringLiteral(".."));
-}
-
-// unzip's listing ("-Z1": one name a line) holds only names that stay inside the target.
-bool namesStayInside(const QByteArray &listing)
-{
-    const QStringList names =
-        QString::fromUtf8(listing).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (names.isEmpty())
-        return false;
-    for (const QString &name : names) {
-        if (climbsOut(name))
-            return false;
-    }
-    return true;
-}
-
-// unzip's long listing ("-Z") shows a symbolic link's entry with a mode that begins with "l".
-bool holdsSymbolicLink(const QByteArray &listing)
-{
-    static const QRegularExpression linkMode(QStringLiteral("^l[-rwxsStT]{9}\\s"),
-                                             QRegularExpression::MultilineOption);
-    return linkMode.match(QString::fromUtf8(listing)).hasMatch();
-}
-
-// The digest in the checksum list's line for this build: the line's first field.
-std::optional<QString> ytdlpDigest(const QByteArray &list)
-{
-    const QString suffix = QLatin1Char(' ') + QLatin1String(EngineManager::ytdlpRelease);
-    const QStringList lines = QString::fromUtf8(list).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        if (line.endsWith(suffix))
-            return line.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
-    }
-    return std::nullopt;
-}
-
-// The first white-space-separated field of the text, if there is one.
-std::optional<QString> firstField(const QByteArray &bytes)
-{
-    const QString text = QString::fromUtf8(bytes);
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start).isSpace())
-        ++start;
-    if (start == text.size())
-        return std::nullopt;
-    qsizetype end = start;
-    while (end < text.size() && !text.at(end).isSpace())
-        ++end;
-    return text.mid(start, end - start);
-}
 
 EngineFailure goneFailure()
 {
@@ -229,7 +171,15 @@ void EngineManager::install()
     setInstalling(true);
     setError(std::nullopt);
     setProgress(0);
-    runInstall();
+    // Without ffmpeg and ffprobe of its own to install, Nubito needs the system's; nothing
+    // is downloaded when they are missing.
+    if (!Engine::installsFFmpeg() && (!Engine::ffmpeg() || !Engine::ffprobe())) {
+        setError(QStringLiteral("Nubito needs ffmpeg and ffprobe from your system. Install the "
+                                "package ffmpeg with your package manager, then try again."));
+        setInstalling(false);
+        return;
+    }
+    runInstall(); // runs on by itself; see Job.h
 }
 
 QCoro::Task<> EngineManager::runInstall()
@@ -271,7 +221,8 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return goneFailure();
     if (!sums)
         co_return sums.failure();
-    if (auto failed = verifySHA(ytdlp, ytdlpDigest(*sums), ytdlpName))
+    if (auto failed = verifySHA(
+            ytdlp, ChecksumFiles::digestFor(*sums, QString::fromLatin1(ytdlpRelease)), ytdlpName))
         co_return *failed;
 
     // 2 of 4: deno, whose archive is checked before it is unpacked.
@@ -290,7 +241,7 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return goneFailure();
     if (!denoSum)
         co_return denoSum.failure();
-    if (auto failed = verifySHA(denoArchive, firstField(*denoSum), denoName))
+    if (auto failed = verifySHA(denoArchive, ChecksumFiles::firstField(*denoSum), denoName))
         co_return *failed;
     auto denoUnzip = unzip(denoArchive, work, denoName);
     const Expected<QString> deno = co_await denoUnzip;
@@ -300,12 +251,15 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return deno.failure();
     setProgress(0.5);
 
-    // 3 and 4 of 4: ffmpeg and ffprobe, each checked by its signature.
+    // 3 and 4 of 4: ffmpeg and ffprobe, each checked by its signature. A build that can't
+    // check them leaves them to the system.
     QStringList verified{ytdlp, *deno};
     const std::array<std::pair<QString, double>, 2> signedTools{
         std::pair{QStringLiteral("ffmpeg"), 0.75}, std::pair{QStringLiteral("ffprobe"), 0.95}};
     int position = 3;
     for (const auto &[name, progressAfter] : signedTools) {
+        if (!Engine::installsFFmpeg())
+            break;
         setStep(QStringLiteral("Downloading %1 (%2 of 4)…").arg(name).arg(position++));
         const QString archive = work + QLatin1Char('/') + name + QStringLiteral(".zip");
         auto archiveDownload = download(ffmpegUrl(name), name, archive);
@@ -329,10 +283,10 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         setProgress(progressAfter);
     }
 
-    // All four passed: only now does anything reach the tools folder.
+    // All passed: only now does anything reach the tools folder.
     setStep(QStringLiteral("Finishing…"));
     const QString binDir = Engine::binDir();
-    for (qsizetype i = 0; i < Engine::tools.size(); ++i) {
+    for (qsizetype i = 0; i < verified.size(); ++i) {
         const QString target = binDir + QLatin1Char('/') + Engine::tools.at(i);
         QFile::remove(target); // a failure shows in the move
         QFile source(verified.at(i));
@@ -433,13 +387,13 @@ QCoro::Task<Expected<QString>> EngineManager::unzip(QString archive, QString des
     const QStringList namesArguments{QStringLiteral("-Z1"), archive};
     auto namesRun = namesJob.run(unzipProgram, namesArguments, true);
     const JobResult names = co_await namesRun;
-    if (names.status != 0 || !namesStayInside(names.output))
+    if (names.status != 0 || !ArchiveListing::namesStayInside(names.output))
         co_return failed;
     Job modesJob;
     const QStringList modesArguments{QStringLiteral("-Z"), archive};
     auto modesRun = modesJob.run(unzipProgram, modesArguments, true);
     const JobResult modes = co_await modesRun;
-    if (modes.status != 0 || holdsSymbolicLink(modes.output))
+    if (modes.status != 0 || ArchiveListing::holdsSymbolicLink(modes.output))
         co_return failed;
 
     const QString target = destination + QLatin1Char('/') + freshUuid(); // unzip makes it

@@ -33,8 +33,9 @@ struct EngineManagerOptions {
     qint64 dataLimit = qint64(16) * 1024 * 1024;
 };
 
-// Downloads yt-dlp, deno, ffmpeg and ffprobe, verifies each, and only when all four have
-// passed moves them together into the tools folder. Lives on the main thread.
+// Downloads yt-dlp, deno, ffmpeg and ffprobe, verifies each, and only when all have passed
+// moves them together into the tools folder. A build without a trust anchor installs yt-dlp
+// and deno only and takes ffmpeg and ffprobe from the system. Lives on the main thread.
 class EngineManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool installing READ installing NOTIFY installingChanged)
@@ -83,7 +84,7 @@ public:
         return m_ready;
     }
 
-    // Marks the tools ready when all four are in place, else installs them.
+    // Marks the tools ready when they are in place, else installs them.
     void ensureInstalled();
     // Starts the whole install and returns at once; does nothing while one runs.
     void install();

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace {
@@ -94,8 +95,12 @@ std::optional<Analysis> Analysis::parse(const QByteArray &json)
                 heights.insert(side);
         }
     }
-    for (qint64 height : heights)
+    for (qint64 height : heights) {
+        // A height beyond int is no real video's; dropping it keeps the list ascending.
+        if (height > std::numeric_limits<int>::max())
+            break;
         analysis.heights.append(static_cast<int>(height));
+    }
     analysis.thumbnail = urlFrom(root.value(QLatin1String("thumbnail")));
     const QJsonValue duration = root.value(QLatin1String("duration"));
     if (duration.isDouble())

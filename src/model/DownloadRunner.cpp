@@ -7,10 +7,13 @@
 #include "platform/Preferences.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,8 +22,14 @@ const QString progressTemplate = QStringLiteral(
     "download:PROG|%(progress._percent_str)s|%(progress._speed_str)s|%(progress._eta_str)s|"
     "%(info.playlist_index)s|%(info.n_entries)s|%(progress.tmpfilename)s");
 const QString fileTemplate = QStringLiteral("after_move:FILE|%(filepath)s");
+// Each value as JSON, so that no character of a title can pass for the separator.
 const QString titleTemplate =
-    QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s");
+    QStringLiteral("video:TITLE|%(title)j|%(thumbnail)j|%(playlist_title)j");
+// The height part of a video's name, " (720p)", as a field of its own that exists only when
+// yt-dlp knows the height: a direct link to a file is saved as "clip.mp4", not "clip (NAp).mp4".
+const QString heightLabel = QStringLiteral("video: (%(height)sp):(?P<height_label> \\(\\d+p\\))");
+const QString videoNameTemplate = QStringLiteral("%(title)s%(height_label|)s.%(ext)s");
+const QString audioNameTemplate = QStringLiteral("%(title)s.%(ext)s");
 
 QString trimSpacesAndTabs(QStringView text)
 {
@@ -39,6 +48,41 @@ std::optional<qint64> readInteger(const QString &text)
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// The values of a line of JSON values joined by "|", as the title template prints them; a
+// value that is not a string counts as absent ("NA"). None when the text is not such a line.
+std::optional<QStringList> jsonValues(QStringView text)
+{
+    QStringList values;
+    qsizetype at = 0;
+    for (;;) {
+        qsizetype end = at;
+        if (end < text.size() && text[end] == QLatin1Char('"')) {
+            for (++end; end < text.size() && text[end] != QLatin1Char('"'); ++end) {
+                if (text[end] == QLatin1Char('\\'))
+                    ++end;
+            }
+            if (end >= text.size())
+                return std::nullopt; // an unfinished string
+            ++end;
+        } else {
+            while (end < text.size() && text[end] != QLatin1Char('|'))
+                ++end;
+        }
+        const QString array = QLatin1Char('[') + text.mid(at, end - at) + QLatin1Char(']');
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(array.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+            return std::nullopt;
+        const QJsonValue value = document.array().first();
+        values.append(value.isString() ? value.toString() : QStringLiteral("NA"));
+        if (end == text.size())
+            return values;
+        if (text[end] != QLatin1Char('|'))
+            return std::nullopt;
+        at = end + 1;
+    }
 }
 
 QString formattedFileSize(qint64 bytes)
@@ -66,6 +110,7 @@ void Store::download(Quality quality, bool subtitles)
 {
     if (!linkIsValid())
         return;
+    const QString link = trimmedLink();
     QString destination = folder();
     if (preferences().askWhere()) {
         const auto chosen =
@@ -74,14 +119,17 @@ void Store::download(Quality quality, bool subtitles)
                 : std::nullopt;
         if (!chosen || chosen->isEmpty())
             return;
+        // The chooser runs an event loop of its own: the link may have changed meanwhile.
+        if (trimmedLink() != link)
+            return;
         destination = *chosen;
     }
 
     Item item;
-    item.url = trimmedLink();
+    item.url = link;
     item.title = m_analysis ? m_analysis->title : item.url;
     if (m_analysis && m_analysis->thumbnail)
-        item.thumbnail = m_analysis->thumbnail->toString();
+        item.thumbnail = m_analysis->thumbnail->toString(QUrl::FullyEncoded); // escapes kept
     item.quality = quality;
     item.subtitles = subtitles && !Qualities::isAudio(quality);
     item.wholePlaylist = m_wholePlaylist || (m_analysis && m_analysis->isPlaylist);
@@ -143,16 +191,18 @@ void Store::start(const QUuid &id)
     if (entry->retries > 0)
         arguments << QStringLiteral("--extractor-args")
                   << QStringLiteral("youtube:player_client=default,mweb");
-    const QString nameTemplate = Qualities::isAudio(entry->quality)
-                                     ? QStringLiteral("%(title)s.%(ext)s")
-                                     : QStringLiteral("%(title)s (%(height)sp).%(ext)s");
-    if (entry->wholePlaylist) {
-        arguments << QStringLiteral("--yes-playlist") << QStringLiteral("--ignore-errors")
-                  << QStringLiteral("-o")
-                  << QStringLiteral("%(playlist_title)s/%(playlist_index)03d - ") + nameTemplate;
-    } else {
-        arguments << QStringLiteral("--no-playlist") << QStringLiteral("-o") << nameTemplate;
-    }
+    const bool isAudio = Qualities::isAudio(entry->quality);
+    if (entry->wholePlaylist)
+        arguments << QStringLiteral("--yes-playlist") << QStringLiteral("--ignore-errors");
+    else
+        arguments << QStringLiteral("--no-playlist");
+    if (!isAudio)
+        arguments << QStringLiteral("--parse-metadata") << heightLabel;
+    const QString nameTemplate = isAudio ? audioNameTemplate : videoNameTemplate;
+    arguments << QStringLiteral("-o")
+              << (entry->wholePlaylist
+                      ? QStringLiteral("%(playlist_title)s/%(playlist_index)03d - ") + nameTemplate
+                      : nameTemplate);
     arguments << entry->url;
 
     auto job = std::make_shared<Job>();
@@ -196,9 +246,10 @@ void Store::handle(const QString &line, const QUuid &id)
         entry.savedFiles = std::move(saved);
         ++m_fileCounts[id];
     } else if (line.startsWith(QLatin1String("TITLE|"))) {
-        const QStringList pieces = line.split(QLatin1Char('|'));
-        if (pieces.size() < 4)
+        const auto values = jsonValues(QStringView(line).mid(6));
+        if (!values || values->size() < 3)
             return;
+        const QStringList pieces = QStringList{QStringLiteral("TITLE")} + *values;
         const bool titleKnown = entry.title != entry.url;
         if (titleKnown && entry.thumbnail)
             return;
@@ -231,6 +282,9 @@ void Store::handle(const QString &line, const QUuid &id)
         double p = percent.toDouble(&ok);
         if (!ok || !std::isfinite(p))
             p = 0;
+        // Nothing is more than done or less than begun; a huge number would also not fit the
+        // whole number shown.
+        p = std::clamp(p, 0.0, 100.0);
 
         QStringList parts{QString::number(static_cast<qint64>(std::trunc(p))) + QLatin1Char('%')};
         const QString &speed = pieces[2];

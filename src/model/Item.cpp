@@ -2,12 +2,13 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSet>
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <simdjson.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -78,194 +79,329 @@ namespace ItemList {
 
 namespace {
 
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+// The writer: compact JSON, the same bytes for the same list.
+class Writer {
+public:
+    explicit Writer(qsizetype expectedSize) { m_out.reserve(expectedSize); }
 
-void writeString(Writer &writer, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    writer.String(utf8.constData(), static_cast<rapidjson::SizeType>(utf8.size()));
-}
+    void key(std::string_view name)
+    {
+        separate();
+        m_out += '"';
+        m_out.append(name.data(), static_cast<qsizetype>(name.size()));
+        m_out += "\":";
+        m_separator = '\0';
+    }
+    void string(const QString &text)
+    {
+        separate();
+        const QByteArray utf8 = text.toUtf8();
+        m_out += '"';
+        static constexpr char hex[] = "0123456789ABCDEF";
+        qsizetype plain = 0; // the start of bytes that need no escape
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(utf8[i]);
+            if (byte >= 0x20 && byte != '"' && byte != '\\')
+                continue;
+            m_out.append(utf8.constData() + plain, i - plain);
+            plain = i + 1;
+            switch (byte) {
+            case '"': m_out += "\\\""; break;
+            case '\\': m_out += "\\\\"; break;
+            case '\b': m_out += "\\b"; break;
+            case '\f': m_out += "\\f"; break;
+            case '\n': m_out += "\\n"; break;
+            case '\r': m_out += "\\r"; break;
+            case '\t': m_out += "\\t"; break;
+            default:
+                m_out += "\\u00";
+                m_out += hex[byte >> 4];
+                m_out += hex[byte & 0xF];
+            }
+        }
+        m_out.append(utf8.constData() + plain, utf8.size() - plain);
+        m_out += '"';
+    }
+    void boolean(bool value)
+    {
+        separate();
+        m_out += value ? "true" : "false";
+    }
+    void integer(qint64 value)
+    {
+        separate();
+        char text[24];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        m_out.append(text, end - text);
+    }
+    // The shortest text that reads back as the same double; a non-finite value, which JSON
+    // can't hold, is written as 0. A whole number keeps a fractional part, so that it reads
+    // back as a double even beyond the range of the integers.
+    void number(double value)
+    {
+        separate();
+        if (!std::isfinite(value))
+            value = 0;
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        m_out.append(text, end - text);
+        if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e'; }) == end)
+            m_out += ".0";
+    }
+    void beginObject() { begin('{'); }
+    void endObject() { end('}'); }
+    void beginArray() { begin('['); }
+    void endArray() { end(']'); }
 
-void writeKey(Writer &writer, const char *key)
-{
-    writer.Key(key);
-}
+    QByteArray take() { return std::move(m_out); }
+
+private:
+    // A comma before every value but the first of its object or array, and none after a key.
+    void separate()
+    {
+        if (m_separator)
+            m_out += m_separator;
+        m_separator = ',';
+    }
+    void begin(char bracket)
+    {
+        separate();
+        m_out += bracket;
+        m_separator = '\0';
+    }
+    void end(char bracket)
+    {
+        m_out += bracket;
+        m_separator = ',';
+    }
+
+    QByteArray m_out;
+    char m_separator = '\0';
+};
 
 } // namespace
 
 QByteArray encode(const QList<Item> &items)
 {
-    rapidjson::StringBuffer buffer;
-    buffer.Reserve(static_cast<std::size_t>(items.size()) * 480 + 2);
-    Writer writer(buffer);
-    writer.StartArray();
+    Writer writer(items.size() * 480 + 2);
+    writer.beginArray();
     for (const Item &item : items) {
-        writer.StartObject();
-        writeKey(writer, "id");
-        writeString(writer, item.id.toString(QUuid::WithoutBraces).toUpper());
-        writeKey(writer, "url");
-        writeString(writer, item.url);
-        writeKey(writer, "title");
-        writeString(writer, item.title);
+        writer.beginObject();
+        writer.key("id");
+        writer.string(item.id.toString(QUuid::WithoutBraces).toUpper());
+        writer.key("url");
+        writer.string(item.url);
+        writer.key("title");
+        writer.string(item.title);
         if (item.thumbnail) {
-            writeKey(writer, "thumbnail");
-            writeString(writer, *item.thumbnail);
+            writer.key("thumbnail");
+            writer.string(*item.thumbnail);
         }
-        writeKey(writer, "quality");
-        writeString(writer, Qualities::rawValue(item.quality));
-        writeKey(writer, "subtitles");
-        writer.Bool(item.subtitles);
-        writeKey(writer, "wholePlaylist");
-        writer.Bool(item.wholePlaylist);
-        writeKey(writer, "folder");
-        writeString(writer, item.folder);
-        writeKey(writer, "state");
-        writeString(writer, stateRawValue(item.state));
-        writeKey(writer, "progress");
-        writer.Double(std::isfinite(item.progress) ? item.progress : 0.0);
-        writeKey(writer, "detail");
-        writeString(writer, item.detail);
+        writer.key("quality");
+        writer.string(Qualities::rawValue(item.quality));
+        writer.key("subtitles");
+        writer.boolean(item.subtitles);
+        writer.key("wholePlaylist");
+        writer.boolean(item.wholePlaylist);
+        writer.key("folder");
+        writer.string(item.folder);
+        writer.key("state");
+        writer.string(stateRawValue(item.state));
+        writer.key("progress");
+        writer.number(item.progress);
+        writer.key("detail");
+        writer.string(item.detail);
         if (item.filePath) {
-            writeKey(writer, "filePath");
-            writeString(writer, *item.filePath);
+            writer.key("filePath");
+            writer.string(*item.filePath);
         }
         if (item.tmpPath) {
-            writeKey(writer, "tmpPath");
-            writeString(writer, *item.tmpPath);
+            writer.key("tmpPath");
+            writer.string(*item.tmpPath);
         }
-        writeKey(writer, "retries");
-        writer.Int64(item.retries);
-        writeKey(writer, "added");
-        writer.Double(item.added);
+        writer.key("retries");
+        writer.integer(item.retries);
+        writer.key("added");
+        writer.number(item.added);
         if (item.evenLoudness) {
-            writeKey(writer, "evenLoudness");
-            writer.Bool(*item.evenLoudness);
+            writer.key("evenLoudness");
+            writer.boolean(*item.evenLoudness);
         }
         if (item.trimStart && std::isfinite(*item.trimStart)) {
-            writeKey(writer, "trimStart");
-            writer.Double(*item.trimStart);
+            writer.key("trimStart");
+            writer.number(*item.trimStart);
         }
         if (item.trimEnd && std::isfinite(*item.trimEnd)) {
-            writeKey(writer, "trimEnd");
-            writer.Double(*item.trimEnd);
+            writer.key("trimEnd");
+            writer.number(*item.trimEnd);
         }
         if (item.savedFiles) {
-            writeKey(writer, "savedFiles");
-            writer.StartArray();
+            writer.key("savedFiles");
+            writer.beginArray();
             for (const QString &path : *item.savedFiles)
-                writeString(writer, path);
-            writer.EndArray();
+                writer.string(path);
+            writer.endArray();
         }
-        writer.EndObject();
+        writer.endObject();
     }
-    writer.EndArray();
-    return QByteArray(buffer.GetString(), static_cast<qsizetype>(buffer.GetSize()));
+    writer.endArray();
+    return writer.take();
 }
 
 namespace {
 
-using Value = rapidjson::Value;
+using Element = simdjson::dom::element;
+using Type = simdjson::dom::element_type;
 
-std::string_view bytesOf(const Value &string)
-{
-    return {string.GetString(), string.GetStringLength()};
-}
+// The keys of an entry, in the order in which they are written.
+enum Key {
+    idKey,
+    urlKey,
+    titleKey,
+    thumbnailKey,
+    qualityKey,
+    subtitlesKey,
+    wholePlaylistKey,
+    folderKey,
+    stateKey,
+    progressKey,
+    detailKey,
+    filePathKey,
+    tmpPathKey,
+    retriesKey,
+    addedKey,
+    evenLoudnessKey,
+    trimStartKey,
+    trimEndKey,
+    savedFilesKey,
+    keyCount
+};
+constexpr std::array<std::string_view, keyCount> keyNames{
+    "id",     "url",          "title",     "thumbnail", "quality",   "subtitles", "wholePlaylist",
+    "folder", "state",        "progress",  "detail",    "filePath",  "tmpPath",   "retries",
+    "added",  "evenLoudness", "trimStart", "trimEnd",   "savedFiles"};
 
-QString toQString(const Value &value)
-{
-    return QString::fromUtf8(value.GetString(), value.GetStringLength());
-}
-
-// The members of one object, looked up by key. A file that Nubito wrote has its keys in the
-// order in which they are asked for, so the member after the last one found is tried first;
-// any other order falls back to a search. Members before that one were found under other
-// keys, so the one tried first is always the first member of its name, as the search's is.
+// The members of one object by key; unknown keys are passed over, and of two members with
+// one key the first counts. A file that Nubito wrote has its keys in the written order, so
+// the key after the last one found is tried first.
 class Members {
 public:
-    explicit Members(const Value &object) : m_object(object), m_next(object.MemberBegin()) {}
-
-    const Value *operator()(std::string_view key)
+    explicit Members(simdjson::dom::object object)
     {
-        if (m_next != m_object.MemberEnd() && bytesOf(m_next->name) == key)
-            return &(m_next++)->value;
-        const auto it = m_object.FindMember(
-            Value(rapidjson::StringRef(key.data(), static_cast<rapidjson::SizeType>(key.size()))));
-        return it == m_object.MemberEnd() ? nullptr : &it->value;
+        qsizetype next = 0;
+        for (const auto field : object) {
+            qsizetype key = next < keyCount && keyNames[next] == field.key ? next : -1;
+            for (qsizetype i = 0; key < 0 && i < keyCount; ++i) {
+                if (keyNames[i] == field.key)
+                    key = i;
+            }
+            if (key < 0)
+                continue;
+            if (!m_values[key])
+                m_values[key] = field.value;
+            next = key + 1;
+        }
     }
 
-private:
-    const Value &m_object;
-    Value::ConstMemberIterator m_next;
-};
-
-// Reads the entries of one file. Texts that recur from entry to entry (the folder, and a
-// saved file that is also the file path) share one string, which spares an allocation and
-// the memory of a copy for each entry of a long list.
-class ItemReader {
-public:
-    bool read(const Value &object, Item &item);
+    const Element *operator()(Key key) const { return m_values[key] ? &*m_values[key] : nullptr; }
 
 private:
-    const Value *m_lastFolder = nullptr;
-    QString m_lastFolderText;
+    std::array<std::optional<Element>, keyCount> m_values;
 };
 
-std::optional<QString> readString(const Value *value)
+bool isString(const Element *value)
 {
-    if (!value || !value->IsString())
+    return value && value->type() == Type::STRING;
+}
+
+std::string_view bytesOf(const Element &string)
+{
+    return std::string_view(string);
+}
+
+QString toQString(const Element &string)
+{
+    const std::string_view bytes = bytesOf(string);
+    QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // fromUtf8 drops a byte-order mark at the start, but in a value it is a character like any
+    // other: a path may begin with one.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
+bool isNumber(const Element &value)
+{
+    const Type type = value.type();
+    return type == Type::INT64 || type == Type::UINT64 || type == Type::DOUBLE;
+}
+
+// A number's value as a double; the parser admits only finite ones.
+double toDouble(const Element &value)
+{
+    switch (value.type()) {
+    case Type::INT64: return static_cast<double>(int64_t(value));
+    case Type::UINT64: return static_cast<double>(uint64_t(value));
+    default: return double(value);
+    }
+}
+
+std::optional<QString> readString(const Element *value)
+{
+    if (!isString(value))
         return std::nullopt;
     return toQString(*value);
 }
 
-bool readBool(const Value *value, bool &field)
+bool readBool(const Element *value, bool &field)
 {
-    if (!value || !value->IsBool())
+    if (!value || value->type() != Type::BOOL)
         return false;
-    field = value->GetBool();
+    field = bool(*value);
     return true;
 }
 
-bool readNumber(const Value *value, double &field)
+bool readNumber(const Element *value, double &field)
 {
-    if (!value || !value->IsNumber())
+    if (!value || !isNumber(*value) || !std::isfinite(toDouble(*value)))
         return false;
-    field = value->GetDouble();
+    field = toDouble(*value);
     return true;
 }
 
 // The optional keys may be missing or null; any other type rejects the file.
 template <typename T, typename Read>
-bool readOptional(const Value *value, std::optional<T> &field, Read read)
+bool readOptional(const Element *value, std::optional<T> &field, Read read)
 {
-    if (!value || value->IsNull()) {
+    if (!value || value->type() == Type::NULL_VALUE) {
         field.reset();
         return true;
     }
     return read(*value, field);
 }
 
-const auto optionalString = [](const Value &value, std::optional<QString> &field) {
-    if (!value.IsString())
+const auto optionalString = [](const Element &value, std::optional<QString> &field) {
+    if (value.type() != Type::STRING)
         return false;
     field = toQString(value);
     return true;
 };
 
-const auto optionalNumber = [](const Value &value, std::optional<double> &field) {
-    if (!value.IsNumber())
+const auto optionalNumber = [](const Element &value, std::optional<double> &field) {
+    if (!isNumber(value) || !std::isfinite(toDouble(value)))
         return false;
-    field = value.GetDouble();
+    field = toDouble(value);
     return true;
 };
 
-const auto optionalBool = [](const Value &value, std::optional<bool> &field) {
-    if (!value.IsBool())
+const auto optionalBool = [](const Element &value, std::optional<bool> &field) {
+    if (value.type() != Type::BOOL)
         return false;
-    field = value.GetBool();
+    field = bool(value);
     return true;
 };
 
-std::optional<Quality> readQuality(const Value *value)
+std::optional<Quality> readQuality(const Element *value)
 {
     static const QList<QByteArray> names = [] {
         QList<QByteArray> raw;
@@ -273,7 +409,7 @@ std::optional<Quality> readQuality(const Value *value)
             raw.append(Qualities::rawValue(quality).toLatin1());
         return raw;
     }();
-    if (!value || !value->IsString())
+    if (!isString(value))
         return std::nullopt;
     const std::string_view text = bytesOf(*value);
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -283,9 +419,9 @@ std::optional<Quality> readQuality(const Value *value)
     return std::nullopt;
 }
 
-std::optional<Item::State> readState(const Value *value)
+std::optional<Item::State> readState(const Element *value)
 {
-    if (!value || !value->IsString())
+    if (!isString(value))
         return std::nullopt;
     const std::string_view text = bytesOf(*value);
     for (std::size_t i = 0; i < stateNames.size(); ++i) {
@@ -295,83 +431,98 @@ std::optional<Item::State> readState(const Value *value)
     return std::nullopt;
 }
 
-bool ItemReader::read(const Value &object, Item &item)
-{
-    if (!object.IsObject())
-        return false;
-    Members member(object);
+// Reads the entries of one file. Texts that recur from entry to entry (the folder, and a
+// saved file that is also the file path) share one string, which spares an allocation and
+// the memory of a copy for each entry of a long list.
+class ItemReader {
+public:
+    bool read(const Element &object, Item &item);
 
-    const Value *id = member("id");
-    if (!id || !id->IsString() || id->GetStringLength() != 36)
+private:
+    std::string_view m_lastFolder;
+    bool m_hasFolder = false;
+    QString m_lastFolderText;
+};
+
+bool ItemReader::read(const Element &element, Item &item)
+{
+    if (element.type() != Type::OBJECT)
         return false;
-    item.id = QUuid::fromString(QLatin1String(id->GetString(), 36));
+    const Members member{simdjson::dom::object(element)};
+
+    const Element *id = member(idKey);
+    if (!isString(id) || bytesOf(*id).size() != 36)
+        return false;
+    item.id = QUuid::fromString(QLatin1String(bytesOf(*id).data(), 36));
     if (item.id.isNull() && bytesOf(*id) != "00000000-0000-0000-0000-000000000000")
         return false;
 
-    auto url = readString(member("url"));
-    auto title = readString(member("title"));
+    auto url = readString(member(urlKey));
+    auto title = readString(member(titleKey));
     if (!url || !title)
         return false;
     item.url = std::move(*url);
     item.title = std::move(*title);
-    if (!readOptional(member("thumbnail"), item.thumbnail, optionalString))
+    if (!readOptional(member(thumbnailKey), item.thumbnail, optionalString))
         return false;
 
-    const auto quality = readQuality(member("quality"));
+    const auto quality = readQuality(member(qualityKey));
     if (!quality)
         return false;
     item.quality = *quality;
 
-    if (!readBool(member("subtitles"), item.subtitles)
-        || !readBool(member("wholePlaylist"), item.wholePlaylist))
+    if (!readBool(member(subtitlesKey), item.subtitles)
+        || !readBool(member(wholePlaylistKey), item.wholePlaylist))
         return false;
 
-    const Value *folder = member("folder");
-    if (!folder || !folder->IsString())
+    const Element *folder = member(folderKey);
+    if (!isString(folder))
         return false;
-    if (!m_lastFolder || bytesOf(*folder) != bytesOf(*m_lastFolder)) {
-        m_lastFolder = folder;
+    if (!m_hasFolder || bytesOf(*folder) != m_lastFolder) {
+        m_hasFolder = true;
+        m_lastFolder = bytesOf(*folder);
         m_lastFolderText = toQString(*folder);
     }
     item.folder = m_lastFolderText;
 
-    const auto state = readState(member("state"));
+    const auto state = readState(member(stateKey));
     if (!state)
         return false;
     item.state = *state;
 
-    if (!readNumber(member("progress"), item.progress))
+    if (!readNumber(member(progressKey), item.progress))
         return false;
-    auto detail = readString(member("detail"));
+    auto detail = readString(member(detailKey));
     if (!detail)
         return false;
     item.detail = std::move(*detail);
 
-    const Value *filePath = member("filePath");
+    const Element *filePath = member(filePathKey);
     if (!readOptional(filePath, item.filePath, optionalString)
-        || !readOptional(member("tmpPath"), item.tmpPath, optionalString))
+        || !readOptional(member(tmpPathKey), item.tmpPath, optionalString))
         return false;
 
-    const Value *retries = member("retries");
-    if (!retries || !retries->IsInt64())
+    const Element *retries = member(retriesKey);
+    if (!retries || retries->type() != Type::INT64)
         return false;
-    item.retries = retries->GetInt64();
+    item.retries = int64_t(*retries);
 
-    if (!readNumber(member("added"), item.added))
-        return false;
-
-    if (!readOptional(member("evenLoudness"), item.evenLoudness, optionalBool)
-        || !readOptional(member("trimStart"), item.trimStart, optionalNumber)
-        || !readOptional(member("trimEnd"), item.trimEnd, optionalNumber))
+    if (!readNumber(member(addedKey), item.added))
         return false;
 
-    const auto stringList = [&](const Value &value, std::optional<QStringList> &field) {
-        if (!value.IsArray())
+    if (!readOptional(member(evenLoudnessKey), item.evenLoudness, optionalBool)
+        || !readOptional(member(trimStartKey), item.trimStart, optionalNumber)
+        || !readOptional(member(trimEndKey), item.trimEnd, optionalNumber))
+        return false;
+
+    const auto stringList = [&](const Element &value, std::optional<QStringList> &field) {
+        if (value.type() != Type::ARRAY)
             return false;
+        const simdjson::dom::array array(value);
         QStringList paths;
-        paths.reserve(value.Size());
-        for (const Value &path : value.GetArray()) {
-            if (!path.IsString())
+        paths.reserve(static_cast<qsizetype>(array.size()));
+        for (const Element path : array) {
+            if (path.type() != Type::STRING)
                 return false;
             if (item.filePath && bytesOf(path) == bytesOf(*filePath))
                 paths.append(*item.filePath);
@@ -381,37 +532,56 @@ bool ItemReader::read(const Value &object, Item &item)
         field = std::move(paths);
         return true;
     };
-    return readOptional(member("savedFiles"), item.savedFiles, stringList);
+    return readOptional(member(savedFilesKey), item.savedFiles, stringList);
 }
+
+// Nesting deeper than this rejects the file (the list itself is three levels deep), so that a
+// file of brackets can't take the reading's memory.
+constexpr std::size_t maxDepth = 64;
 
 } // namespace
 
 std::optional<QList<Item>> decode(const QByteArray &json)
 {
-    // JSON text never holds a NUL byte, and the parser would stop at one: such a file is
-    // damaged, whatever stands before it.
+    // JSON text never holds a NUL byte: such a file is damaged, whatever stands around it.
     if (json.contains('\0'))
         return std::nullopt;
-    // Checked whole rather than string by string as the parser would: the same files fail,
-    // since outside strings only ASCII can be valid, and the check runs far faster.
-    if (!QByteArrayView(json).isValidUtf8())
+    // A byte-order mark, which some editors put first, is passed over as JSON readers may.
+    QByteArrayView text(json);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+
+    // The parser checks the encoding, reads every number correctly rounded (one too large for
+    // a double rejects the file; one too small to tell from zero reads as zero) and keeps to
+    // the depth without recursing.
+    simdjson::dom::parser parser;
+    if (parser.allocate(static_cast<std::size_t>(text.size()), maxDepth) != simdjson::SUCCESS)
         return std::nullopt;
-    // Parsed in place, in a copy of its own, so that no string is copied a second time.
-    QByteArray text = json;
-    rapidjson::Document document;
-    document.ParseInsitu<rapidjson::kParseFullPrecisionFlag>(text.data());
-    if (document.HasParseError() || !document.IsArray())
+    Element root;
+    if (parser.parse(text.data(), static_cast<std::size_t>(text.size())).get(root)
+            != simdjson::SUCCESS
+        || root.type() != Type::ARRAY)
         return std::nullopt;
+    const simdjson::dom::array entries(root);
 
     // Every field is read or reset below; copying one blank entry spares each a new random
     // id and a clock reading.
     const Item blank;
     ItemReader reader;
     QList<Item> items;
-    items.reserve(document.Size());
-    for (const Value &object : document.GetArray()) {
-        if (!reader.read(object, items.emplaceBack(blank)))
+    items.reserve(static_cast<qsizetype>(entries.size()));
+    for (const Element entry : entries) {
+        if (!reader.read(entry, items.emplaceBack(blank)))
             return std::nullopt;
+    }
+    // Commands find an entry by its id, so two entries must never share one: the later one
+    // gets a fresh id, and nothing is dropped.
+    QSet<QUuid> ids;
+    ids.reserve(items.size());
+    for (Item &item : items) {
+        if (ids.contains(item.id))
+            item.id = QUuid::createUuid();
+        ids.insert(item.id);
     }
     return items;
 }

@@ -8,6 +8,8 @@
 
 ListSaver::ListSaver(QString path) : m_path(std::move(path)), m_worker([this] { work(); })
 {
+    // Copies that a save of an earlier run left when it was cut short; nothing is saved yet.
+    removeLeftoversOfAtomicWrites(m_path);
 }
 
 ListSaver::~ListSaver()

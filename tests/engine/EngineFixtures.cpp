@@ -330,6 +330,7 @@ void InstallerTest::SetUp()
 {
     Sandbox::SetUp();
     hideSystemTools();
+    Engine::setInstallsFFmpegForTesting(true); // the options hand a trust anchor
     QDir().mkpath(workRoot());
     server = std::make_unique<TestServer>();
     network = std::make_unique<QNetworkAccessManager>();

@@ -104,6 +104,114 @@ TEST_F(InstallerTest, InstallsAllFourToolsInOrder)
     EXPECT_EQ(server->count(Publishers::ffmpegPath(QStringLiteral("ffprobe"))), 1);
 }
 
+// A build without a trust anchor: yt-dlp and deno are installed, ffmpeg and ffprobe are the
+// system's.
+class InstallerWithoutAnchor : public InstallerTest {
+protected:
+    void SetUp() override
+    {
+        InstallerTest::SetUp();
+        Engine::setInstallsFFmpegForTesting(false);
+        Engine::setSystemDirsForTesting(QStringList{systemDir()});
+    }
+    QString systemDir() const { return path(QStringLiteral("system")); }
+    void systemTool(const QString &name) const
+    {
+        writeScript(systemDir() + QLatin1Char('/') + name, "#!/bin/sh\n");
+    }
+    EngineManagerOptions options() const
+    {
+        EngineManagerOptions withoutAnchor = InstallerTest::options();
+        withoutAnchor.signing = {};
+        return withoutAnchor;
+    }
+    std::unique_ptr<EngineManager> makeManager() { return InstallerTest::makeManager(options()); }
+};
+
+TEST_F(InstallerWithoutAnchor, InstallsYtdlpAndDenoAndUsesTheSystemsFFmpeg)
+{
+    systemTool(QStringLiteral("ffmpeg"));
+    systemTool(QStringLiteral("ffprobe"));
+    auto manager = makeManager();
+    EXPECT_FALSE(manager->ready());
+    QStringList changes;
+    QObject::connect(manager.get(), &EngineManager::installingChanged,
+                     [&](bool on) { changes.append(QStringLiteral("installing %1").arg(on)); });
+    QObject::connect(manager.get(), &EngineManager::stepChanged,
+                     [&](const QString &s) { changes.append(s); });
+    QObject::connect(manager.get(), &EngineManager::progressChanged,
+                     [&](double p) { changes.append(QString::number(p)); });
+    QObject::connect(manager.get(), &EngineManager::readyChanged,
+                     [&](bool r) { changes.append(QStringLiteral("ready %1").arg(r)); });
+
+    ASSERT_TRUE(installAndWait(*manager));
+    EXPECT_EQ(manager->error(), std::nullopt);
+    EXPECT_TRUE(manager->ready());
+    EXPECT_EQ(changes,
+              (QStringList{QStringLiteral("installing 1"), stepYtdlp, QStringLiteral("0.25"),
+                           stepDeno, QStringLiteral("0.5"), stepFinishing, QStringLiteral("1"),
+                           QStringLiteral("ready 1"), QStringLiteral("installing 0")}));
+    const QMap<QString, QByteArray> installed = binContents();
+    EXPECT_EQ(installed.keys(), (QStringList{QStringLiteral("deno"), QStringLiteral("yt-dlp")}));
+    EXPECT_EQ(installed.value(QStringLiteral("yt-dlp")), publishers.ytdlp.program);
+    EXPECT_EQ(installed.value(QStringLiteral("deno")), publishers.deno.program);
+    EXPECT_EQ(server->count(Publishers::ytdlpSumsPath()), 1) << "yt-dlp is checked";
+    EXPECT_EQ(server->count(Publishers::denoSumPath()), 1) << "deno is checked";
+    for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")}) {
+        EXPECT_EQ(server->count(Publishers::ffmpegPath(tool)), 0)
+            << "nothing of " << tool.toStdString();
+        EXPECT_EQ(server->count(Publishers::ffmpegPath(tool) + QStringLiteral(".real")), 0);
+    }
+    EXPECT_TRUE(Engine::isInstalled());
+    EXPECT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
+    EXPECT_EQ(Engine::ffmpeg(), systemDir() + QStringLiteral("/ffmpeg"));
+    EXPECT_EQ(Engine::ffmpegDir(), systemDir());
+    EXPECT_EQ(preferences->number(Preferences::Key::lastEngineUpdate), installTime);
+    EXPECT_EQ(workLeftovers(), QStringList());
+
+    // The next start finds everything in place and fetches nothing.
+    const qsizetype requests = server->requests().size();
+    auto next = makeManager();
+    EXPECT_TRUE(next->ready());
+    next->ensureInstalled();
+    EXPECT_FALSE(next->installing());
+    EXPECT_EQ(server->requests().size(), requests);
+}
+
+TEST_F(InstallerWithoutAnchor, WithoutTheSystemsFFmpegNothingIsDownloaded)
+{
+    const QString message = QStringLiteral(
+        "Nubito needs ffmpeg and ffprobe from your system. Install the package ffmpeg with your "
+        "package manager, then try again.");
+    for (const char *present : {"", "ffmpeg", "ffprobe"}) {
+        SCOPED_TRACE(present);
+        QDir(systemDir()).removeRecursively();
+        if (*present)
+            systemTool(QLatin1String(present));
+        auto manager = makeManager();
+        manager->ensureInstalled();
+        ASSERT_TRUE(waitUntil([&] { return !manager->installing(); }));
+        EXPECT_EQ(manager->error(), message);
+        EXPECT_FALSE(manager->ready());
+        EXPECT_TRUE(server->requests().isEmpty());
+        EXPECT_TRUE(binContents().isEmpty());
+        EXPECT_EQ(workLeftovers(), QStringList());
+    }
+}
+
+TEST_F(InstallerWithoutAnchor, YtdlpIsCheckedAsEver)
+{
+    systemTool(QStringLiteral("ffmpeg"));
+    systemTool(QStringLiteral("ffprobe"));
+    publishers.ytdlp.program = "#!/bin/sh\necho tampered\n";
+    server->serve(Publishers::ytdlpPath(), publishers.ytdlp.program); // the list names the old one
+    auto manager = makeManager();
+    ASSERT_TRUE(installAndWait(*manager));
+    EXPECT_EQ(manager->error(),
+              QStringLiteral("yt-dlp failed its checksum, so it wasn't installed."));
+    EXPECT_TRUE(binContents().isEmpty());
+}
+
 TEST_F(InstallerTest, ReinstallRunsTheWholePipelineWhileStayingReady)
 {
     auto manager = makeManager();

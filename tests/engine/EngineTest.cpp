@@ -14,6 +14,7 @@ protected:
 
 TEST_F(EngineLocations, UsesItsOwnToolsOnlyWhenAllFourArePresent)
 {
+    Engine::setInstallsFFmpegForTesting(true); // a build with a trust anchor
     Engine::setSystemDirsForTesting(QStringList{path(QStringLiteral("missing")), systemDir()});
     tool(systemDir(), QStringLiteral("yt-dlp"));
     tool(systemDir(), QStringLiteral("ffmpeg"));
@@ -31,6 +32,32 @@ TEST_F(EngineLocations, UsesItsOwnToolsOnlyWhenAllFourArePresent)
     EXPECT_TRUE(Engine::isInstalled()) << "nothing is cached";
     EXPECT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
     EXPECT_EQ(Engine::ffmpegDir(), binDir());
+}
+
+TEST_F(EngineLocations, WithoutAnAnchorTheSystemsFFmpegCompletesTheTools)
+{
+    Engine::setInstallsFFmpegForTesting(false);
+    Engine::setSystemDirsForTesting(QStringList{systemDir()});
+    tool(systemDir(), QStringLiteral("yt-dlp"));
+    tool(systemDir(), QStringLiteral("ffmpeg"));
+    for (const char *name : {"yt-dlp", "deno"})
+        tool(binDir(), QLatin1String(name));
+    EXPECT_FALSE(Engine::isInstalled()) << "no ffprobe anywhere";
+    EXPECT_EQ(Engine::ytdlp(), systemDir() + QStringLiteral("/yt-dlp"));
+
+    tool(systemDir(), QStringLiteral("ffprobe"));
+    EXPECT_TRUE(Engine::isInstalled());
+    EXPECT_EQ(Engine::ytdlp(), binDir() + QStringLiteral("/yt-dlp"));
+    EXPECT_EQ(Engine::ffmpeg(), systemDir() + QStringLiteral("/ffmpeg"));
+    EXPECT_EQ(Engine::ffmpegDir(), systemDir());
+
+    // A copy of Nubito's own still comes first.
+    for (const char *name : {"ffmpeg", "ffprobe"})
+        tool(binDir(), QLatin1String(name));
+    EXPECT_EQ(Engine::ffprobe(), binDir() + QStringLiteral("/ffprobe"));
+    EXPECT_EQ(Engine::ffmpegDir(), binDir());
+    QFile::remove(binDir() + QStringLiteral("/deno"));
+    EXPECT_FALSE(Engine::isInstalled()) << "deno is always Nubito's own";
 }
 
 TEST_F(EngineLocations, NeedsExecutableFiles)

@@ -92,7 +92,7 @@ TEST_F(DownloadRunner, BuildsTheCommandLineInItsOrder)
         QStringLiteral("--print"),
         QStringLiteral("after_move:FILE|%(filepath)s"),
         QStringLiteral("--print"),
-        QStringLiteral("video:TITLE|%(title)s|%(thumbnail)s|%(playlist_title)s"),
+        QStringLiteral("video:TITLE|%(title)j|%(thumbnail)j|%(playlist_title)j"),
         QStringLiteral("-P"),
         downloadsDir(),
         QStringLiteral("--ffmpeg-location"),
@@ -110,8 +110,10 @@ TEST_F(DownloadRunner, BuildsTheCommandLineInItsOrder)
         QStringLiteral("--sub-format"),
         QStringLiteral("vtt/best"),
         QStringLiteral("--no-playlist"),
+        QStringLiteral("--parse-metadata"),
+        QStringLiteral("video: (%(height)sp):(?P<height_label> \\(\\d+p\\))"),
         QStringLiteral("-o"),
-        QStringLiteral("%(title)s (%(height)sp).%(ext)s"),
+        QStringLiteral("%(title)s%(height_label|)s.%(ext)s"),
         link};
     ASSERT_EQ(calls().size(), 1);
     EXPECT_EQ(calls()[0], expected);
@@ -133,6 +135,8 @@ TEST_F(DownloadRunner, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
     const QStringList call = calls().value(0);
     EXPECT_FALSE(call.contains(QStringLiteral("--write-subs")));
     EXPECT_FALSE(call.contains(QStringLiteral("--cookies-from-browser")));
+    EXPECT_FALSE(call.contains(QStringLiteral("--parse-metadata")))
+        << "no height in a sound's name";
     EXPECT_EQ(call.mid(call.indexOf(QStringLiteral("--yes-playlist")), 4),
               (QStringList{
                   QStringLiteral("--yes-playlist"), QStringLiteral("--ignore-errors"),
@@ -163,6 +167,34 @@ TEST_F(DownloadRunner, IgnoresAnInvalidLinkAndACancelledFolderChoice)
     EXPECT_EQ(store->items()[0].folder, path(QStringLiteral("chosen")));
     EXPECT_EQ(preferences->string(Preferences::Key::folder), downloadsDir()) << "a one-off choice";
     ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+
+    // The chooser runs an event loop: a link emptied or changed meanwhile is not queued.
+    for (const char *meanwhile : {"", "https://example.com/other"}) {
+        SCOPED_TRACE(meanwhile);
+        store->setLink(QStringLiteral("https://example.com/b"));
+        folderChooser.whileOpen = [&] { store->setLink(QString::fromUtf8(meanwhile)); };
+        store->download(Quality::p720, false);
+        EXPECT_EQ(store->items().size(), 1);
+        EXPECT_EQ(store->link(), QString::fromUtf8(meanwhile));
+    }
+    folderChooser.whileOpen = {};
+}
+
+TEST_F(DownloadRunner, TakesTheTitleAndThumbnailOfTheAnalysisAsTheyAre)
+{
+    const QString thumbnail =
+        QStringLiteral("https://i.example.com/vi/a%20b/max%2Fres%E2%9C%93.jpg?x=%26");
+    script("[ \"$1\" = -J ] && printf '%s' '{\"title\":\"Analysed\",\"thumbnail\":\""
+           + thumbnail.toUtf8() + "\",\"formats\":[]}' && exit 0\n");
+    auto store = makeStore();
+    store->setLink(QStringLiteral("https://example.com/v"));
+    store->analyze(0);
+    ASSERT_TRUE(waitUntil([&] { return !store->analyzing(); }));
+    ASSERT_TRUE(store->analysis());
+    store->download(Quality::p720, false);
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    EXPECT_EQ(only(*store).title, QStringLiteral("Analysed"));
+    EXPECT_EQ(only(*store).thumbnail, thumbnail) << "percent escapes kept";
 }
 
 TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
@@ -189,6 +221,16 @@ TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
          QStringLiteral("x.part")},
         {QStringLiteral("PROG|\t7.5%\t|  2KiB/s |NA|x|5|a|b.part"), QStringLiteral("7% · 2KiB/s"),
          0.075, QStringLiteral("a|b.part")},
+        {QStringLiteral("PROG|9%|NA|NA|NA|NA|/d/Song | Official Video.mp4.part"),
+         QStringLiteral("9%"), 0.09, QStringLiteral("/d/Song | Official Video.mp4.part")},
+        {QStringLiteral("PROG|1e300%|NA|NA|NA|NA|NA"), QStringLiteral("100%"), 1.0,
+         QStringLiteral("x.part")},
+        {QStringLiteral("PROG|-1e300%|NA|NA|2|4|NA"), QStringLiteral("0% · video 2 of 4"), 0.25,
+         QStringLiteral("x.part")},
+        {QStringLiteral("PROG|inf%|NA|NA|NA|NA|NA"), QStringLiteral("0%"), 0.0,
+         QStringLiteral("x.part")},
+        {QStringLiteral("PROG|nan|NA|NA|NA|NA|NA"), QStringLiteral("0%"), 0.0,
+         QStringLiteral("x.part")},
         {QStringLiteral("PROG|1%|a|b|c|d"), unchanged, 0, std::nullopt}, // six pieces: ignored
         {QStringLiteral("prog|1%|a|b|c|d|e"), unchanged, 0, std::nullopt},
         {QStringLiteral("[download] 10% of 1MiB"), unchanged, 0, std::nullopt},
@@ -224,28 +266,46 @@ TEST_F(DownloadRunner, TitleThumbnailAndFileLines)
     unnamed.url = QStringLiteral("https://example.com/v");
     unnamed.title = unnamed.url;
 
-    auto [a, filesA] = run(unnamed, {QStringLiteral("TITLE|Clip|https://i/t.jpg|NA"),
-                                     QStringLiteral("TITLE|Other|https://i/u.jpg|NA")});
+    auto [a, filesA] = run(unnamed, {QStringLiteral(R"(TITLE|"Clip"|"https://i/t.jpg"|"NA")"),
+                                     QStringLiteral(R"(TITLE|"Other"|"https://i/u.jpg"|"NA")")});
     EXPECT_EQ(a.title, QStringLiteral("Clip"));
     EXPECT_EQ(a.thumbnail, QStringLiteral("https://i/t.jpg"));
 
+    // A "|" in a value is part of it; escapes are read, and absent values are "NA" or null.
+    auto [bars, filesBars] =
+        run(unnamed, {QStringLiteral(R"(TITLE|"Song | Official \"Video\" \u00e9\\"|)"
+                                     R"("https://i/a|b.jpg?x=%20"|null)")});
+    EXPECT_EQ(bars.title, QStringLiteral("Song | Official \"Video\" é\\"));
+    EXPECT_EQ(bars.thumbnail, QStringLiteral("https://i/a|b.jpg?x=%20"));
+
     Item playlist = unnamed;
     playlist.wholePlaylist = true;
-    auto [b, filesB] = run(playlist, {QStringLiteral("TITLE|Clip|NA|My List")});
-    EXPECT_EQ(b.title, QStringLiteral("My List"));
+    auto [b, filesB] = run(playlist, {QStringLiteral(R"(TITLE|"Clip"|"NA"|"My | List")")});
+    EXPECT_EQ(b.title, QStringLiteral("My | List"));
     EXPECT_FALSE(b.thumbnail) << "NA is no thumbnail";
-    auto [b2, filesB2] = run(playlist, {QStringLiteral("TITLE|Clip|NA|NA")});
+    auto [b2, filesB2] = run(playlist, {QStringLiteral(R"(TITLE|"Clip"|null|"NA")")});
     EXPECT_EQ(b2.title, QStringLiteral("Clip"));
+    EXPECT_FALSE(b2.thumbnail);
+    auto [b3, filesB3] = run(playlist, {QStringLiteral(R"(TITLE|"Clip"|"NA"|"")")});
+    EXPECT_EQ(b3.title, QStringLiteral("Clip"));
+
+    // Lines that are not three JSON values change nothing.
+    for (const char *broken :
+         {"TITLE|Clip|https://i/t.jpg|NA", R"(TITLE|"Clip"|"t.jpg")", R"(TITLE|"Clip|"t"|"p")",
+          R"(TITLE|"Clip"x|"t"|"p")", R"(TITLE|"unfinished)", "TITLE|"}) {
+        auto [same, filesSame] = run(unnamed, {QString::fromUtf8(broken)});
+        EXPECT_EQ(same.title, unnamed.title) << broken;
+        EXPECT_EQ(same.thumbnail, std::nullopt) << broken;
+    }
 
     Item analysed = unnamed;
     analysed.title = QStringLiteral("From the analysis");
-    auto [c, filesC] = run(analysed, {QStringLiteral("TITLE|Clip|https://i/t.jpg|NA")});
+    auto [c, filesC] = run(analysed, {QStringLiteral(R"(TITLE|"Clip"|"https://i/t.jpg"|"NA")")});
     EXPECT_EQ(c.title, QStringLiteral("From the analysis"));
     EXPECT_EQ(c.thumbnail, QStringLiteral("https://i/t.jpg"));
 
     analysed.thumbnail = QStringLiteral("https://i/kept.jpg");
-    auto [d, filesD] = run(analysed, {QStringLiteral("TITLE|Clip|https://i/t.jpg|NA"),
-                                      QStringLiteral("TITLE|short|x")});
+    auto [d, filesD] = run(analysed, {QStringLiteral(R"(TITLE|"Clip"|"https://i/t.jpg"|"NA")")});
     EXPECT_EQ(d.title, QStringLiteral("From the analysis"));
     EXPECT_EQ(d.thumbnail, QStringLiteral("https://i/kept.jpg"));
 
@@ -397,7 +457,8 @@ TEST_F(DownloadRunner, ARemovedEntryOnlyRunsTheQueue)
 
 TEST_F(DownloadRunner, ALineOfSeveralMegabytesIsHandled)
 {
-    script("head -c 4000000 /dev/zero | tr '\\0' x | sed 's/^/TITLE|/; s/$/|NA|NA/'\n"
+    script("head -c 4000000 /dev/zero | tr '\\0' x | sed 's/^/TITLE|\"/; s/$/\"|\"NA\"|\"NA\"/'; "
+           "echo\n"
            "printf 'PROG|\\377\\376%%|\\377|NA|NA|NA|NA\\n'\n");
     auto store = downloadOne(QStringLiteral("https://example.com/v"));
     EXPECT_EQ(only(*store).title.size(), 4000000);

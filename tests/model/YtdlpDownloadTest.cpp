@@ -70,10 +70,62 @@ TEST_F(YtdlpDownload, ASingleVideoEndsFinishedWithItsSize)
         << item.detail.toStdString();
     EXPECT_EQ(item.title, QStringLiteral("a")) << "yt-dlp's title replaces the link";
     ASSERT_TRUE(item.filePath);
+    EXPECT_EQ(*item.filePath, downloadsDir() + QStringLiteral("/a.mp4"))
+        << "no height part in the name when yt-dlp doesn't know the height";
     EXPECT_TRUE(item.filePath->startsWith(downloadsDir() + QLatin1Char('/')));
     EXPECT_EQ(readFile(*item.filePath), clip);
     EXPECT_EQ(item.savedFiles, QStringList{*item.filePath});
     EXPECT_EQ(item.progress, 1.0);
+}
+
+TEST_F(YtdlpDownload, ATitleHoldingBarsIsReadWhole)
+{
+    const QString served = QStringLiteral("/Song%20%7C%20Official%20Video%20%7C%202024.mp4");
+    server->serve(served, clip, "video/mp4");
+    auto store = makeStore();
+    QStringList partials;
+    QObject::connect(store.get(), &Store::itemChanged, [&](int row) {
+        if (const auto &tmp = store->items()[row].tmpPath; tmp && !partials.contains(*tmp))
+            partials.append(*tmp);
+    });
+    const QUuid id = download(server->url(served), *store);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(item.title, QStringLiteral("Song | Official Video | 2024"));
+    EXPECT_EQ(item.thumbnail, std::nullopt) << "yt-dlp knows no thumbnail here";
+    ASSERT_TRUE(item.filePath);
+    EXPECT_EQ(readFile(*item.filePath), clip);
+    // yt-dlp writes the bar of a file name as its full-width form; the partial file's name is
+    // read whole all the same.
+    ASSERT_EQ(partials.size(), 1);
+    EXPECT_EQ(partials[0], *item.filePath + QStringLiteral(".part"));
+}
+
+TEST_F(YtdlpDownload, AVideoOfKnownHeightCarriesItInItsName)
+{
+    // An HLS stream whose master playlist states the resolution, made with ffmpeg.
+    const QString dir = path(QStringLiteral("hls"));
+    QDir().mkpath(dir);
+    writeFile(dir + QStringLiteral("/clip.mp4"), clip);
+    ASSERT_EQ(
+        runTool(QStringLiteral("/usr/bin/ffmpeg"),
+                {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-i"),
+                 dir + QStringLiteral("/clip.mp4"), QStringLiteral("-c"), QStringLiteral("copy"),
+                 QStringLiteral("-f"), QStringLiteral("hls"), QStringLiteral("-hls_list_size"),
+                 QStringLiteral("0"), dir + QStringLiteral("/media.m3u8")}),
+        0);
+    for (const QString &file : QDir(dir).entryList({QStringLiteral("media*")}, QDir::Files))
+        server->serve(QStringLiteral("/hls/") + file, readFile(dir + QLatin1Char('/') + file));
+    server->serve(QStringLiteral("/hls/stream.m3u8"),
+                  "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=200000,RESOLUTION=160x120\nmedia.m3u8\n",
+                  "application/vnd.apple.mpegurl");
+    auto store = makeStore();
+    const QUuid id = download(server->url(QStringLiteral("/hls/stream.m3u8")), *store);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(item.filePath, downloadsDir() + QStringLiteral("/stream (120p).mp4"));
 }
 
 TEST_F(YtdlpDownload, AWholePlaylistSavesEveryVideoInItsFolder)

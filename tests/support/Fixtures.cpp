@@ -13,6 +13,7 @@ void Sandbox::SetUp()
     QDir().mkpath(downloadsDir());
     Engine::setBinDirForTesting(binDir());
     Engine::setSystemDirsForTesting(std::nullopt);
+    Engine::setInstallsFFmpegForTesting(std::nullopt);
     preferences = std::make_unique<Preferences>(path(QStringLiteral("Nubito.conf")));
     preferences->setString(Preferences::Key::folder, downloadsDir());
 }
@@ -21,6 +22,7 @@ void Sandbox::TearDown()
 {
     Engine::setBinDirForTesting(QString());
     Engine::setSystemDirsForTesting(std::nullopt);
+    Engine::setInstallsFFmpegForTesting(std::nullopt);
 }
 
 std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
@@ -43,6 +45,8 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
 QString Sandbox::writeScript(const QString &file, const QByteArray &content) const
 {
     QDir().mkpath(QFileInfo(file).path());
+    // A link to a system tool is replaced, never written through.
+    QFile::remove(file);
     QFile script(file);
     if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};

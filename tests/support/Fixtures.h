@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,9 +48,12 @@ struct FakeBadge : BadgePort {
 struct FakeFolderChooser : FolderChooser {
     std::optional<QString> answer;
     QList<std::pair<QString, QString>> asked; // start folder, confirm text
+    std::function<void()> whileOpen;          // what happens while the modal chooser is up
     std::optional<QString> chooseFolder(const QString &start, const QString &confirm) override
     {
         asked.append({start, confirm});
+        if (whileOpen)
+            whileOpen();
         return answer;
     }
 };

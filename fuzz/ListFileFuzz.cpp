@@ -1,0 +1,27 @@
+// downloads.json as a start finds it: reading never crashes, and whatever reading accepts is
+// written back readable, with nothing lost or changed, and every entry keeps an id of its own.
+#include "FuzzSupport.h"
+
+#include "model/Item.h"
+
+#include <QSet>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto items = ItemList::decode(fuzzInput(data, size));
+    if (!items)
+        return 0;
+
+    QSet<QUuid> ids;
+    for (const Item &item : *items) {
+        FUZZ_CHECK(!ids.contains(item.id));
+        ids.insert(item.id);
+    }
+
+    const QByteArray written = ItemList::encode(*items);
+    const auto again = ItemList::decode(written);
+    FUZZ_CHECK(again);
+    FUZZ_CHECK(*again == *items);
+    FUZZ_CHECK(ItemList::encode(*again) == written);
+    return 0;
+}
