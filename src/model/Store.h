@@ -68,6 +68,7 @@ public:
     QString saveURL() const;
     QString folder() const;
     Preferences &preferences() const { return *m_context.preferences; }
+    WorkspacePort *workspace() const { return m_context.workspace; }
 
     void save();
     // Blocks until every save asked for so far is on disk.
@@ -147,6 +148,14 @@ public:
     static QString uniquePath(const QString &folder, const QString &name, const QString &ext,
                               const QSet<QString> &reserved = {});
 
+    // Link intake. An address the application was asked to open, as it was handed over: a
+    // file joins the file selection; a "nubito:" address puts its link into the link field,
+    // brings the window to the front and, with "start=1", starts the download.
+    void handleOpen(const QString &address);
+    void handleOpen(const QUrl &url);
+    // Takes a new YouTube link from the clipboard into an empty link field.
+    void checkClipboard();
+
     QString lastClipboard() const { return m_lastClipboard; }
     void setLastClipboard(const QString &text) { m_lastClipboard = text; }
 
@@ -169,6 +178,8 @@ Q_SIGNALS:
     void trimmingChanged(bool on);
     void trimStartChanged(const QString &text);
     void trimEndChanged(const QString &text);
+    // The main window is to come to the front and be activated.
+    void activationRequested();
 
 private:
     void restore();

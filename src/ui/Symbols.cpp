@@ -3,17 +3,44 @@
 #include <QFile>
 #include <QHash>
 
+// The SVGs live in a static library, whose resources are registered only when asked for.
+static void registerSymbolFiles()
+{
+    Q_INIT_RESOURCE(symbols);
+}
+
 namespace {
 
 struct Symbol {
     const char *themeName; // freedesktop icon-theme name
 };
 
-// One row per symbol the views use.
+// One row per symbol the views use. Each also has an SVG of Nubito's own under symbols/,
+// shown where the theme lacks the name (and always under the offscreen platform).
 const QHash<QString, Symbol> &table()
 {
     static const QHash<QString, Symbol> symbols = {
+        {QStringLiteral("arrow.clockwise.circle"), {"view-refresh"}},
         {QStringLiteral("arrow.down.circle"), {"folder-download"}},
+        {QStringLiteral("arrow.down.circle.fill"), {"document-save"}},
+        {QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"), {"zoom-out"}},
+        {QStringLiteral("exclamationmark.triangle.fill"), {"dialog-warning"}},
+        {QStringLiteral("film"), {"video-x-generic"}},
+        {QStringLiteral("film.stack"), {"folder-videos"}},
+        {QStringLiteral("folder"), {"folder"}},
+        {QStringLiteral("info.circle"), {"help-about"}},
+        {QStringLiteral("link"), {"insert-link"}},
+        {QStringLiteral("list.and.film"), {"view-media-playlist"}},
+        {QStringLiteral("magnifyingglass.circle"), {"folder-open"}},
+        {QStringLiteral("music.note"), {"audio-x-generic"}},
+        {QStringLiteral("pause.circle"), {"media-playback-pause"}},
+        {QStringLiteral("play.circle"), {"media-playback-start"}},
+        {QStringLiteral("play.rectangle"), {"document-open"}},
+        {QStringLiteral("waveform"), {"audio-x-generic"}},
+        {QStringLiteral("waveform.circle"), {"audio-x-generic"}},
+        {QStringLiteral("waveform.circle.fill"), {"audio-x-generic"}},
+        {QStringLiteral("xmark.circle"), {"window-close"}},
+        {QStringLiteral("xmark.circle.fill"), {"edit-clear"}},
     };
     return symbols;
 }
@@ -22,18 +49,39 @@ const QHash<QString, Symbol> &table()
 
 namespace Symbols {
 
+QStringList names()
+{
+    QStringList all = table().keys();
+    all.sort();
+    return all;
+}
+
 QString themeName(const QString &symbolName)
 {
     const auto found = table().constFind(symbolName);
     return found == table().cend() ? QString() : QString::fromLatin1(found->themeName);
 }
 
+QString fallbackFile(const QString &symbolName)
+{
+    static const bool registered = (registerSymbolFiles(), true);
+    Q_UNUSED(registered);
+    return QStringLiteral(":/symbols/") + symbolName + QStringLiteral(".svg");
+}
+
 QIcon icon(const QString &symbolName)
 {
-    const QString fallbackFile = QStringLiteral(":/symbols/") + symbolName + QStringLiteral(".svg");
-    const QIcon fallback = QFile::exists(fallbackFile) ? QIcon(fallbackFile) : QIcon();
+    // Icons are asked for on every paint of a list row; build each once.
+    static QHash<QString, QIcon> made;
+    const auto known = made.constFind(symbolName);
+    if (known != made.cend())
+        return *known;
+    const QString file = fallbackFile(symbolName);
+    const QIcon fallback = QFile::exists(file) ? QIcon(file) : QIcon();
     const QString name = themeName(symbolName);
-    return name.isEmpty() ? fallback : QIcon::fromTheme(name, fallback);
+    const QIcon icon = name.isEmpty() ? fallback : QIcon::fromTheme(name, fallback);
+    made.insert(symbolName, icon);
+    return icon;
 }
 
 } // namespace Symbols

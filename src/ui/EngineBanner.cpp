@@ -1,0 +1,179 @@
+#include "ui/EngineBanner.h"
+
+#include "engine/Engine.h"
+#include "engine/EngineManager.h"
+#include "ui/Symbols.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int progressSteps = 1000;
+
+QPalette secondaryPalette(const QPalette &base)
+{
+    QPalette palette = base;
+    QColor color = base.color(QPalette::WindowText);
+    color.setAlphaF(0.6f);
+    palette.setColor(QPalette::WindowText, color);
+    return palette;
+}
+
+// The text as it shows in width: at most two lines, the second cut with an ellipsis when
+// the text goes on.
+QString twoLines(const QString &text, const QFont &font, int width)
+{
+    if (width <= 0)
+        return text;
+    const QFontMetrics metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (!first.isValid()) {
+        layout.endLayout();
+        return text;
+    }
+    first.setLineWidth(width);
+    const qsizetype rest = first.textStart() + first.textLength();
+    layout.endLayout();
+    if (rest >= text.size())
+        return text;
+    const QString firstLine = text.left(rest);
+    const QString second = metrics.elidedText(text.mid(rest).trimmed(), Qt::ElideRight, width);
+    return firstLine.trimmed() + QLatin1Char('\n') + second;
+}
+
+} // namespace
+
+EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
+    : QWidget(parent), m_engine(engine)
+{
+    setObjectName(QStringLiteral("engineBanner"));
+    setAccessibleName(QStringLiteral("Setup"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QFont callout = font();
+    setFont(callout);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(16, 10, 16, 10);
+    outer->setSpacing(0);
+
+    // The progress face.
+    m_progressFace = new QWidget(this);
+    auto *progressRow = new QHBoxLayout(m_progressFace);
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    progressRow->setSpacing(10);
+    m_progress = new QProgressBar(m_progressFace);
+    m_progress->setObjectName(QStringLiteral("setupProgress"));
+    m_progress->setAccessibleName(QStringLiteral("Setup progress"));
+    m_progress->setRange(0, progressSteps);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedWidth(90);
+    m_progress->setMaximumHeight(8);
+    progressRow->addWidget(m_progress, 0, Qt::AlignVCenter);
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(1);
+    auto *title =
+        new QLabel(QStringLiteral("Setting up Nubito (one time, about 100 MB)"), m_progressFace);
+    title->setObjectName(QStringLiteral("setupTitle"));
+    QFont medium = title->font();
+    medium.setWeight(QFont::Medium);
+    title->setFont(medium);
+    m_step = new QLabel(m_progressFace);
+    m_step->setObjectName(QStringLiteral("setupStep"));
+    m_step->setPalette(secondaryPalette(palette()));
+    auto *firewall = new QLabel(m_progressFace);
+    firewall->setObjectName(QStringLiteral("setupFirewall"));
+    firewall->setPalette(secondaryPalette(palette()));
+    firewall->setTextFormat(Qt::MarkdownText);
+    firewall->setText(firewallText());
+    firewall->setOpenExternalLinks(true);
+    firewall->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    lines->addWidget(title);
+    lines->addWidget(m_step);
+    lines->addWidget(firewall);
+    progressRow->addLayout(lines, 1);
+
+    // The failure face.
+    m_errorFace = new QWidget(this);
+    auto *errorRow = new QHBoxLayout(m_errorFace);
+    errorRow->setContentsMargins(0, 0, 0, 0);
+    errorRow->setSpacing(10);
+    auto *warning = new QLabel(m_errorFace);
+    warning->setObjectName(QStringLiteral("setupWarningSymbol"));
+    warning->setPixmap(Symbols::icon(QStringLiteral("exclamationmark.triangle.fill"))
+                           .pixmap(QSize(18, 18), devicePixelRatioF()));
+    m_error = new QLabel(m_errorFace);
+    m_error->setObjectName(QStringLiteral("setupError"));
+    m_error->setTextFormat(Qt::PlainText);
+    m_error->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_error->installEventFilter(this);
+    auto *retry = new QPushButton(QStringLiteral("Try Again"), m_errorFace);
+    retry->setObjectName(QStringLiteral("setupRetry"));
+    retry->setToolTip(QStringLiteral("Set up the tools again"));
+    connect(retry, &QPushButton::clicked, &m_engine, &EngineManager::install);
+    errorRow->addWidget(warning, 0, Qt::AlignVCenter);
+    errorRow->addWidget(m_error, 1);
+    errorRow->addWidget(retry, 0, Qt::AlignVCenter);
+
+    outer->addWidget(m_progressFace);
+    outer->addWidget(m_errorFace);
+
+    connect(&engine, &EngineManager::stepChanged, this, &EngineBanner::refresh);
+    connect(&engine, &EngineManager::progressChanged, this, &EngineBanner::refresh);
+    connect(&engine, &EngineManager::errorChanged, this, &EngineBanner::refresh);
+    connect(&engine, &EngineManager::readyChanged, this, &EngineBanner::refresh);
+    refresh();
+}
+
+QString EngineBanner::firewallText()
+{
+    return QStringLiteral("If a firewall such as OpenSnitch asks about yt-dlp, that's expected. "
+                          "[Why?](")
+           + Engine::firewallHelp() + QLatin1Char(')');
+}
+
+void EngineBanner::refresh()
+{
+    setVisible(!m_engine.ready());
+    const auto error = m_engine.error();
+    m_progressFace->setVisible(!error);
+    m_errorFace->setVisible(error.has_value());
+    m_progress->setValue(
+        static_cast<int>(std::lround(std::clamp(m_engine.progress(), 0.0, 1.0) * progressSteps)));
+    m_step->setText(m_engine.step());
+    m_errorText = error.value_or(QString());
+    m_error->setToolTip(m_errorText);
+    showError(m_errorText);
+}
+
+void EngineBanner::showError(const QString &error)
+{
+    m_error->setText(twoLines(error, m_error->font(), m_error->width()));
+}
+
+bool EngineBanner::eventFilter(QObject *watched, QEvent *event)
+{
+    // The error is cut to the width the label has been given.
+    if (watched == m_error && event->type() == QEvent::Resize)
+        showError(m_errorText);
+    return QWidget::eventFilter(watched, event);
+}
+
+void EngineBanner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor accent = palette().color(QPalette::Highlight);
+    accent.setAlphaF(0.10f);
+    painter.fillRect(rect(), accent);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+class Store;
+struct Item;
+
+// The store's list as a Qt model, one row per entry in the store's order. It follows the
+// store's row-by-row announcements, so a change to one entry touches one row only.
+class ItemListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit ItemListModel(Store &store, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // The entry shown in the row; none for a row the model has not caught up with yet.
+    const Item *item(const QModelIndex &index) const;
+    const Item *item(int row) const;
+    Store &store() const { return m_store; }
+
+private:
+    Store &m_store;
+    // The number of rows the views were told of. The store changes its list before it
+    // announces the change, so this lags behind it for the length of one announcement.
+    int m_rows = 0;
+};

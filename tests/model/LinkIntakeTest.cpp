@@ -1,0 +1,196 @@
+#include "Fixtures.h"
+
+#include "model/LinkIntake.h"
+
+#include <QSignalSpy>
+#include <QUrl>
+
+namespace {
+
+class LinkIntakeTest : public Sandbox {
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        hideSystemTools(); // a started download fails at once instead of running
+    }
+};
+
+QString encoded(const QString &link)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(link));
+}
+
+TEST_F(LinkIntakeTest, OpenedAddressesGiveTheirLinkAndStartWish)
+{
+    const QString video =
+        QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=PL1&t=5");
+    const QString prefix = QStringLiteral("nubito://download?url=") + encoded(video);
+    const struct {
+        const char *name;
+        QString address;
+        std::optional<QString> link;
+        bool start;
+    } cases[] = {
+        {"bookmarklet", prefix, video, false},
+        {"start", prefix + QStringLiteral("&start=1"), video, true},
+        {"start first", QStringLiteral("nubito://download?start=1&url=") + encoded(video), video,
+         true},
+        {"start=true", prefix + QStringLiteral("&start=true"), video, false},
+        {"start=0", prefix + QStringLiteral("&start=0"), video, false},
+        {"start without value", prefix + QStringLiteral("&start"), video, false},
+        {"only the first start counts", prefix + QStringLiteral("&start=0&start=1"), video, false},
+        {"two url items", prefix + QStringLiteral("&url=https%3A%2F%2Fexample.com%2Fsecond"), video,
+         false},
+        {"plus stays a plus", QStringLiteral("nubito://download?url=https://a.example/x+y%20z"),
+         QStringLiteral("https://a.example/x+y z"), false},
+        {"link after the scheme", QStringLiteral("nubito://https://youtu.be/dQw4w9WgXcQ"),
+         QStringLiteral("https://youtu.be/dQw4w9WgXcQ"), false},
+        {"link after the scheme with a query",
+         QStringLiteral("nubito://https://www.youtube.com/watch?v=a&start=1"),
+         QStringLiteral("https://www.youtube.com/watch?v=a&start=1"), true},
+        {"no query", QStringLiteral("nubito://download"), std::nullopt, false},
+        {"start without a link", QStringLiteral("nubito://download?start=1"), std::nullopt, false},
+        {"empty url item", QStringLiteral("nubito://download?url=&start=1"), std::nullopt, false},
+        {"upper-case http after the scheme", QStringLiteral("nubito://HTTPS://youtu.be/a"),
+         std::nullopt, false},
+        {"malformed", QStringLiteral("nubito://[::1/?url=https://x.example"), std::nullopt, false},
+    };
+    for (const auto &[name, address, link, start] : cases) {
+        const LinkIntake::OpenRequest request = LinkIntake::read(address);
+        EXPECT_EQ(request.link, link) << name;
+        EXPECT_EQ(request.start, start) << name;
+    }
+}
+
+TEST_F(LinkIntakeTest, HandleOpenFillsTheLinkFieldAndComesToTheFront)
+{
+    auto store = makeStore();
+    QSignalSpy activated(store.get(), &Store::activationRequested);
+    const QString video = QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+
+    store->handleOpen(QStringLiteral("nubito://download?url=") + encoded(video));
+    EXPECT_EQ(store->link(), video);
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_TRUE(store->items().isEmpty());
+
+    // Without a link: only activation; the field keeps what it had.
+    store->handleOpen(QStringLiteral("nubito://download"));
+    EXPECT_EQ(activated.count(), 2);
+    EXPECT_EQ(store->link(), video);
+
+    // The QUrl form reads the same.
+    store->handleOpen(QUrl(QStringLiteral("nubito://download?url=https%3A%2F%2Fyoutu.be%2Fx")));
+    EXPECT_EQ(store->link(), QStringLiteral("https://youtu.be/x"));
+}
+
+TEST_F(LinkIntakeTest, StartDownloadsWithThePreferredPreset)
+{
+    const struct {
+        const char *name;
+        std::optional<QString> quality;
+        std::optional<bool> subtitles;
+        Quality expected;
+        bool expectedSubtitles;
+    } cases[] = {
+        {"no preference", std::nullopt, std::nullopt, Quality::p720, false},
+        {"1080p with subtitles", QStringLiteral("p1080"), true, Quality::p1080, true},
+        {"sound", QStringLiteral("mp3"), std::nullopt, Quality::mp3, false},
+        {"names no preset", QStringLiteral("p999"), std::nullopt, Quality::p720, false},
+    };
+    for (const auto &[name, quality, subtitles, expected, expectedSubtitles] : cases) {
+        preferences->remove(Preferences::Key::quality);
+        preferences->remove(Preferences::Key::subtitles);
+        if (quality)
+            preferences->setString(Preferences::Key::quality, *quality);
+        if (subtitles)
+            preferences->setBoolean(Preferences::Key::subtitles, *subtitles);
+        auto store = makeStore();
+        store->handleOpen(
+            QStringLiteral("nubito://download?url=https%3A%2F%2Fyoutu.be%2Fa&start=1"));
+        ASSERT_EQ(store->items().size(), 1) << name;
+        const Item &queued = store->items().constFirst();
+        EXPECT_EQ(queued.url, QStringLiteral("https://youtu.be/a")) << name;
+        EXPECT_EQ(queued.quality, expected) << name;
+        EXPECT_EQ(queued.subtitles, expectedSubtitles) << name;
+        EXPECT_TRUE(store->link().isEmpty()) << name; // as after pressing Download
+        store->waitForSaves();
+        QFile::remove(dataDir() + QStringLiteral("/downloads.json"));
+    }
+
+    // A link that the download's own checks refuse queues nothing.
+    auto store = makeStore();
+    store->handleOpen(QStringLiteral("nubito://download?url=ftp%3A%2F%2Fexample.com&start=1"));
+    EXPECT_EQ(store->link(), QStringLiteral("ftp://example.com"));
+    EXPECT_TRUE(store->items().isEmpty());
+}
+
+TEST_F(LinkIntakeTest, AFileAddressJoinsTheFileSelection)
+{
+    const QString file = path(QStringLiteral("song.m4a"));
+    writeFile(file, Media::audio());
+    auto store = makeStore();
+    QSignalSpy activated(store.get(), &Store::activationRequested);
+    store->handleOpen(QUrl::fromLocalFile(file).toString());
+    EXPECT_EQ(store->files(), QList<QUrl>{QUrl::fromLocalFile(file)});
+    EXPECT_TRUE(store->link().isEmpty());
+    EXPECT_EQ(activated.count(), 0);
+}
+
+TEST_F(LinkIntakeTest, TheClipboardWatchTakesNewYouTubeLinksOnly)
+{
+    clipboard.content = QStringLiteral("https://youtu.be/atLaunch");
+    auto store = makeStore();
+
+    // (what is copied, what the link field holds before the check, what it holds after)
+    const struct {
+        const char *name;
+        QString copied;
+        QString before;
+        QString after;
+    } steps[] = {
+        {"on the clipboard at launch", QStringLiteral("https://youtu.be/atLaunch"), {}, {}},
+        {"a new YouTube link",
+         QStringLiteral("https://www.youtube.com/watch?v=a"),
+         {},
+         QStringLiteral("https://www.youtube.com/watch?v=a")},
+        {"nothing new, field emptied", QStringLiteral("https://www.youtube.com/watch?v=a"), {}, {}},
+        {"the field holds another link", QStringLiteral("https://youtu.be/b"),
+         QStringLiteral("https://example.com/mine"), QStringLiteral("https://example.com/mine")},
+        {"that copy is not taken later", QStringLiteral("https://youtu.be/b"), {}, {}},
+        {"capitals kept",
+         QStringLiteral("HTTPS://YOUTU.BE/ABCDEF"),
+         {},
+         QStringLiteral("HTTPS://YOUTU.BE/ABCDEF")},
+        {"white space stripped",
+         QStringLiteral("\n  https://youtu.be/c\t\r\n"),
+         {},
+         QStringLiteral("https://youtu.be/c")},
+        {"another site", QStringLiteral("https://vimeo.com/123"), {}, {}},
+        {"domain without a path", QStringLiteral("https://youtube.com"), {}, {}},
+        {"not a web address", QStringLiteral("see youtube.com/watch?v=z"), {}, {}},
+    };
+    for (const auto &[name, copied, before, after] : steps) {
+        store->setLink(before);
+        clipboard.content = copied;
+        store->checkClipboard();
+        EXPECT_EQ(store->link(), after) << name;
+    }
+}
+
+TEST_F(LinkIntakeTest, TheClipboardWatchCanBeSwitchedOff)
+{
+    auto store = makeStore();
+    preferences->setBoolean(Preferences::Key::watchClipboard, false);
+    clipboard.content = QStringLiteral("https://youtu.be/off");
+    store->checkClipboard();
+    EXPECT_TRUE(store->link().isEmpty());
+    EXPECT_TRUE(store->lastClipboard().isEmpty()); // not even read
+
+    // A value that is not a boolean counts as on.
+    preferences->setString(Preferences::Key::watchClipboard, QStringLiteral("sometimes"));
+    store->checkClipboard();
+    EXPECT_EQ(store->link(), QStringLiteral("https://youtu.be/off"));
+}
+
+} // namespace
