@@ -7,8 +7,10 @@
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
 #include "ui/ElidedLabel.h"
+#include "ui/EngineBanner.h"
 #include "ui/FilePreviewRow.h"
 #include "ui/Fonts.h"
+#include "ui/ItemListView.h"
 #include "ui/PreviewRow.h"
 #include "ui/Symbols.h"
 #include "ui/Thumb.h"
@@ -68,6 +70,9 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
+    // The banner shows itself only while the tools are not ready.
+    m_banner = new EngineBanner(m_engine, this);
+    root->addWidget(m_banner);
 
     auto *top = new QWidget(this);
     auto *topLayout = new QVBoxLayout(top);
@@ -370,8 +375,11 @@ QWidget *ContentView::makeEntries()
     column->addStretch(1);
     m_entries->addWidget(m_placeholder);
 
-    m_list = new QWidget(m_entries);
-    m_list->setObjectName(QStringLiteral("list"));
+    m_list = new ItemListView(m_store, &m_network, m_entries);
+    connect(m_list, &ItemListView::extractAudioRequested, this,
+            [this](const QUuid &id) { m_store.extractAudio(id); });
+    connect(m_list, &ItemListView::convertAgainRequested, this,
+            [this](const QUrl &source) { m_store.addFiles({source}); });
     m_entries->addWidget(m_list);
     return m_entries;
 }

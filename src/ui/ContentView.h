@@ -12,9 +12,11 @@
 #include <optional>
 
 class ElidedLabel;
+class EngineBanner;
 class EngineManager;
 class FieldFrame;
 class FilePreviewRow;
+class ItemListView;
 class FolderChooser;
 class LinkButton;
 class PreviewRow;
@@ -100,6 +102,8 @@ private:
     QNetworkAccessManager m_network; // for remote thumbnails
     Quality m_quality = Quality::p720;
 
+    EngineBanner *m_banner = nullptr;
+
     // The link field.
     FieldFrame *m_linkField = nullptr;
     QLabel *m_linkSymbol = nullptr;
@@ -138,7 +142,7 @@ private:
     // The entries.
     QStackedWidget *m_entries = nullptr;
     QWidget *m_placeholder = nullptr;
-    QWidget *m_list = nullptr;
+    ItemListView *m_list = nullptr;
 
     // The footer.
     QLabel *m_folderSymbol = nullptr;

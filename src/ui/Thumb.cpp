@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -123,16 +124,11 @@ void Thumb::finished(QNetworkReply *reply)
 
 namespace {
 
-// One frame of the file as a PNG, read into memory; a null image when there is none.
+// One frame of the file written as a PNG at png; delivers it read into memory, or a null image
+// when there is none.
 QCoro::Task<> takeFrame(QPointer<FileThumb> view, std::shared_ptr<Job> job, QString ffmpeg,
-                        QString file, std::function<void(const QImage &)> deliver)
+                        QString file, QString png, std::function<void(const QImage &)> deliver)
 {
-    QTemporaryFile png(QDir::tempPath() + QStringLiteral("/nubito-thumb-XXXXXX.png"));
-    if (!png.open()) {
-        deliver({});
-        co_return;
-    }
-    png.close();
     const QString scale = QStringLiteral("scale=%1:%2:force_original_aspect_ratio=decrease")
                               .arg(FileThumb::pixelWidth)
                               .arg(FileThumb::pixelHeight);
@@ -153,12 +149,14 @@ QCoro::Task<> takeFrame(QPointer<FileThumb> view, std::shared_ptr<Job> job, QStr
                                 QStringLiteral("image2"),
                                 QStringLiteral("-update"),
                                 QStringLiteral("1"),
-                                png.fileName()};
+                                png};
     auto run = job->run(ffmpeg, arguments);
     const JobResult result = co_await run;
-    if (!view)
+    if (!view) {
+        QFile::remove(png); // a stopped ffmpeg may still have written it
         co_return;
-    deliver(result.status == 0 ? QImage(png.fileName()) : QImage());
+    }
+    deliver(result.status == 0 ? QImage(png) : QImage());
 }
 
 } // namespace
@@ -186,6 +184,7 @@ void FileThumb::cancel()
     ++m_generation; // a run already under way delivers to nobody
     if (const auto job = std::exchange(m_job, nullptr))
         job->stop();
+    m_png.reset(); // removes the picture file now, even if the run never reports back
 }
 
 void FileThumb::load()
@@ -198,14 +197,24 @@ void FileThumb::load()
     const auto ffmpeg = Engine::ffmpeg();
     if (!QFileInfo(path).isFile() || !ffmpeg)
         return;
+    auto png = std::make_unique<QTemporaryFile>(QDir::tempPath()
+                                                + QStringLiteral("/nubito-thumb-XXXXXX.png"));
+    if (!png->open())
+        return;
+    png->close();
+    const QString pngPath = png->fileName();
+    m_png = std::move(png);
     auto job = std::make_shared<Job>();
     m_job = job;
     const quint64 generation = m_generation;
     QPointer<FileThumb> self(this);
-    takeFrame(self, job, *ffmpeg, path, [self, generation](const QImage &image) {
-        if (!self || self->m_generation != generation)
+    takeFrame(self, job, *ffmpeg, path, pngPath, [self, generation, pngPath](const QImage &image) {
+        if (!self || self->m_generation != generation) {
+            QFile::remove(pngPath);
             return;
+        }
         self->m_job.reset();
+        self->m_png.reset();
         self->setImage(image);
         Q_EMIT self->loadFinished();
     });

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Job;
+class QTemporaryFile;
 class QNetworkAccessManager;
 
 // A rounded picture frame: the image scaled to fill it, or the symbol while there is none.
@@ -88,5 +89,6 @@ private:
 
     std::optional<QUrl> m_file;
     std::shared_ptr<Job> m_job;
+    std::unique_ptr<QTemporaryFile> m_png;
     quint64 m_generation = 0;
 };

@@ -114,7 +114,7 @@ void ProminentButton::restyle()
     const QPalette colors = palette();
     const QColor accent = colors.color(QPalette::Highlight);
     const QColor text = colors.color(QPalette::HighlightedText);
-    const QColor disabled = colors.color(QPalette::Button);
+    const QColor disabled = colors.color(QPalette::Button).darker(108);
     const QString sheet =
         QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
                        " padding: 6px 16px; font-weight: 600; }"

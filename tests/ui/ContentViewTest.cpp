@@ -95,7 +95,7 @@ TEST_F(WindowTest, TheListShowsItsPlaceholderAndClearFinishedOnlyForFinishedEntr
 
 TEST_F(WindowTest, TheLinkRowFollowsTheLinkAndThePreset)
 {
-    ASSERT_TRUE(linkSystemTools()) << "needs the system's yt-dlp, ffmpeg and ffprobe";
+    ASSERT_TRUE(useSystemTools()) << "needs the system's yt-dlp, ffmpeg and ffprobe";
     open();
     auto *download = find<QPushButton>(QStringLiteral("download"));
     auto *subtitles = find<QCheckBox>(QStringLiteral("subtitles"));
@@ -197,7 +197,7 @@ TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
 
 TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
 {
-    ASSERT_TRUE(linkSystemTools());
+    ASSERT_TRUE(useSystemTools());
     preferences->setAudioQuality(Quality::small720);
     open();
     const QString song = mediaFile(QStringLiteral("song.m4a"), Media::audio(2.0));
@@ -253,7 +253,7 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
 
 TEST_F(WindowTest, AVideoMadeSmallerHidesTheSoundExtras)
 {
-    ASSERT_TRUE(linkSystemTools());
+    ASSERT_TRUE(useSystemTools());
     preferences->setAudioQuality(Quality::small720);
     open();
     const QString clip = mediaFile(QStringLiteral("clip.mp4"), Media::video(1.0));
@@ -290,7 +290,7 @@ TEST_F(WindowTest, AVideoMadeSmallerHidesTheSoundExtras)
 
 TEST_F(WindowTest, SeveralFilesAreCountedAndNotTrimmed)
 {
-    ASSERT_TRUE(linkSystemTools());
+    ASSERT_TRUE(useSystemTools());
     open();
     const QList<QUrl> files{
         QUrl::fromLocalFile(mediaFile(QStringLiteral("a.m4a"), Media::audio())),
@@ -314,7 +314,7 @@ TEST_F(WindowTest, SeveralFilesAreCountedAndNotTrimmed)
 
 TEST_F(WindowTest, AFileThatCantBeConvertedSaysWhy)
 {
-    ASSERT_TRUE(linkSystemTools());
+    ASSERT_TRUE(useSystemTools());
     open();
     QDir().mkpath(path(QStringLiteral("media")));
     const QString silent = path(QStringLiteral("media/silent.mp4"));
@@ -471,7 +471,7 @@ TEST_F(WindowTest, TypingALinkAndPressingReturnDownloadsIt)
     ASSERT_EQ(store->items().size(), 1);
     EXPECT_EQ(store->link(), QString()) << "the field empties for the next link";
     EXPECT_EQ(find<QStackedWidget>(QStringLiteral("entries"))->currentWidget()->objectName(),
-              QStringLiteral("list"));
+              QStringLiteral("itemList"));
     ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }, 60000));
     const Item &item = store->items().first();
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
@@ -481,7 +481,7 @@ TEST_F(WindowTest, TypingALinkAndPressingReturnDownloadsIt)
 
 TEST_F(WindowTest, DroppingASoundFileAndPressingConvertMakesAnMp3)
 {
-    ASSERT_TRUE(linkSystemTools());
+    ASSERT_TRUE(useSystemTools());
     preferences->setAudioQuality(Quality::mp3);
     open();
     const QString song = mediaFile(QStringLiteral("tune.m4a"), Media::audio(1.0));

@@ -78,7 +78,28 @@ TEST(Thumb, ANewAddressCancelsTheLoadUnderWay)
     QTest::qWait(100);
 }
 
-class FileThumbTest : public Sandbox {};
+// Its own temporary folder, so that what the frames leave behind can be counted.
+class FileThumbTest : public Sandbox {
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        QDir().mkpath(tempDir());
+        m_oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tempDir().toUtf8());
+    }
+    void TearDown() override
+    {
+        qputenv("TMPDIR", m_oldTemp);
+        Sandbox::TearDown();
+    }
+    QString tempDir() const { return path(QStringLiteral("tmp")); }
+    QStringList leftOver() const
+    {
+        return QDir(tempDir()).entryList({QStringLiteral("nubito-thumb-*")}, QDir::Files);
+    }
+    QByteArray m_oldTemp;
+};
 
 TEST_F(FileThumbTest, TakesAFrameOfAVideoAndNothingOfAFileWithoutAPicture)
 {
@@ -112,8 +133,12 @@ TEST_F(FileThumbTest, TakesAFrameOfAVideoAndNothingOfAFileWithoutAPicture)
     QTest::qWait(200);
     EXPECT_FALSE(thumb.hasImage());
 
-    // No temporary pictures are left behind.
-    const QStringList left =
-        QDir(QDir::tempPath()).entryList({QStringLiteral("nubito-thumb-*")}, QDir::Files);
-    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(',')).toStdString();
+    // No temporary pictures are left behind, even by a view that goes away mid-run.
+    EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(QLatin1Char(',')).toStdString();
+    {
+        FileThumb gone(QStringLiteral("film"), QSize(88, 50));
+        gone.setFile(QUrl::fromLocalFile(video));
+        EXPECT_EQ(leftOver().size(), 1);
+    }
+    EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(QLatin1Char(',')).toStdString();
 }

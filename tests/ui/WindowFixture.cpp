@@ -8,6 +8,11 @@ void WindowTest::SetUp()
 {
     Sandbox::SetUp();
     network = std::make_unique<QNetworkAccessManager>();
+    // A setup that the first show starts reaches no one: nothing listens on port 1.
+    for (const char *key :
+         {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+          Preferences::Key::ffmpegSourceOverride})
+        preferences->setString(key, QStringLiteral("http://127.0.0.1:1"));
 }
 
 void WindowTest::TearDown()
@@ -21,13 +26,17 @@ void WindowTest::TearDown()
     Sandbox::TearDown();
 }
 
-bool WindowTest::linkSystemTools()
+bool WindowTest::useSystemTools()
 {
+    // Small scripts that hand over to the system's tools, never links to them: a test that
+    // later writes a stand-in over one replaces the script, not the system's program.
     for (const char *tool : {"yt-dlp", "ffmpeg", "ffprobe"}) {
         const auto found = Engine::installedBySystem(QLatin1String(tool));
         if (!found)
             return false;
-        QFile::link(*found, binDir() + QLatin1Char('/') + QLatin1String(tool));
+        const QString script = binDir() + QLatin1Char('/') + QLatin1String(tool);
+        QFile::remove(script);
+        writeScript(script, "#!/bin/sh\nexec '" + found->toUtf8() + "' \"$@\"\n");
     }
     writeScript(binDir() + QStringLiteral("/deno"), "#!/bin/sh\nexit 0\n");
     return Engine::isInstalled();

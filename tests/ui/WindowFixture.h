@@ -12,14 +12,14 @@
 #include <memory>
 
 // The main window over a sandboxed store and installer. The tools folder holds the system's
-// yt-dlp, ffmpeg and ffprobe, so the installer counts as ready without fetching anything.
+// yt-dlp, ffmpeg and ffprobe when a test asks, so the installer counts as ready without fetching.
 class WindowTest : public Sandbox {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Links the system's tools into the tools folder; false when one is missing.
-    bool linkSystemTools();
+    // Puts scripts that run the system's tools into the tools folder; false when one is missing.
+    bool useSystemTools();
     // Writes downloads.json with these entries before the store is made.
     void writeList(const QList<Item> &items);
     // Makes the store, the installer and the window, shows it and lets the first show run.
