@@ -56,6 +56,7 @@ NubitoApp::NubitoApp()
 
     m_window = std::make_unique<MainWindow>(*m_store, *m_engineManager, m_folderChooser);
     m_window->installEventFilter(this);
+    connect(m_store.get(), &Store::activationRequested, this, &NubitoApp::activate);
     connect(m_window.get(), &MainWindow::aboutRequested, this,
             [this] { openWindow(QStringLiteral("about")); });
 
@@ -194,8 +195,8 @@ QWidget *NubitoApp::makeWindow(const QString &identifier)
         return window;
     }
     if (identifier == QLatin1String("settings")) {
-        auto *window = new SettingsView(m_preferences, m_engineManager.get(), *m_updates,
-                                        m_folderChooser);
+        auto *window =
+            new SettingsView(m_preferences, m_engineManager.get(), *m_updates, m_folderChooser);
         window->setWindowFlag(Qt::Window);
         return window;
     }
