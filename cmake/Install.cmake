@@ -59,8 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${NUBITO_BUILD_NUMBER})
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip) # fast to make; the program is small
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins, libqcoro6core0, libqcoro6network0, libssl3, unzip, ffmpeg")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, xdg-utils")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins, libqt6svg6, libqcoro6core0, libqcoro6network0, libssl3, unzip, ffmpeg")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, xdg-utils, qt6-wayland")
 find_program(NUBITO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NUBITO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # adds the exact C and C++ library versions
