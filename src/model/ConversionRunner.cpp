@@ -2,38 +2,331 @@
 // the results go, the command line, the progress report and the completion.
 #include "model/Store.h"
 
-#include "convert/ClipTime.h"
+#include "convert/MediaInfo.h"
+#include "engine/Box.h"
 #include "engine/Engine.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
 
-void Store::extract(Quality, bool)
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+
+#include <charconv>
+#include <cmath>
+
+#include <unistd.h>
+
+namespace {
+
+// The shortest text that reads back as the same number, whole numbers with ".0": "90.0",
+// "12.5". Never in exponent form, which ffmpeg's time options don't take.
+QString seconds(double value)
 {
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
 }
 
-void Store::extractAudio(const QUuid &)
+QString fileSize(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return QLocale().formattedDataSize(info.size(), 1, QLocale::DataSizeSIFormat);
 }
 
-QString Store::saveFolder(const QUrl &) const
+bool isWritableFolder(const QString &folder)
 {
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+// "speed=  12.7x" → "12× speed"; none for "speed=N/A" and other unreadable values.
+std::optional<QString> speedText(QStringView value)
+{
+    bool ok = false;
+    const double factor = value.chopped(value.isEmpty() ? 0 : 1).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(factor) || factor <= 0)
+        return std::nullopt;
+    if (factor >= 10)
+        return QString::number(static_cast<qint64>(std::min(factor, 1e15)))
+               + QStringLiteral("× speed");
+    return QString::asprintf("%.1f× speed", factor);
+}
+
+} // namespace
+
+void Store::extract(Quality quality, bool evenLoudness)
+{
+    if (m_selection.files.isEmpty() || trim().problem)
+        return;
+    std::optional<QString> chosenFolder;
+    if (preferences().askWhere()) {
+        const QString start = saveFolder(m_selection.files.constFirst());
+        chosenFolder =
+            m_context.folderChooser
+                ? m_context.folderChooser->chooseFolder(start, QStringLiteral("Save Here"))
+                : std::nullopt;
+        if (!chosenFolder || chosenFolder->isEmpty())
+            return;
+    }
+    // The folder chooser ran an event loop: read the choice and its times as they are now.
+    const QList<QUrl> files = m_selection.files;
+    const Trim times = trim();
+    if (files.isEmpty() || times.problem)
+        return;
+
+    const bool sound = Qualities::isAudio(quality);
+    for (const QUrl &file : files) {
+        const QFileInfo source(file.toLocalFile());
+        Item item;
+        item.url = QUrl::fromLocalFile(source.absoluteFilePath()).toString(QUrl::FullyEncoded);
+        item.title = source.completeBaseName();
+        item.quality = quality;
+        item.folder = chosenFolder ? *chosenFolder : saveFolder(file);
+        if (sound) {
+            item.evenLoudness = evenLoudness;
+            item.trimStart = times.start;
+            item.trimEnd = times.end;
+        }
+        insertItem(0, std::move(item));
+    }
+    setFiles({});
+    save();
+    pump();
+}
+
+void Store::extractAudio(const QUuid &id)
+{
+    const Item *entry = item(id);
+    if (!entry)
+        return;
+    const QList<QUrl> files = entry->existingFiles();
+    if (files.isEmpty())
+        return;
+    const Quality last = preferences().audioQuality();
+    if (last == Quality::small1080 || last == Quality::small720)
+        preferences().setAudioQuality(Quality::original);
+    addFiles(files);
+}
+
+QString Store::saveFolder(const QUrl &source) const
+{
+    const QString beside = QFileInfo(source.toLocalFile()).absolutePath();
+    if (preferences().saveBeside() && isWritableFolder(beside))
+        return beside;
     return folder();
 }
 
-QString Store::uniquePath(const QString &, const QString &, const QString &, const QSet<QString> &)
+QString Store::uniquePath(const QString &folder, const QString &name, const QString &ext,
+                          const QSet<QString> &reserved)
 {
-    return {};
+    QString base = name;
+    base.replace(QLatin1Char('/'), QLatin1Char('-'));
+    base.replace(QLatin1Char(':'), QLatin1Char('-'));
+    const QDir dir(folder);
+    for (qint64 n = 1;; ++n) {
+        const QString candidate =
+            dir.absoluteFilePath(base + (n > 1 ? QLatin1Char(' ') + QString::number(n) : QString())
+                                 + QLatin1Char('.') + ext);
+        const QFileInfo info(candidate);
+        // A dangling link counts as taken: ffmpeg would write through it.
+        if (!info.exists() && !info.isSymLink() && !reserved.contains(candidate))
+            return candidate;
+    }
 }
 
 void Store::startExtract(const QUuid &id)
 {
-    update(id, [](Item &item) {
-        item.state = Item::State::failed;
-        item.detail = QStringLiteral("This version of Nubito can't convert local files.");
+    const Item *entry = item(id);
+    // A run that failed at once may have run the queue already, which started this entry.
+    if (!entry || !entry->sourceURL() || entry->state != Item::State::queued)
+        return;
+    const auto ffmpeg = Engine::ffmpeg();
+    if (!ffmpeg) {
+        update(id, [](Item &i) {
+            i.state = Item::State::failed;
+            i.detail = QStringLiteral(
+                "Nubito is still setting up. Wait for that to finish, then try again.");
+        });
+        return;
+    }
+    if (entry->filePath) {
+        // Left by a run that didn't end normally.
+        QFile::remove(*entry->filePath);
+    }
+    update(id, [](Item &i) {
+        i.filePath.reset();
+        i.state = Item::State::downloading;
+        i.progress = 0;
+        i.detail = QStringLiteral("Starting…");
     });
+    auto job = std::make_shared<Job>();
+    m_jobs.insert(id, job);
+    runExtract(id, std::move(job), *ffmpeg);
 }
 
-QCoro::Task<> Store::runExtract(QUuid, std::shared_ptr<Job>, QString)
+QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmpeg)
 {
-    co_return;
+    QPointer<Store> self(this);
+    const Item entry = *item(id);
+    const QString source = entry.sourceURL()->toLocalFile();
+    const bool loud = entry.evenLoudness.value_or(false);
+    const double start = entry.trimStart.value_or(0);
+    const std::optional<double> end = entry.trimEnd;
+
+    // This run's own: a newer run of the entry (resumed while this one was ending) decides.
+    const auto current = [&] { return self && self->m_jobs.value(id) == job; };
+    const auto failBefore = [&](const QString &reason) {
+        if (!current()) {
+            if (self)
+                pump();
+            return;
+        }
+        m_jobs.remove(id);
+        update(id, [&](Item &i) {
+            i.state = Item::State::failed;
+            i.detail = reason;
+        });
+        pump();
+    };
+
+    if (!QFileInfo::exists(source)) {
+        failBefore(QStringLiteral("The original file was moved or deleted."));
+        co_return;
+    }
+    auto probing = MediaInfo::probe(source);
+    const std::optional<MediaInfo> info = co_await probing;
+    if (!self)
+        co_return;
+    if (!info) {
+        failBefore(QStringLiteral("Couldn't read that file. It may not be video or audio."));
+        co_return;
+    }
+    if (const auto problem = info->problem(entry.quality)) {
+        failBefore(*problem);
+        co_return;
+    }
+    if (!item(id) || job->stoppedByUser()) {
+        if (current())
+            m_jobs.remove(id);
+        pump();
+        co_return;
+    }
+
+    QString output;
+    QString ext;
+    QStringList presetArgs;
+    const bool sound = !Qualities::shrinkHeight(entry.quality);
+    if (const auto height = Qualities::shrinkHeight(entry.quality)) {
+        ext = QStringLiteral("mp4");
+        output = uniquePath(entry.folder, entry.title + QStringLiteral(" (%1p)").arg(*height), ext,
+                            m_reservedOutputs);
+        presetArgs = MediaInfo::shrinkArgs(*info, *height);
+    } else {
+        const ConversionPlan plan = info->plan(entry.quality, loud);
+        ext = plan.ext;
+        output = uniquePath(entry.folder, entry.title, ext, m_reservedOutputs);
+        presetArgs << QStringLiteral("-map") << QStringLiteral("0:a:0")
+                   << QStringLiteral("-map_metadata") << QStringLiteral("0") << plan.args;
+        if (ext == QLatin1String("m4a"))
+            presetArgs << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+    }
+    // Held until this run ends, so that a conversion starting meanwhile picks another name.
+    m_reservedOutputs.insert(output);
+    update(id, [&](Item &i) { i.filePath = output; });
+    save(); // so that a run cut off by a crash still has its partial output deleted later
+
+    std::optional<double> effectiveEnd = end;
+    if (end && info->duration)
+        effectiveEnd = std::min(*end, *info->duration);
+
+    QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
+                          QStringLiteral("-loglevel"), QStringLiteral("error")};
+    if (start > 0)
+        arguments << QStringLiteral("-ss") << seconds(start);
+    arguments << QStringLiteral("-i") << source;
+    if (effectiveEnd)
+        arguments << QStringLiteral("-t") << seconds(*effectiveEnd - start);
+    arguments << presetArgs;
+    arguments << QStringLiteral("-progress") << QStringLiteral("pipe:1")
+              << QStringLiteral("-nostats") << QStringLiteral("-n") << output;
+
+    const double span = (effectiveEnd ? *effectiveEnd : info->duration.value_or(0)) - start;
+    Box<QString> speed;
+
+    Job::LineHandler onLine = [self, id, span, speed](const QString &line) {
+        if (!self)
+            return;
+        const auto row = self->index(id);
+        if (!row)
+            return;
+        if (line.startsWith(QLatin1String("speed="))) {
+            if (auto text = speedText(QStringView(line).mid(6)))
+                speed.value() = std::move(*text);
+        } else if (line.startsWith(QLatin1String("out_time_us=")) && span > 0) {
+            bool ok = false;
+            const double micros = QStringView(line).mid(12).toDouble(&ok);
+            if (!ok || !std::isfinite(micros))
+                return;
+            const double fraction = std::clamp(micros / 1'000'000 / span, 0.0, 1.0);
+            Item &i = self->m_items[*row];
+            i.progress = fraction;
+            i.detail = QString::number(static_cast<int>(fraction * 100)) + QLatin1Char('%');
+            if (!speed.value().isEmpty())
+                i.detail += QStringLiteral(" · ") + speed.value();
+            Q_EMIT self->itemChanged(*row);
+        }
+    };
+    auto run = job->run(ffmpeg, arguments, false, std::move(onLine));
+    const JobResult result = co_await run;
+    if (!self)
+        co_return; // the store went away while ffmpeg ran
+    m_reservedOutputs.remove(output);
+
+    const bool ok = result.status == 0 && !job->stoppedByUser();
+    // -n refuses a name that something else took meanwhile: that file isn't this run's.
+    const bool outputTaken = result.error.contains(QLatin1String("already exists"));
+    if (!ok && !outputTaken)
+        QFile::remove(output); // a failure to delete leaves the file; nothing else to do
+    if (!current()) {
+        pump();
+        co_return;
+    }
+    m_jobs.remove(id);
+    update(id, [&](Item &i) {
+        if (job->stoppedByUser()) {
+            i.filePath.reset();
+            if (i.state == Item::State::downloading) {
+                i.state = Item::State::paused;
+                i.detail = QStringLiteral("Stopped");
+            }
+            return;
+        }
+        if (result.status != 0) {
+            i.filePath.reset();
+            i.state = Item::State::failed;
+            i.detail = sound ? QStringLiteral("Couldn't convert the sound")
+                             : QStringLiteral("Couldn't make the video smaller");
+            i.detail +=
+                result.error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + result.error;
+            return;
+        }
+        i.state = Item::State::done;
+        i.progress = 1;
+        i.detail = QStringLiteral("Finished · ") + ext.toUpper();
+        if (const QString size = fileSize(output); !size.isEmpty())
+            i.detail += QStringLiteral(" · ") + size;
+        if (!sound) {
+            if (const QString was = fileSize(source); !was.isEmpty())
+                i.detail += QStringLiteral(" (was ") + was + QLatin1Char(')');
+        }
+    });
+    pump();
 }

@@ -1,0 +1,662 @@
+#include "convert/ClipTime.h"
+
+#include "Fixtures.h"
+#include "SampleMedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using SampleMedia::Kind;
+
+namespace {
+
+// What Debian's ffprobe says of a result: its streams and its length.
+struct Result {
+    QJsonArray streams;
+    double duration = 0;
+
+    QJsonObject sound() const
+    {
+        for (const QJsonValue stream : streams) {
+            if (stream[QLatin1String("codec_type")] == QLatin1String("audio"))
+                return stream.toObject();
+        }
+        return {};
+    }
+    QJsonObject video(bool cover) const
+    {
+        for (const QJsonValue stream : streams) {
+            if (stream[QLatin1String("codec_type")] == QLatin1String("video")
+                && (stream[QLatin1String("disposition")][QLatin1String("attached_pic")].toInt()
+                    == 1)
+                       == cover)
+                return stream.toObject();
+        }
+        return {};
+    }
+};
+
+Result inspect(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                   QStringLiteral("format=duration:stream=codec_type,codec_name,codec_tag_string,"
+                                  "width,height,sample_rate,bits_per_raw_sample:stream_"
+                                  "disposition=attached_pic"),
+                   QStringLiteral("-of"), QStringLiteral("json"), file});
+    ffprobe.waitForFinished(60000);
+    const QJsonObject report = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    return {report[QLatin1String("streams")].toArray(),
+            report[QLatin1String("format")][QLatin1String("duration")].toString().toDouble()};
+}
+
+QString size(const QString &file)
+{
+    return QLocale().formattedDataSize(QFileInfo(file).size(), 1, QLocale::DataSizeSIFormat);
+}
+
+} // namespace
+
+// Conversions through the store with Debian's ffmpeg and ffprobe, unless a test puts a stand-in
+// ffmpeg in the tools folder.
+class Conversion : public Sandbox {
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        if (!Engine::installedBySystem(QStringLiteral("ffmpeg"))
+            || !Engine::installedBySystem(QStringLiteral("ffprobe")))
+            GTEST_SKIP() << "ffmpeg and ffprobe are not installed on this machine";
+        store = makeStore();
+    }
+
+    // A copy of a sample in the sandbox's folder of sources.
+    QUrl sample(Kind kind, const QString &name)
+    {
+        const QString file = path(QStringLiteral("sources/") + name);
+        QDir().mkpath(QFileInfo(file).path());
+        const QString made = SampleMedia::path(kind);
+        EXPECT_FALSE(made.isEmpty());
+        QFile::copy(made, file);
+        return QUrl::fromLocalFile(file);
+    }
+
+    // Chooses the files, types the trim times and converts; the new entries' ids, newest first.
+    QList<QUrl> choose(const QList<QUrl> &files, const QString &start = {}, const QString &end = {})
+    {
+        EXPECT_TRUE(store->addFiles(files));
+        if (!start.isEmpty() || !end.isEmpty()) {
+            // The start is checked against the probed length.
+            EXPECT_TRUE(waitUntil([&] { return store->fileInfo() || store->fileError(); }));
+            store->setTrimming(true);
+            store->setTrimStart(start);
+            store->setTrimEnd(end);
+        }
+        return files;
+    }
+    QUuid convert(const QUrl &file, Quality quality, bool loud = false, const QString &start = {},
+                  const QString &end = {})
+    {
+        choose({file}, start, end);
+        store->extract(quality, loud);
+        return store->items().isEmpty() ? QUuid() : store->items().constFirst().id;
+    }
+    bool allEnded(int milliseconds = 60000)
+    {
+        return waitUntil(
+            [&] {
+                return std::none_of(store->items().cbegin(), store->items().cend(),
+                                    [&](const Item &i) { return i.isActive(); });
+            },
+            milliseconds);
+    }
+    const Item &entry(const QUuid &id) const { return *store->item(id); }
+
+    // A stand-in ffmpeg: records its arguments, then runs the given shell lines with $out set
+    // to the output path.
+    void standInFfmpeg(const QByteArray &lines)
+    {
+        writeScript(binDir() + QStringLiteral("/ffmpeg"),
+                    "#!/bin/sh\nfor a; do printf '%s\\0' \"$a\"; done > '"
+                        + path(QStringLiteral("ffmpeg-args")).toUtf8() + "'\nfor out; do :; done\n"
+                        + lines);
+    }
+    QStringList ffmpegArguments() const
+    {
+        QStringList args =
+            QString::fromUtf8(readFile(path(QStringLiteral("ffmpeg-args")))).split(QChar(0));
+        args.removeLast();
+        return args;
+    }
+
+    std::unique_ptr<Store> store;
+};
+
+TEST_F(Conversion, EveryPresetConvertsRealFiles)
+{
+    struct Case {
+        Kind kind;
+        Quality quality;
+        bool loud;
+        const char *ext;
+        const char *codec;
+        int rate = 0;          // 0: not checked
+        const char *bits = ""; // bits_per_raw_sample, "" not checked
+        bool cover = false;
+    };
+    const QList<Case> cases{
+        {Kind::mp3WithCover, Quality::original, false, "mp3", "mp3", 44100, "", true},
+        {Kind::mp3WithCover, Quality::m4a, false, "m4a", "aac", 44100, "", true},
+        {Kind::mp3WithCover, Quality::flac, false, "flac", "flac", 44100, "16", true},
+        {Kind::mp3WithCover, Quality::wav, false, "wav", "pcm_s16le"},
+        {Kind::aac, Quality::original, false, "m4a", "aac"},
+        {Kind::aac, Quality::mp3, false, "mp3", "mp3"},
+        {Kind::alac, Quality::original, false, "m4a", "alac"},
+        {Kind::alac, Quality::m4a, false, "m4a", "alac"},
+        {Kind::opus, Quality::original, false, "opus", "opus"},
+        {Kind::opus, Quality::mp3, false, "mp3", "mp3"},
+        {Kind::vorbis, Quality::original, false, "ogg", "vorbis"},
+        {Kind::vorbis, Quality::wav, false, "wav", "pcm_s16le"},
+        {Kind::flac16, Quality::original, false, "flac", "flac", 44100, "16"},
+        {Kind::flac24, Quality::original, false, "flac", "flac", 96000, "24"},
+        {Kind::flac24, Quality::wav, false, "wav", "pcm_s24le", 96000},
+        {Kind::flac24, Quality::m4a, false, "m4a", "aac"},
+        {Kind::wav16, Quality::original, false, "wav", "pcm_s16le"},
+        {Kind::wav16, Quality::flac, false, "flac", "flac", 44100, "16"},
+        {Kind::wav24, Quality::original, false, "wav", "pcm_s24le", 48000},
+        {Kind::wav24, Quality::flac, false, "flac", "flac", 48000, "24"},
+        {Kind::aiff, Quality::original, false, "m4a", "aac"},
+        {Kind::aiff, Quality::wav, false, "wav", "pcm_s16le"},
+        {Kind::ac3, Quality::original, false, "ac3", "ac3"},
+        {Kind::eac3, Quality::original, false, "eac3", "eac3"},
+        {Kind::video720, Quality::original, false, "m4a", "aac"},
+        {Kind::portrait, Quality::mp3, false, "mp3", "mp3"},
+        // Evening the loudness re-encodes at the rate the plan names.
+        {Kind::flac24, Quality::mp3, true, "mp3", "mp3", 48000},
+        {Kind::flac24, Quality::flac, true, "flac", "flac", 96000, "24"},
+        {Kind::opus, Quality::original, true, "opus", "opus", 48000},
+        {Kind::aac, Quality::m4a, true, "m4a", "aac", 44100},
+        {Kind::eac3, Quality::original, true, "eac3", "eac3", 48000},
+    };
+    QList<QUuid> ids;
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        const QString name = QStringLiteral("case %1.").arg(i) + SampleMedia::extension(c.kind);
+        ids.append(convert(sample(c.kind, name), c.quality, c.loud));
+    }
+    ASSERT_TRUE(allEnded(120000));
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        const Item &item = entry(ids[i]);
+        SCOPED_TRACE(item.title.toStdString() + " with "
+                     + Qualities::rawValue(c.quality).toStdString());
+        ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        ASSERT_TRUE(item.filePath);
+        EXPECT_EQ(
+            *item.filePath,
+            QDir(downloadsDir()).filePath(item.title + QLatin1Char('.') + QLatin1String(c.ext)));
+        EXPECT_EQ(item.detail, QStringLiteral("Finished · ") + QString::fromLatin1(c.ext).toUpper()
+                                   + QStringLiteral(" · ") + size(*item.filePath));
+        EXPECT_EQ(item.progress, 1);
+        const Result result = inspect(*item.filePath);
+        EXPECT_EQ(result.sound()[QLatin1String("codec_name")], QLatin1String(c.codec));
+        if (c.rate) {
+            EXPECT_EQ(result.sound()[QLatin1String("sample_rate")], QString::number(c.rate));
+        }
+        if (*c.bits) {
+            EXPECT_EQ(result.sound()[QLatin1String("bits_per_raw_sample")], QLatin1String(c.bits));
+        }
+        EXPECT_EQ(!result.video(true).isEmpty(), c.cover);
+        EXPECT_TRUE(result.video(false).isEmpty());
+        EXPECT_NEAR(result.duration, c.kind == Kind::video720 || c.kind == Kind::portrait ? 1 : 2,
+                    0.2);
+    }
+}
+
+TEST_F(Conversion, SmallerVideoIsHevcNoTallerThanAsked)
+{
+    const QUuid id =
+        convert(sample(Kind::video720, QStringLiteral("Holiday.mp4")), Quality::small720);
+    const QUuid silent =
+        convert(sample(Kind::silentVideo, QStringLiteral("Silent.mp4")), Quality::small1080);
+    ASSERT_TRUE(allEnded(120000));
+    const Item &item = entry(id);
+    ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(*item.filePath, QDir(downloadsDir()).filePath(QStringLiteral("Holiday (720p).mp4")));
+    EXPECT_EQ(item.detail,
+              QStringLiteral("Finished · MP4 · ") + size(*item.filePath) + QStringLiteral(" (was ")
+                  + size(path(QStringLiteral("sources/Holiday.mp4"))) + QLatin1Char(')'));
+    const Result result = inspect(*item.filePath);
+    const QJsonObject video = result.video(false);
+    EXPECT_EQ(video[QLatin1String("codec_name")], QLatin1String("hevc"));
+    EXPECT_EQ(video[QLatin1String("codec_tag_string")], QLatin1String("hvc1"));
+    EXPECT_LE(video[QLatin1String("height")].toInt(), 720);
+    EXPECT_GT(video[QLatin1String("height")].toInt(), 0);
+    EXPECT_EQ(result.sound()[QLatin1String("codec_name")], QLatin1String("aac"));
+
+    const Item &quiet = entry(silent);
+    ASSERT_EQ(quiet.state, Item::State::done) << quiet.detail.toStdString();
+    EXPECT_EQ(QFileInfo(*quiet.filePath).fileName(), QStringLiteral("Silent (1080p).mp4"));
+    const Result small = inspect(*quiet.filePath);
+    EXPECT_EQ(small.video(false)[QLatin1String("height")].toInt(), 240); // never enlarged
+    EXPECT_TRUE(small.sound().isEmpty());
+}
+
+TEST_F(Conversion, TrimKeepsTheStretch)
+{
+    const QUrl file = sample(Kind::twoMinutes, QStringLiteral("talk.wav"));
+    const QUuid middle =
+        convert(file, Quality::flac, false, QStringLiteral("0:30"), QStringLiteral("1:30"));
+    // An end past the file is cut to the file's end.
+    const QUuid tail =
+        convert(file, Quality::flac, false, QStringLiteral("1:00"), QStringLiteral("9:00"));
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(middle).trimStart, 30);
+    EXPECT_EQ(entry(middle).trimEnd, 90);
+    ASSERT_EQ(entry(middle).state, Item::State::done) << entry(middle).detail.toStdString();
+    EXPECT_NEAR(inspect(*entry(middle).filePath).duration, 60, 0.1);
+    ASSERT_EQ(entry(tail).state, Item::State::done) << entry(tail).detail.toStdString();
+    EXPECT_NEAR(inspect(*entry(tail).filePath).duration, 60, 0.1);
+    EXPECT_EQ(QFileInfo(*entry(tail).filePath).fileName(), QStringLiteral("talk 2.flac"));
+}
+
+TEST_F(Conversion, EntriesFromTheChoice)
+{
+    const QUrl first = sample(Kind::wav16, QStringLiteral("first.take.wav"));
+    const QUrl second = sample(Kind::aac, QStringLiteral("second.m4a"));
+    ASSERT_TRUE(store->addFiles({first, second}));
+    store->setTrimming(true);
+    store->setTrimStart(QStringLiteral("1:75")); // ignored with two files
+    store->extract(Quality::mp3, true);
+    ASSERT_EQ(store->items().size(), 2);
+    EXPECT_TRUE(store->files().isEmpty());
+    EXPECT_FALSE(store->trimming());
+    const Item &top = store->items()[0];
+    const Item &bottom = store->items()[1];
+    EXPECT_EQ(top.title, QStringLiteral("second"));
+    EXPECT_EQ(bottom.title, QStringLiteral("first.take"));
+    EXPECT_EQ(bottom.url, first.toString(QUrl::FullyEncoded));
+    EXPECT_TRUE(bottom.isLocal());
+    EXPECT_EQ(bottom.folder, downloadsDir());
+    EXPECT_EQ(bottom.quality, Quality::mp3);
+    EXPECT_EQ(bottom.evenLoudness, true);
+    EXPECT_FALSE(bottom.trimStart);
+    EXPECT_FALSE(bottom.subtitles);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(QFileInfo(*store->items()[0].filePath).fileName(), QStringLiteral("second.mp3"));
+    EXPECT_EQ(QFileInfo(*store->items()[1].filePath).fileName(), QStringLiteral("first.take.mp3"));
+
+    // A video preset takes no times and no loudness choice.
+    const QUrl video = sample(Kind::video720, QStringLiteral("v.mp4"));
+    choose({video}, QStringLiteral("0:00.2"), QStringLiteral("0:00.5"));
+    standInFfmpeg("exit 0\n");
+    store->extract(Quality::small720, true);
+    EXPECT_FALSE(store->items()[0].evenLoudness);
+    EXPECT_FALSE(store->items()[0].trimStart);
+    EXPECT_FALSE(store->items()[0].trimEnd);
+    ASSERT_TRUE(allEnded());
+    EXPECT_FALSE(ffmpegArguments().contains(QStringLiteral("-ss")));
+    // Without a result file the finished text has no size.
+    EXPECT_EQ(store->items()[0].detail, QStringLiteral("Finished · MP4 (was ")
+                                            + size(video.toLocalFile()) + QLatin1Char(')'));
+
+    // Nothing happens without files, or with a trim problem.
+    store->extract(Quality::mp3, false);
+    EXPECT_EQ(store->items().size(), 3);
+    choose({first}, QStringLiteral("2:00"), QStringLiteral("1:00"));
+    store->extract(Quality::mp3, false);
+    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->files(), QList<QUrl>{first});
+}
+
+TEST_F(Conversion, AskWhereAndTwoEntriesRacingForOneName)
+{
+    preferences->setAskWhere(true);
+    preferences->setSaveBeside(true);
+    const QUrl a = sample(Kind::wav16, QStringLiteral("one/song.wav"));
+    const QUrl b = sample(Kind::wav16, QStringLiteral("two/song.wav"));
+    choose({a, b}, QStringLiteral("0:01"));
+
+    // Cancelled: nothing made, the choice and its fields stay.
+    store->extract(Quality::mp3, false);
+    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_EQ(store->files(), (QList<QUrl>{a, b}));
+    EXPECT_EQ(store->trimStart(), QStringLiteral("0:01"));
+    ASSERT_EQ(folderChooser.asked.size(), 1);
+    EXPECT_EQ(folderChooser.asked[0],
+              qMakePair(path(QStringLiteral("sources/one")), QStringLiteral("Save Here")));
+
+    // Both results go to one folder under one name: each gets a name of its own, and both
+    // finish, though both chose a name before either ffmpeg had made its file.
+    const QString out = path(QStringLiteral("out"));
+    QDir().mkpath(out);
+    folderChooser.answer = out;
+    store->extract(Quality::mp3, false);
+    ASSERT_EQ(store->items().size(), 2);
+    ASSERT_TRUE(allEnded());
+    QStringList names;
+    for (const Item &item : store->items()) {
+        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        EXPECT_EQ(item.folder, out);
+        names.append(QFileInfo(item.filePath.value_or(QString())).fileName());
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("song 2.mp3"), QStringLiteral("song.mp3")}));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), names);
+    for (const QString &name : names)
+        EXPECT_GT(inspect(QDir(out).filePath(name)).duration, 1.5);
+}
+
+TEST_F(Conversion, BesideTheSourceNeverOverwritesIt)
+{
+    preferences->setSaveBeside(true);
+    const QUrl talk = sample(Kind::aac, QStringLiteral("talk.m4a"));
+    const QByteArray before = readFile(talk.toLocalFile());
+    const QUuid id = convert(talk, Quality::original);
+    ASSERT_TRUE(allEnded());
+    ASSERT_EQ(entry(id).state, Item::State::done) << entry(id).detail.toStdString();
+    EXPECT_EQ(*entry(id).filePath, path(QStringLiteral("sources/talk 2.m4a")));
+    EXPECT_EQ(readFile(talk.toLocalFile()), before);
+    EXPECT_EQ(store->saveFolder(talk), path(QStringLiteral("sources")));
+    preferences->setSaveBeside(false);
+    EXPECT_EQ(store->saveFolder(talk), downloadsDir());
+}
+
+TEST(UniquePath, FindsAFreeName)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const auto at = [&](const QString &name) -> QString {
+        return folder + QLatin1Char('/') + name;
+    };
+    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("AC/DC: Live"), QStringLiteral("mp3")),
+              at(QStringLiteral("AC-DC- Live.mp3")));
+    writeFile(at(QStringLiteral("song.mp3")), "x");
+    QDir().mkpath(at(QStringLiteral("song 2.mp3")));
+    QFile::link(at(QStringLiteral("nowhere")), at(QStringLiteral("song 3.mp3"))); // dangling
+    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3")),
+              at(QStringLiteral("song 4.mp3")));
+    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3"),
+                                {at(QStringLiteral("song 4.mp3"))}),
+              at(QStringLiteral("song 5.mp3")));
+    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("flac")),
+              at(QStringLiteral("song.flac")));
+}
+
+TEST_F(Conversion, FailuresSayWhy)
+{
+    // Three chosen: the last waits for a free slot, and its source goes meanwhile.
+    const QUrl a = sample(Kind::wav16, QStringLiteral("a.wav"));
+    const QUrl b = sample(Kind::wav16, QStringLiteral("b.wav"));
+    const QUrl c = sample(Kind::wav16, QStringLiteral("c.wav"));
+    choose({a, b, c});
+    store->extract(Quality::flac, false);
+    ASSERT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->items()[0].state, Item::State::queued);
+    const QUuid moved = store->items()[0].id;
+    QFile::remove(c.toLocalFile());
+
+    const QUuid noVideo = convert(sample(Kind::wav16, QStringLiteral("d.wav")), Quality::small720);
+    const QUuid noSound = convert(sample(Kind::silentVideo, QStringLiteral("e.mp4")), Quality::mp3);
+    const QUuid notMedia =
+        convert(sample(Kind::textAsMp4, QStringLiteral("f.mp4")), Quality::original);
+    preferences->setFolder(path(QStringLiteral("missing/folder")));
+    const QUuid noFolder = convert(sample(Kind::wav16, QStringLiteral("g.wav")), Quality::mp3);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(moved).state, Item::State::failed);
+    EXPECT_EQ(entry(moved).detail, QStringLiteral("The original file was moved or deleted."));
+    EXPECT_EQ(entry(noVideo).detail, QStringLiteral("This file has no video to make smaller."));
+    EXPECT_EQ(entry(noSound).detail, QStringLiteral("This file has no sound to extract."));
+    EXPECT_EQ(entry(notMedia).detail,
+              QStringLiteral("Couldn't read that file. It may not be video or audio."));
+    EXPECT_EQ(entry(noFolder).state, Item::State::failed);
+    EXPECT_TRUE(entry(noFolder).detail.startsWith(QStringLiteral("Couldn't convert the sound: ")))
+        << entry(noFolder).detail.toStdString();
+    EXPECT_TRUE(entry(noFolder).detail.contains(QStringLiteral("missing/folder")))
+        << entry(noFolder).detail.toStdString();
+    EXPECT_FALSE(entry(noFolder).filePath);
+    for (const QUuid &id : {moved, noVideo, noSound, notMedia})
+        EXPECT_FALSE(entry(id).filePath);
+    EXPECT_FALSE(store->isRunning(noFolder));
+
+    // Without ffmpeg the entry waits for the setup.
+    preferences->setFolder(downloadsDir());
+    hideSystemTools();
+    const QUuid noTool = convert(a, Quality::mp3);
+    EXPECT_EQ(entry(noTool).state, Item::State::failed);
+    EXPECT_EQ(
+        entry(noTool).detail,
+        QStringLiteral("Nubito is still setting up. Wait for that to finish, then try again."));
+}
+
+TEST_F(Conversion, FfmpegFailingLeavesNoPartialOutput)
+{
+    const QUrl song = sample(Kind::wav16, QStringLiteral("song.wav"));
+    const QUrl video = sample(Kind::video720, QStringLiteral("clip.mp4"));
+    struct Case {
+        QUrl file;
+        Quality quality;
+        QByteArray script;
+        const char *detail;
+    };
+    const QList<Case> cases{
+        {song, Quality::mp3,
+         "printf 'partial' > \"$out\"\necho 'first line' >&2\necho 'Conversion failed!' >&2\nexit "
+         "1\n",
+         "Couldn't convert the sound: Conversion failed!"},
+        {song, Quality::mp3, "printf 'partial' > \"$out\"\nexit 1\n",
+         "Couldn't convert the sound."},
+        {video, Quality::small1080, "printf 'partial' > \"$out\"\necho 'Killed' >&2\nkill -9 $$\n",
+         "Couldn't make the video smaller: Killed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.detail);
+        standInFfmpeg(c.script);
+        const QUuid id = convert(c.file, c.quality);
+        ASSERT_TRUE(allEnded());
+        EXPECT_EQ(entry(id).state, Item::State::failed);
+        EXPECT_EQ(entry(id).detail, QLatin1String(c.detail));
+        EXPECT_FALSE(entry(id).filePath);
+        EXPECT_TRUE(QDir(downloadsDir()).isEmpty())
+            << QDir(downloadsDir()).entryList().join(QLatin1Char(' ')).toStdString();
+    }
+    // A file that appeared under the chosen name meanwhile is not this run's to delete.
+    standInFfmpeg("printf 'theirs' > \"$out\"\necho \"File '$out' already exists. Exiting.\" >&2\n"
+                  "exit 1\n");
+    const QUuid id = convert(song, Quality::mp3);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(id).state, Item::State::failed);
+    EXPECT_EQ(readFile(path(QStringLiteral("Downloads/song.mp3"))), "theirs");
+}
+
+TEST_F(Conversion, CommandLineAndProgress)
+{
+    const QUrl file = sample(Kind::twoMinutes, QStringLiteral("-talk \"one\" 'two'\nthree.wav"));
+    standInFfmpeg("printf 'out_time_us=15000000\\nspeed=2.3x\\nout_time_us=30000000\\n"
+                  "speed=N/A\\nout_time_us=45000000\\nspeed=  12.7x\\nout_time_us=N/A\\n"
+                  "out_time_us=90000000\\nprogress=end\\n'\nprintf 'done' > \"$out\"\n");
+    QStringList details;
+    QObject::connect(store.get(), &Store::itemChanged,
+                     [&](int row) { details.append(store->items()[row].detail); });
+    const QUuid id =
+        convert(file, Quality::mp3, false, QStringLiteral("0:30"), QStringLiteral("1:30"));
+    ASSERT_TRUE(allEnded());
+    const QString output =
+        QDir(downloadsDir()).filePath(QStringLiteral("-talk \"one\" 'two'\nthree.mp3"));
+    EXPECT_EQ(ffmpegArguments(), QStringList({QStringLiteral("-hide_banner"),
+                                              QStringLiteral("-nostdin"),
+                                              QStringLiteral("-loglevel"),
+                                              QStringLiteral("error"),
+                                              QStringLiteral("-ss"),
+                                              QStringLiteral("30.0"),
+                                              QStringLiteral("-i"),
+                                              file.toLocalFile(),
+                                              QStringLiteral("-t"),
+                                              QStringLiteral("60.0"),
+                                              QStringLiteral("-map"),
+                                              QStringLiteral("0:a:0"),
+                                              QStringLiteral("-map_metadata"),
+                                              QStringLiteral("0"),
+                                              QStringLiteral("-c:a"),
+                                              QStringLiteral("libmp3lame"),
+                                              QStringLiteral("-q:a"),
+                                              QStringLiteral("0"),
+                                              QStringLiteral("-progress"),
+                                              QStringLiteral("pipe:1"),
+                                              QStringLiteral("-nostats"),
+                                              QStringLiteral("-n"),
+                                              output}));
+    details.removeDuplicates();
+    EXPECT_EQ(details,
+              (QStringList{QStringLiteral("Starting…"), QStringLiteral("25%"),
+                           QStringLiteral("50% · 2.3× speed"), QStringLiteral("75% · 2.3× speed"),
+                           QStringLiteral("100% · 12× speed"),
+                           QStringLiteral("Finished · MP3 · ") + size(output)}));
+    EXPECT_EQ(entry(id).progress, 1);
+
+    // Fractions of a second, an end alone, an end past the file, and m4a's own flags.
+    struct Case {
+        const char *start;
+        const char *end;
+        Quality quality;
+        QStringList expected; // between the fixed options and the progress options
+    };
+    const QString source = file.toLocalFile();
+    const QList<Case> cases{
+        {"12.5",
+         "",
+         Quality::wav,
+         {QStringLiteral("-ss"), QStringLiteral("12.5"), QStringLiteral("-i"), source,
+          QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-map_metadata"),
+          QStringLiteral("0"), QStringLiteral("-c:a"), QStringLiteral("copy")}},
+        {"",
+         "0:45",
+         Quality::m4a,
+         {QStringLiteral("-i"), source, QStringLiteral("-t"), QStringLiteral("45.0"),
+          QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-map_metadata"),
+          QStringLiteral("0"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+          QStringLiteral("-b:a"), QStringLiteral("256k"), QStringLiteral("-movflags"),
+          QStringLiteral("+faststart")}},
+        {"1:00.25",
+         "59:00",
+         Quality::wav,
+         {QStringLiteral("-ss"), QStringLiteral("60.25"), QStringLiteral("-i"), source,
+          QStringLiteral("-t"), QStringLiteral("59.75"), QStringLiteral("-map"),
+          QStringLiteral("0:a:0"), QStringLiteral("-map_metadata"), QStringLiteral("0"),
+          QStringLiteral("-c:a"), QStringLiteral("copy")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.start);
+        standInFfmpeg("exit 0\n");
+        convert(file, c.quality, false, QLatin1String(c.start), QLatin1String(c.end));
+        ASSERT_TRUE(allEnded());
+        const QStringList args = ffmpegArguments();
+        ASSERT_GT(args.size(), 9);
+        EXPECT_EQ(args.mid(4, args.size() - 9), c.expected);
+    }
+}
+
+TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
+{
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    standInFfmpeg("printf 'partial' > \"$out\"\nprintf 'out_time_us=1000000\\n'\nexec sleep 30\n");
+    const QUuid id = convert(file, Quality::mp3);
+    ASSERT_TRUE(waitUntil([&] { return entry(id).detail == QStringLiteral("50%"); }));
+    const QString partial = QDir(downloadsDir()).filePath(QStringLiteral("song.mp3"));
+    EXPECT_EQ(entry(id).filePath, partial);
+    EXPECT_TRUE(QFile::exists(partial));
+
+    store->pause(id);
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(id); }));
+    EXPECT_EQ(entry(id).state, Item::State::paused);
+    EXPECT_EQ(entry(id).detail, QStringLiteral("Paused"));
+    EXPECT_FALSE(entry(id).filePath);
+    EXPECT_FALSE(QFile::exists(partial));
+
+    // Resumed with the real ffmpeg: from the start, to a whole result.
+    QFile::remove(binDir() + QStringLiteral("/ffmpeg"));
+    store->resume(id);
+    EXPECT_EQ(entry(id).state, Item::State::downloading);
+    EXPECT_EQ(entry(id).progress, 0);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(id).state, Item::State::done) << entry(id).detail.toStdString();
+    EXPECT_EQ(entry(id).filePath, partial);
+    EXPECT_NEAR(inspect(partial).duration, 2, 0.1);
+
+    // Stopped when quitting: "Stopped", and the output goes too.
+    standInFfmpeg("printf 'partial' > \"$out\"\nprintf 'out_time_us=1000000\\n'\nexec sleep 30\n");
+    const QUuid quit = convert(file, Quality::mp3);
+    ASSERT_TRUE(waitUntil([&] { return entry(quit).detail == QStringLiteral("50%"); }));
+    const QString second = *entry(quit).filePath;
+    EXPECT_EQ(second, QDir(downloadsDir()).filePath(QStringLiteral("song 2.mp3")));
+    store->stopAll();
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(quit); }));
+    EXPECT_EQ(entry(quit).state, Item::State::paused);
+    EXPECT_EQ(entry(quit).detail, QStringLiteral("Stopped"));
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_TRUE(QFile::exists(partial)); // the finished result of the first run stays
+}
+
+TEST_F(Conversion, ALeftoverOutputIsDeletedBeforeARunStartsOver)
+{
+    // As a crash leaves it: restored paused, its partial output still named.
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    const QString leftover = QDir(downloadsDir()).filePath(QStringLiteral("song.mp3"));
+    writeFile(leftover, "partial");
+    Item item;
+    item.url = file.toString(QUrl::FullyEncoded);
+    item.title = QStringLiteral("song");
+    item.quality = Quality::mp3;
+    item.folder = downloadsDir();
+    item.state = Item::State::downloading;
+    item.filePath = leftover;
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
+    store = makeStore();
+    store->resume(item.id);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(item.id).state, Item::State::done) << entry(item.id).detail.toStdString();
+    EXPECT_EQ(entry(item.id).filePath, leftover);
+    EXPECT_NEAR(inspect(leftover).duration, 2, 0.1);
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files), QStringList{QStringLiteral("song.mp3")});
+}
+
+TEST_F(Conversion, AwkwardFileNames)
+{
+    // Quotes, a newline, spaces and a leading dash reach ffmpeg as one argument.
+    const QUrl odd = sample(Kind::wav16, QStringLiteral("-y \"quoted\" 'single'\nnext: line.wav"));
+    const QUuid id = convert(odd, Quality::mp3);
+    ASSERT_TRUE(allEnded());
+    ASSERT_EQ(entry(id).state, Item::State::done) << entry(id).detail.toStdString();
+    EXPECT_EQ(QFileInfo(*entry(id).filePath).fileName(),
+              QStringLiteral("-y \"quoted\" 'single'\nnext- line.mp3"));
+    EXPECT_NEAR(inspect(*entry(id).filePath).duration, 2, 0.1);
+
+    // A name that is not UTF-8 can't be named back to the system: refused, not mangled.
+    const QByteArray raw = QFile::encodeName(path(QStringLiteral("sources/"))) + "bad\xff\xfe.wav";
+    const QByteArray bytes = readFile(SampleMedia::path(Kind::wav16));
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size());
+    ::close(fd);
+    const QUrl bad = QUrl::fromLocalFile(QFile::decodeName(raw));
+    ASSERT_TRUE(store->addFiles({bad}));
+    ASSERT_TRUE(waitUntil([&] { return store->fileInfo() || store->fileError(); }));
+    EXPECT_EQ(store->fileError(),
+              QStringLiteral("Couldn't read that file. It may not be video or audio."));
+    store->extract(Quality::mp3, false);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(store->items()[0].detail, QStringLiteral("The original file was moved or deleted."));
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files).size(), 1);
+    ::unlink(raw.constData()); // Qt can't name it to clean the sandbox up
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Real media files made with ffmpeg's lavfi sources, a second or two each, made once and kept
+// in the temporary folder under a name that changes with the way they are made.
+namespace SampleMedia {
+
+enum class Kind {
+    mp3WithCover, // MP3 with a 64 × 64 JPEG cover as an attached picture, 44.1 kHz
+    aac,          // AAC in .m4a, 44.1 kHz
+    alac,         // ALAC in .m4a
+    opus,         // Opus, 48 kHz
+    vorbis,       // Vorbis in .ogg
+    flac16,       // 16-bit FLAC, 44.1 kHz
+    flac24,       // 24-bit FLAC, 96 kHz
+    wav16,        // 16-bit WAV
+    wav24,        // 24-bit WAV, 48 kHz
+    aiff,         // big-endian 16-bit PCM in .aiff
+    ac3,
+    eac3,
+    video720,    // 1280 × 720 H.264 with AAC sound
+    portrait,    // 360 × 640 H.264 with AAC sound
+    silentVideo, // 320 × 240 H.264 without sound
+    textAsMp4,   // a text file named .mp4
+    twoMinutes,  // two minutes of 8 kHz mono 16-bit WAV
+    tenMinutes,  // ten minutes of 44.1 kHz stereo 16-bit WAV
+};
+
+// The file's path; empty when ffmpeg could not make it.
+QString path(Kind kind);
+// The file name extension of a kind, without the dot.
+QString extension(Kind kind);
+
+} // namespace SampleMedia
