@@ -49,6 +49,9 @@ protected:
     void SetUp() override
     {
         Sandbox::SetUp();
+        const auto ffprobe = Engine::installedBySystem(QStringLiteral("ffprobe"));
+        if (!ffprobe)
+            GTEST_SKIP() << "ffprobe is not installed on this machine";
         hideSystemTools();
         // Runs until stopped and notes which link was told to stop.
         installStandInYtdlp("#!/bin/sh\n"
@@ -58,6 +61,28 @@ protected:
                             + "${last##*/}\"; exit 143' TERM\n"
                               "echo 'PROG|40.0%|1.00KiB/s|00:04|NA|NA|NA'\n"
                               "while :; do sleep 0.05; done\n");
+        // The conversion: the real ffprobe reads the file, a stand-in ffmpeg runs until stopped.
+        // A script rather than a link, so that nothing written here can reach the system's copy.
+        writeScript(binDir() + QStringLiteral("/ffprobe"),
+                    "#!/bin/sh\nexec \"" + ffprobe->toUtf8() + "\" \"$@\"\n");
+        writeScript(binDir() + QStringLiteral("/ffmpeg"),
+                    "#!/bin/sh\n"
+                    "trap 'touch \""
+                        + path(QStringLiteral("stopped-song")).toUtf8()
+                        + "\"; exit 255' TERM\n"
+                          "touch \""
+                        + path(QStringLiteral("started-song")).toUtf8()
+                        + "\"\n"
+                          "while :; do sleep 0.05; done\n");
+    }
+
+    QUuid convert(Store &store)
+    {
+        const QString song = path(QStringLiteral("song.m4a"));
+        writeFile(song, Media::audio(1.0));
+        EXPECT_TRUE(store.addFiles({QUrl::fromLocalFile(song)}));
+        store.extract(Quality::mp3, false);
+        return store.items().first().id;
     }
 
     QUuid download(Store &store, const QString &name)
@@ -89,15 +114,14 @@ TEST_F(QuitConfirmationTest, NothingRunningQuitsWithoutAsking)
     EXPECT_FALSE(seen.shown);
 }
 
-// Two downloads stand in for a download and a conversion: both are running entries alike.
 TEST_F(QuitConfirmationTest, CancelChangesNothingAndQuitPausesAndSavesBoth)
 {
     auto store = makeStore();
     const QUuid a = download(*store, QStringLiteral("a"));
-    const QUuid b = download(*store, QStringLiteral("b"));
+    const QUuid b = convert(*store);
     ASSERT_TRUE(waitUntil([&] {
         return store->item(a)->detail.startsWith(QStringLiteral("40%"))
-               && store->item(b)->detail.startsWith(QStringLiteral("40%"));
+               && QFile::exists(path(QStringLiteral("started-song")));
     }));
     const QList<Item> before = store->items();
 
@@ -112,7 +136,7 @@ TEST_F(QuitConfirmationTest, CancelChangesNothingAndQuitPausesAndSavesBoth)
     EXPECT_EQ(store->items(), before);
     QTest::qWait(100);
     EXPECT_TRUE(store->isRunning(a) && store->isRunning(b));
-    EXPECT_FALSE(stopped(QStringLiteral("a")) || stopped(QStringLiteral("b")));
+    EXPECT_FALSE(stopped(QStringLiteral("a")) || stopped(QStringLiteral("song")));
 
     AlertAnswer quit(QStringLiteral("Quit"));
     EXPECT_TRUE(QuitConfirmation::confirm(*store, nullptr));
@@ -126,6 +150,6 @@ TEST_F(QuitConfirmationTest, CancelChangesNothingAndQuitPausesAndSavesBoth)
         EXPECT_EQ(item.detail, QStringLiteral("Paused — press ▶︎ to resume"));
     }
     EXPECT_TRUE(waitUntil([&] {
-        return stopped(QStringLiteral("a")) && stopped(QStringLiteral("b"));
+        return stopped(QStringLiteral("a")) && stopped(QStringLiteral("song"));
     })) << "both processes were asked to end";
 }
