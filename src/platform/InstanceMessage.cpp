@@ -22,7 +22,8 @@ bool isAccepted(const QUrl &url)
     if (isNubitoLink(url))
         return true;
     // A file on this computer, named by its full path; a remote host is not a local file.
-    return url.isLocalFile() && url.host().isEmpty() && QDir::isAbsolutePath(url.toLocalFile());
+    return url.isLocalFile() && url.host().isEmpty() && !url.hasQuery() && !url.hasFragment()
+           && QDir::isAbsolutePath(url.toLocalFile());
 }
 
 QByteArray encode(const QList<QUrl> &urls)
@@ -82,8 +83,10 @@ Reading decode(QByteArrayView data)
             if (byte <= 0x20 || byte >= 0x7f)
                 return invalid();
         }
-        const QUrl url = QUrl::fromEncoded(entry.toByteArray(), QUrl::StrictMode);
-        if (!isAccepted(url))
+        // Read back from its own encoding, so that both sides hold the same form of the URL.
+        const QUrl read = QUrl::fromEncoded(entry.toByteArray(), QUrl::StrictMode);
+        const QUrl url = QUrl::fromEncoded(read.toEncoded(QUrl::FullyEncoded), QUrl::StrictMode);
+        if (!read.isValid() || !isAccepted(url))
             return invalid();
         reading.urls.append(url);
     }

@@ -49,6 +49,7 @@ TEST(InstanceMessage, AnythingElseIsRefused)
         {"a web link", "NUBITO 1\nhttps://example.com/\n\n"},
         {"a relative file", "NUBITO 1\nfile:a.mp3\n\n"},
         {"a remote file", "NUBITO 1\nfile://elsewhere/a.mp3\n\n"},
+        {"a file with a fragment", "NUBITO 1\nfile:///a.mp3#x\n\n"},
         {"raw spaces", "NUBITO 1\nfile:///a b.mp3\n\n"},
         {"raw non-ASCII", "NUBITO 1\nfile:///\xc3\xa9.mp3\n\n"},
         {"a NUL byte", QByteArray("NUBITO 1\nnubito://x\0\n\n", 22)},
