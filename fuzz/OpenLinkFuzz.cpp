@@ -1,21 +1,22 @@
-// Reads arbitrary bytes as an opened address and as clipboard text.
+// An address the application is asked to open, and clipboard text: reading never crashes,
+// and what it reads keeps the link and start rules.
+#include "FuzzSupport.h"
+
 #include "model/LinkIntake.h"
 
 #include <QString>
 
-#include <cstdint>
-#include <cstdlib>
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text = QString::fromUtf8(fuzzInput(data, size));
     const LinkIntake::OpenRequest request = LinkIntake::read(text);
     // A start wish never comes without a link, and a link is never empty.
-    if (request.start && !request.link)
-        std::abort();
-    if (request.link && request.link->isEmpty())
-        std::abort();
-    (void)LinkIntake::isWatchedLink(text.trimmed());
+    FUZZ_CHECK(!request.start || request.link);
+    FUZZ_CHECK(!request.link || !request.link->isEmpty());
+    // Only a query's "url" item gives a link that does not begin with "http".
+    FUZZ_CHECK(!request.link || request.link->startsWith(QLatin1String("http"))
+               || text.contains(QLatin1Char('?')));
+    if (LinkIntake::isWatchedLink(text.trimmed()))
+        FUZZ_CHECK(text.trimmed().toLower().startsWith(QLatin1String("http")));
     return 0;
 }

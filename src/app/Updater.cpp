@@ -3,14 +3,49 @@
 #include "BuildConfig.h"
 #include "platform/Preferences.h"
 
-#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 
 #include <algorithm>
+#include <coroutine>
 #include <limits>
+
+namespace {
+
+// Waits for a reply to finish and resumes at once when it does, or when the reply is
+// destroyed: a check cut short by the updater's end must not stay suspended on an event
+// that will never be delivered.
+class ReplyFinished {
+public:
+    explicit ReplyFinished(QNetworkReply *reply) : m_reply(reply) {}
+
+    bool await_ready() const { return !m_reply || m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        m_waiting = waiting;
+        m_finished = QObject::connect(m_reply, &QNetworkReply::finished, [this] { resume(); });
+        m_destroyed = QObject::connect(m_reply, &QObject::destroyed, [this] { resume(); });
+    }
+    void await_resume() const {}
+
+private:
+    void resume()
+    {
+        QObject::disconnect(m_finished);
+        QObject::disconnect(m_destroyed);
+        if (auto waiting = std::exchange(m_waiting, {}))
+            waiting.resume();
+    }
+
+    QNetworkReply *m_reply;
+    std::coroutine_handle<> m_waiting;
+    QMetaObject::Connection m_finished;
+    QMetaObject::Connection m_destroyed;
+};
+
+} // namespace
 
 struct Updater::Fetched {
     QList<AppcastItem> items;
@@ -206,8 +241,7 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
             reply->abort();
         }
     });
-    auto finished = qCoro(reply.data()).waitForFinished();
-    co_await finished;
+    co_await ReplyFinished(reply.data());
 
     Fetched fetched;
     if (!reply) {

@@ -31,6 +31,13 @@ QString freshUuid()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
+// Qt numbers the failures of the network and of a proxy below 200, those of the content and
+// the protocol above.
+bool isConnectionFailure(QNetworkReply::NetworkError error)
+{
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
 // Where a reply's bytes go while it runs, and why it was cut short, if it was.
 struct Transfer {
     QPointer<QNetworkReply> reply;
@@ -62,6 +69,10 @@ struct Transfer {
         if (reply->error() == QNetworkReply::OperationCanceledError)
             return EngineFailure::described(
                 QStringLiteral("The request timed out.")); // the transfer time-out
+        // No HTTP answer at all (another scheme through an override) and no failure of the
+        // connection itself: what came is not the download.
+        if (!status.isValid() && !isConnectionFailure(reply->error()))
+            return EngineError::badDownload(label);
         return EngineFailure::described(reply->errorString());
     }
 
@@ -352,21 +363,33 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QStr
     if (!file.open())
         co_return EngineFailure::described(file.errorString());
     Transfer transfer(m_network.get(request(url)));
-    connect(transfer.reply, &QIODevice::readyRead, transfer.reply, [&transfer, &file] {
-        const QByteArray chunk = transfer.reply->readAll();
-        if (transfer.abortReason.isEmpty() && file.write(chunk) != chunk.size()) {
-            transfer.abortReason = file.errorString();
-            transfer.reply->abort();
-        }
-    });
+    bool tooLarge = false;
+    const qint64 limit = m_options.downloadLimit;
+    connect(transfer.reply, &QIODevice::readyRead, transfer.reply,
+            [&transfer, &file, &tooLarge, limit] {
+                const QByteArray chunk = transfer.reply->readAll();
+                if (!transfer.abortReason.isEmpty() || tooLarge)
+                    return;
+                if (file.pos() + chunk.size() > limit) {
+                    tooLarge = true;
+                    transfer.reply->abort();
+                } else if (file.write(chunk) != chunk.size()) {
+                    transfer.abortReason = file.errorString();
+                    transfer.reply->abort();
+                }
+            });
     QNetworkReply *reply = transfer.reply;
     auto finished = qCoro(reply).waitForFinished();
     co_await finished;
     if (!transfer.reply)
         co_return EngineFailure::described(QStringLiteral("The connection was closed."));
+    if (tooLarge)
+        co_return EngineError::badDownload(label); // too large to be what was asked for
     if (!transfer.succeeded())
         co_return transfer.failure(label);
     const QByteArray rest = transfer.reply->readAll();
+    if (file.pos() + rest.size() > limit)
+        co_return EngineError::badDownload(label);
     if (file.write(rest) != rest.size() || !file.flush())
         co_return EngineFailure::described(file.errorString());
     QFile::remove(destination); // a failure shows in the rename

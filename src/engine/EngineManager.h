@@ -31,6 +31,8 @@ struct EngineManagerOptions {
     std::function<double()> clock;
     // Checksum files are small; a larger answer is not one.
     qint64 dataLimit = qint64(16) * 1024 * 1024;
+    // No real tool comes near this size; a broken mirror must not fill the disk.
+    qint64 downloadLimit = qint64(1) << 30;
 };
 
 // Downloads yt-dlp, deno, ffmpeg and ffprobe, verifies each, and only when all have passed

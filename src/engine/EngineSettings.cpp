@@ -5,6 +5,8 @@
 #include "engine/Job.h"
 #include "platform/Preferences.h"
 
+#include <QPointer>
+
 EngineSettings::EngineSettings(Preferences &preferences, EngineManager *manager,
                                ToolUpdates::Clock clock, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_manager(manager), m_clock(std::move(clock))
@@ -41,11 +43,16 @@ void EngineSettings::reinstall()
 QCoro::Task<> EngineSettings::runUpdate(QString ytdlp)
 {
     QPointer<EngineSettings> self(this);
+    // The attempt is recorded even when the settings window has gone meanwhile, so that the
+    // weekly update doesn't follow at once.
+    QPointer<Preferences> preferences(&m_preferences);
+    const ToolUpdates::Clock clock = m_clock;
     auto selfUpdate = ToolUpdates::selfUpdate(std::move(ytdlp));
     co_await selfUpdate;
+    if (preferences)
+        preferences->setLastEngineUpdate(clock());
     if (!self)
         co_return;
-    m_preferences.setLastEngineUpdate(m_clock());
     auto load = loadVersion();
     co_await load;
     if (!self)

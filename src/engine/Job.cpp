@@ -2,6 +2,7 @@
 
 #include "engine/Box.h"
 #include "engine/Engine.h"
+#include "engine/LineSplitter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,7 +10,6 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
-#include <bit>
 #include <cerrno>
 #include <coroutine>
 #include <csignal>
@@ -19,9 +19,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,97 +88,6 @@ struct Job::Control {
     }
 };
 
-namespace {
-
-// The position of the first CR or LF in data[from, size), or size. Sixteen bytes at a time
-// where the processor allows, since progress lines can arrive by the million.
-qsizetype findLineEnd(const char *data, qsizetype from, qsizetype size)
-{
-    qsizetype p = from;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (; size - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + p));
-        const int ends =
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-        if (ends != 0)
-            return p + std::countr_zero(static_cast<unsigned>(ends));
-    }
-#endif
-    for (; p < size; ++p) {
-        if (data[p] == '\n' || data[p] == '\r')
-            return p;
-    }
-    return size;
-}
-
-// Writes size bytes of plain ASCII to out as UTF-16, which is also their UTF-8 decoding; false
-// as soon as a byte is not ASCII.
-bool widenAscii(const char *in, qsizetype size, char16_t *out)
-{
-#if defined(__SSE2__)
-    if (size >= 16) {
-        const auto widenSixteen = [in, out](qsizetype at) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
-            if (_mm_movemask_epi8(bytes) != 0)
-                return false;
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(bytes, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8),
-                             _mm_unpackhi_epi8(bytes, zero));
-            return true;
-        };
-        for (qsizetype i = 0; i < size - 16; i += 16) {
-            if (!widenSixteen(i))
-                return false;
-        }
-        return widenSixteen(size - 16); // the last sixteen, overlapping those before
-    }
-#endif
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(in[i]);
-        if (byte >= 0x80)
-            return false;
-        out[i] = byte;
-    }
-    return true;
-}
-
-} // namespace
-
-void LineSplitter::feed(const char *data, qsizetype size,
-                        const std::function<void(const QString &)> &onLine)
-{
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = findLineEnd(data, start, size);
-        if (end == size)
-            break;
-        const qsizetype length = end - start;
-        if (!m_tail.isEmpty()) {
-            m_tail.append(data + start, length);
-            onLine(QString::fromUtf8(m_tail));
-            m_tail.clear();
-        } else if (length > 0) {
-            // Keeps the capacity, unless the handler kept the last line.
-            m_line.resize(length);
-            if (widenAscii(data + start, length, reinterpret_cast<char16_t *>(m_line.data())))
-                onLine(m_line);
-            else
-                onLine(QString::fromUtf8(data + start, length));
-        }
-        start = end + 1;
-    }
-    if (start < size)
-        m_tail.append(data + start, size - start);
-}
-
-void LineSplitter::feed(const char *data, qsizetype size, QStringList &lines)
-{
-    feed(data, size, [&lines](const QString &line) { lines.append(line); });
-}
-
 Job::Job() : m_control(std::make_shared<Control>())
 {
 }
@@ -220,6 +126,7 @@ struct RunState {
     LineSplitter splitter;
     QList<QByteArray> chunks; // read but not yet cut into lines
     bool delivering = false;
+    bool ended = false; // the result came while lines were still being handed on
     JobResult result;
     std::coroutine_handle<> waiter;
 };
@@ -238,6 +145,17 @@ void deliver(RunState &state, QByteArray bytes)
         state.splitter.feed(chunk.constData(), chunk.size(), state.onLine);
     }
     state.delivering = false;
+    if (std::exchange(state.ended, false))
+        state.waiter.resume(); // every line is out: now the result
+}
+
+// Hands the result back on the main thread, after every line.
+void resumeWithResult(const std::shared_ptr<RunState> &state)
+{
+    if (state->delivering)
+        state->ended = true; // deliver resumes once the lines in hand are out
+    else
+        state->waiter.resume();
 }
 
 // Runs on the first worker: launches the process, reads standard output, waits for the rest.
@@ -246,7 +164,7 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     QObject *receiver = mainThreadReceiver();
     auto finish = [&] {
         QMetaObject::invokeMethod(
-            receiver, [state] { state->waiter.resume(); }, Qt::QueuedConnection);
+            receiver, [state] { resumeWithResult(state); }, Qt::QueuedConnection);
     };
 
     int out[2];
@@ -364,15 +282,24 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         control->exited = true;
     }
     int wstatus = 0;
-    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    pid_t reaped = -1;
+    while ((reaped = ::waitpid(pid, &wstatus, 0)) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(wstatus))
-        state->result.status = WEXITSTATUS(wstatus);
-    else if (WIFSIGNALED(wstatus))
-        state->result.status = WTERMSIG(wstatus);
-    else
-        state->result.status = -1;
+    const int waitError = reaped == pid ? 0 : errno;
     state->result.error = Job::errorLine(standardError.value());
+    if (waitError != 0) {
+        // Without its exit status the run can't count as a success.
+        state->result.status = -1;
+        state->result.error = QStringLiteral("Couldn't learn how %1 ended (%2).")
+                                  .arg(QFileInfo(state->executable).fileName(),
+                                       QString::fromLocal8Bit(std::strerror(waitError)));
+    } else if (WIFEXITED(wstatus)) {
+        state->result.status = WEXITSTATUS(wstatus);
+    } else if (WIFSIGNALED(wstatus)) {
+        state->result.status = WTERMSIG(wstatus);
+    } else {
+        state->result.status = -1;
+    }
     finish();
 }
 
@@ -412,8 +339,7 @@ QCoro::Task<JobResult> Job::run(QString executable, QStringList arguments, bool 
     state->environment = childEnvironment();
     state->collect = collect;
     state->onLine = std::move(onLine);
-    // A named awaiter: GCC 12 destroys some temporaries of a co_await expression twice.
-    RunAwaiter awaiter{state, m_control};
+    RunAwaiter awaiter{state, m_control}; // named, as Job.h explains
     co_await awaiter;
     co_return std::move(state->result);
 }

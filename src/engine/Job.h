@@ -14,24 +14,16 @@ struct JobResult {
     QString error;     // one line of standard error, or why the program didn't start
 };
 
-// Cuts a byte stream into lines at every CR and every LF; empty lines are dropped. Lines are
-// decoded as UTF-8, each invalid sequence becoming U+FFFD.
-class LineSplitter {
-public:
-    // Calls onLine with each complete line of data, in order; an unfinished tail waits for the
-    // next feed. Plain ASCII lines reuse one string, so a million progress lines cost no
-    // million allocations: a handler that keeps a line shares it, and the next line then gets
-    // a string of its own.
-    void feed(const char *data, qsizetype size, const std::function<void(const QString &)> &onLine);
-    // Appends the complete lines of data to lines; an unfinished tail waits for the next feed.
-    void feed(const char *data, qsizetype size, QStringList &lines);
-
-private:
-    QByteArray m_tail;
-    QString m_line;
-};
-
 // One child process, run once, read line by line.
+//
+// Two rules for the coroutines of Nubito, which all meet here first:
+// - A task is kept in a named local before it is awaited (auto run = job.run(…); co_await
+//   run;), never awaited as a temporary: GCC 12 destroys some temporaries of a co_await
+//   expression twice.
+// - A task may be started and dropped (store.start runs a download that way): a QCoro task
+//   runs at once, and when its Task object goes away first, the coroutine goes on by itself
+//   and frees its frame when it ends. What it touches afterwards it must check is still
+//   there (a QPointer to its object).
 class Job {
 public:
     using LineHandler = std::function<void(const QString &)>;

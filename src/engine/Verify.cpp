@@ -210,6 +210,9 @@ bool checkSignature(const QString &program, const CodeSigning &signing)
     // Only the anchor is trusted: no default paths, no system store. The S/MIME purpose that
     // CMS would check by default is replaced; code-signing use is checked below instead.
     X509_STORE_set_purpose(store.get(), X509_PURPOSE_ANY);
+    // A program signed last year stays valid after its signer's certificate has expired:
+    // the chain, the code-signing use and the team decide, not today's date.
+    X509_STORE_set_flags(store.get(), X509_V_FLAG_NO_CHECK_TIME);
 
     static const char nothing = 0; // an empty program still needs a readable buffer
     const BioPtr contentBio(content.size() > 0

@@ -35,7 +35,7 @@ public:
         }
         void await_resume() const noexcept {}
     };
-    // Keep the awaiter in a named local: GCC 12 mishandles some temporaries of co_await.
+    // Kept in a named local before it is awaited, as Job.h explains.
     Awaiter wait() { return Awaiter{this}; }
 
 private:

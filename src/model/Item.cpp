@@ -92,35 +92,41 @@ public:
         m_out += "\":";
         m_separator = '\0';
     }
+    // As UTF-8 straight from the UTF-16, escaped as JSON needs and no further.
     void string(const QString &text)
     {
         separate();
-        const QByteArray utf8 = text.toUtf8();
-        m_out += '"';
-        static constexpr char hex[] = "0123456789ABCDEF";
-        qsizetype plain = 0; // the start of bytes that need no escape
-        for (qsizetype i = 0; i < utf8.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(utf8[i]);
-            if (byte >= 0x20 && byte != '"' && byte != '\\')
-                continue;
-            m_out.append(utf8.constData() + plain, i - plain);
-            plain = i + 1;
-            switch (byte) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\b': m_out += "\\b"; break;
-            case '\f': m_out += "\\f"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
-            default:
-                m_out += "\\u00";
-                m_out += hex[byte >> 4];
-                m_out += hex[byte & 0xF];
+        const qsizetype start = m_out.size();
+        m_out.resize(start + text.size() * 6 + 2); // the most one UTF-16 unit can take
+        char *out = m_out.data() + start;
+        *out++ = '"';
+        const auto *in = reinterpret_cast<const char16_t *>(text.constData());
+        const char16_t *const end = in + text.size();
+        while (in < end) {
+            const char16_t c = *in++;
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+                *out++ = static_cast<char>(c);
+            } else if (c < 0x80) {
+                out = escape(c, out);
+            } else if (c < 0x800) {
+                *out++ = static_cast<char>(0xC0 | (c >> 6));
+                *out++ = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c) && in < end && QChar::isLowSurrogate(*in)) {
+                const char32_t u = QChar::surrogateToUcs4(c, *in++);
+                *out++ = static_cast<char>(0xF0 | (u >> 18));
+                *out++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+                *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (u & 0x3F));
+            } else {
+                // A lone surrogate has no UTF-8 form: the replacement character stands for it.
+                const char16_t unit = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
+                *out++ = static_cast<char>(0xE0 | (unit >> 12));
+                *out++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (unit & 0x3F));
             }
         }
-        m_out.append(utf8.constData() + plain, utf8.size() - plain);
-        m_out += '"';
+        *out++ = '"';
+        m_out.truncate(out - m_out.constData());
     }
     void boolean(bool value)
     {
@@ -156,6 +162,27 @@ public:
     QByteArray take() { return std::move(m_out); }
 
 private:
+    static char *escape(char16_t c, char *out)
+    {
+        static constexpr char hex[] = "0123456789ABCDEF";
+        *out++ = '\\';
+        switch (c) {
+        case '"': *out++ = '"'; break;
+        case '\\': *out++ = '\\'; break;
+        case '\b': *out++ = 'b'; break;
+        case '\f': *out++ = 'f'; break;
+        case '\n': *out++ = 'n'; break;
+        case '\r': *out++ = 'r'; break;
+        case '\t': *out++ = 't'; break;
+        default:
+            *out++ = 'u';
+            *out++ = '0';
+            *out++ = '0';
+            *out++ = hex[c >> 4];
+            *out++ = hex[c & 0xF];
+        }
+        return out;
+    }
     // A comma before every value but the first of its object or array, and none after a key.
     void separate()
     {
@@ -550,6 +577,8 @@ std::optional<QList<Item>> decode(const QByteArray &json)
     QByteArrayView text(json);
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
+    if (text.isEmpty())
+        return std::nullopt; // no JSON at all, and no bytes to hand the parser
 
     // The parser checks the encoding, reads every number correctly rounded (one too large for
     // a double rejects the file; one too small to tell from zero reads as zero) and keeps to

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QNetworkAccessManager>
 
 ItemListView::ItemListView(Store &store, QNetworkAccessManager *network, QWidget *parent)
@@ -52,6 +53,19 @@ void ItemListView::repaintEntry(const QUuid &id)
         update(m_model->index(*row));
 }
 
+void ItemListView::hover(const QPoint &at)
+{
+    const QModelIndex index = indexAt(at);
+    const Item *entry = m_model->item(index);
+    const QUuid before = m_row->hoveredId();
+    const int button = entry ? m_row->buttonAt(visualRect(index), *entry, at) : -1;
+    if (!m_row->setHovered(button >= 0 ? entry->id : QUuid(), button))
+        return;
+    repaintEntry(before);
+    if (entry)
+        update(index);
+}
+
 void ItemListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                                const QList<int> &roles)
 {
@@ -62,8 +76,13 @@ void ItemListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bo
 
 bool ItemListView::viewportEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
-        m_thumbnails->setDevicePixelRatio(devicePixelRatioF());
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Show: m_thumbnails->setDevicePixelRatio(devicePixelRatioF()); break;
+    case QEvent::MouseMove: hover(static_cast<QMouseEvent *>(event)->position().toPoint()); break;
+    case QEvent::Leave: hover(QPoint(-1, -1)); break;
+    default: break;
+    }
     return QListView::viewportEvent(event);
 }
 

@@ -42,6 +42,7 @@ protected:
 
 private:
     void repaintEntry(const QUuid &id);
+    void hover(const QPoint &at);
 
     Store &m_store;
     QNetworkAccessManager *m_ownNetwork = nullptr;

@@ -272,11 +272,12 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QList<QRect> rects = buttonRects(option.rect, item);
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const QRect box = rects[i];
-        if (m_pressedButton == i && m_pressedId == item.id) {
-            QColor pressed = palette.color(QPalette::Text);
-            pressed.setAlphaF(0.12f);
+        const bool pressed = m_pressedButton == i && m_pressedId == item.id;
+        if (pressed || (m_hoveredButton == i && m_hoveredId == item.id)) {
+            QColor shade = palette.color(QPalette::Text);
+            shade.setAlphaF(pressed ? 0.16f : 0.08f);
             painter->setPen(Qt::NoPen);
-            painter->setBrush(pressed);
+            painter->setBrush(shade);
             painter->drawEllipse(box);
         }
         const QRect icon(box.center() - QPoint(buttonIcon / 2 - 1, buttonIcon / 2 - 1),
@@ -419,6 +420,15 @@ bool ItemRow::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     const QRect box = buttonRects(option.rect, *entry).at(button);
     QToolTip::showText(event->globalPos(), buttons(*entry).at(button).tooltip, view->viewport(),
                        box);
+    return true;
+}
+
+bool ItemRow::setHovered(const QUuid &id, int button)
+{
+    if (id == m_hoveredId && button == m_hoveredButton)
+        return false;
+    m_hoveredId = id;
+    m_hoveredButton = button;
     return true;
 }
 

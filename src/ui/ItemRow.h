@@ -53,6 +53,10 @@ public:
     // The button under pos in a row drawn at rect, or -1.
     int buttonAt(const QRect &rect, const Item &item, const QPoint &pos) const;
 
+    // The button the pointer is over, shaded; true when that changed.
+    bool setHovered(const QUuid &id, int button);
+    QUuid hoveredId() const { return m_hoveredId; }
+
     // Carries out a button's or a menu's action on the entry.
     void trigger(Action action, const Item &item);
 
@@ -74,6 +78,8 @@ private:
     // The button a press began on, so that only a release over that same button acts.
     QUuid m_pressedId;
     int m_pressedButton = -1;
+    QUuid m_hoveredId;
+    int m_hoveredButton = -1;
     mutable QHash<QString, QPixmap> m_symbols;
     struct Title {
         QString title;

@@ -565,6 +565,12 @@ void SettingsView::showEvent(QShowEvent *event)
     refresh();
 }
 
+void SettingsView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_clock.stop();
+}
+
 void SettingsView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

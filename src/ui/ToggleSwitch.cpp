@@ -1,5 +1,6 @@
 #include "ui/ToggleSwitch.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,6 +20,13 @@ QSize ToggleSwitch::sizeHint() const
 bool ToggleSwitch::hitButton(const QPoint &position) const
 {
     return rect().contains(position);
+}
+
+void ToggleSwitch::focusInEvent(QFocusEvent *event)
+{
+    m_keyboardFocus =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)
@@ -45,7 +53,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::white);
     painter.drawEllipse(knob);
 
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardFocus) {
         QPen focus(palette().color(QPalette::Highlight), 1.5);
         painter.setPen(focus);
         painter.setBrush(Qt::NoBrush);

@@ -374,3 +374,21 @@ TEST_F(UpdatesTest, AFailedCheckSpeaksOnlyWhenAskedFor)
         updates.reset();
     }
 }
+
+TEST_F(UpdatesTest, EndingDuringACheckLeavesNothingBehind)
+{
+    TestServer::Route stalling;
+    stalling.body = feed({{"2.0", "2.0"}});
+    stalling.stallAfter = 20;
+    server->serve(feedPath, stalling);
+    setLastCheck(day);
+    make();
+    startAndWait();
+    updates->checkForUpdates();
+    ASSERT_TRUE(waitUntil([this] { return server->count(feedPath) == 1; }, 5000));
+    updates.reset(); // the application quits while the check waits for the server
+    QTest::qWait(50);
+    EXPECT_EQ(preferences->updaterLastCheck(),
+              std::optional<double>(static_cast<double>(now.toSecsSinceEpoch() - day)))
+        << "a check that never ended is not a check";
+}

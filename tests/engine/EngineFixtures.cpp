@@ -110,6 +110,10 @@ std::shared_ptr<TestCertificate> TestCertificate::issue(const Subject &subject) 
     auto made = unsignedCertificate(subject.commonName, subject.organizationalUnits);
     X509 *certificate = made->m_certificate;
     X509_set_issuer_name(certificate, X509_get_subject_name(m_certificate));
+    if (subject.expired) {
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600L * 24 * 366);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), -3600L * 24);
+    }
     if (subject.authority) {
         addExtension(certificate, m_certificate, NID_basic_constraints, "critical,CA:TRUE");
         addExtension(certificate, m_certificate, NID_key_usage, "critical,keyCertSign,cRLSign");

@@ -26,6 +26,7 @@ public:
         // "codeSigning", "emailProtection", …; empty: no extended key usage at all.
         QString extendedKeyUsage = QStringLiteral("codeSigning");
         bool authority = false;
+        bool expired = false; // valid for a year that ended yesterday
     };
 
     // A self-signed root.

@@ -212,6 +212,51 @@ TEST_F(InstallerWithoutAnchor, YtdlpIsCheckedAsEver)
     EXPECT_TRUE(binContents().isEmpty());
 }
 
+TEST_F(InstallerTest, AnAnswerWithoutAnHttpStatusIsABadDownload)
+{
+    // Overrides that lead to other schemes: what they give is never a download.
+    const QString files = path(QStringLiteral("mirror"));
+    writeFile(files + Publishers::ytdlpPath().mid(Publishers::ytdlpBase().size()),
+              publishers.ytdlp.program);
+    const QString badDownload =
+        QStringLiteral("Couldn't download yt-dlp. Check your internet connection.");
+    for (const QString &source :
+         {QUrl::fromLocalFile(files).toString(),
+          QUrl::fromLocalFile(path(QStringLiteral("missing"))).toString(),
+          QStringLiteral("data:text/plain,x"), QStringLiteral("gopher://127.0.0.1:1")}) {
+        SCOPED_TRACE(source.toStdString());
+        preferences->setString(Preferences::Key::ytdlpSourceOverride, source);
+        auto manager = makeManager();
+        ASSERT_TRUE(installAndWait(*manager));
+        EXPECT_EQ(manager->error(), badDownload);
+        EXPECT_TRUE(binContents().isEmpty());
+        EXPECT_EQ(workLeftovers(), QStringList());
+    }
+}
+
+TEST_F(InstallerTest, ADownloadPastTheSizeLimitIsABadDownload)
+{
+    EngineManagerOptions capped = options();
+    capped.downloadLimit = 4096;
+    const QByteArray head = "#!/bin/sh\necho 2099.12.31\nexit 0\n";
+    for (const qsizetype size : {qsizetype(4097), qsizetype(4096)}) {
+        SCOPED_TRACE(size);
+        publishers.ytdlp.program = head + QByteArray(size - head.size(), '#');
+        publishers.publish(*server);
+        auto manager = makeManager(capped);
+        ASSERT_TRUE(installAndWait(*manager));
+        if (size > capped.downloadLimit) {
+            EXPECT_EQ(manager->error(),
+                      QStringLiteral("Couldn't download yt-dlp. Check your internet connection."));
+            EXPECT_TRUE(binContents().isEmpty());
+        } else {
+            EXPECT_EQ(manager->error(), std::nullopt) << "a tool of exactly the limit is taken";
+            EXPECT_EQ(binContents().value(QStringLiteral("yt-dlp")), publishers.ytdlp.program);
+        }
+        EXPECT_EQ(workLeftovers(), QStringList());
+    }
+}
+
 TEST_F(InstallerTest, ReinstallRunsTheWholePipelineWhileStayingReady)
 {
     auto manager = makeManager();

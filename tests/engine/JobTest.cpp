@@ -1,8 +1,13 @@
 #include "Fixtures.h"
 
 #include "engine/Job.h"
+#include "engine/LineSplitter.h"
 
 #include <QCoroTask>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -77,6 +82,52 @@ TEST(Job, DeliversLinesInOrderBeforeTheResult)
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.lines, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_TRUE(run.result.output.endsWith("done"));
+}
+
+TEST(Job, DeliversEveryLineBeforeTheResultWhenAHandlerRunsAnEventLoop)
+{
+    // A handler that opens a modal dialog spins an event loop of its own; the rest of the
+    // lines and the end of the run arrive meanwhile.
+    Job job;
+    QStringList lines;
+    QStringList linesAtResult;
+    bool resultArrived = false;
+    auto handler = [&](const QString &line) {
+        lines.append(line);
+        if (line == QLatin1String("first")) {
+            QEventLoop modal;
+            QTimer::singleShot(600, &modal, &QEventLoop::quit);
+            modal.exec();
+            EXPECT_FALSE(resultArrived) << "the result came while a line was in hand";
+        }
+    };
+    const QStringList arguments{QStringLiteral("-c"),
+                                QStringLiteral("echo first; sleep 0.1; echo second; echo third")};
+    auto run = [&]() -> QCoro::Task<> {
+        auto task = job.run(QStringLiteral("/bin/sh"), arguments, false, handler);
+        const JobResult result = co_await task;
+        resultArrived = true;
+        linesAtResult = lines;
+        EXPECT_EQ(result.status, 0);
+    };
+    QCoro::waitFor(run());
+    EXPECT_EQ(linesAtResult, (QStringList{QStringLiteral("first"), QStringLiteral("second"),
+                                          QStringLiteral("third")}));
+}
+
+TEST(Job, ARunWhoseEndCannotBeLearnedFails)
+{
+    // With SIGCHLD ignored the system reaps children itself, so waiting for one fails.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGCHLD, &ignore, &previous), 0);
+    const Outcome run = runShell(QStringLiteral("echo done"));
+    ::sigaction(SIGCHLD, &previous, nullptr);
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("done")});
+    EXPECT_EQ(run.result.status, -1) << "never a success";
+    EXPECT_TRUE(run.result.error.startsWith(QStringLiteral("Couldn't learn how sh ended")))
+        << run.result.error.toStdString();
 }
 
 TEST(Job, KeepsOutputOnlyWhenCollecting)

@@ -126,6 +126,23 @@ TEST_F(ToolUpdatesTest, UpdateNowRunsEvenWithAutomaticUpdatesOff)
     EXPECT_TRUE(settings.canUpdate());
 }
 
+TEST_F(ToolUpdatesTest, UpdateNowIsRecordedWhenTheSettingsGoAwayMeanwhile)
+{
+    installAllFour();
+    const QString ended = path(QStringLiteral("ended"));
+    writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                "#!/bin/sh\nsleep 0.3\ntouch '" + ended.toUtf8() + "'\n");
+    auto settings =
+        std::make_unique<EngineSettings>(*preferences, nullptr, [] { return 1'760'000'000.0; });
+    settings->update();
+    ASSERT_TRUE(settings->updating());
+    settings.reset(); // the settings window closes while yt-dlp updates itself
+    ASSERT_TRUE(waitUntil(
+        [&] { return preferences->number(Preferences::Key::lastEngineUpdate).has_value(); }, 5000));
+    EXPECT_TRUE(QFile::exists(ended));
+    EXPECT_EQ(preferences->number(Preferences::Key::lastEngineUpdate), 1'760'000'000.0);
+}
+
 TEST_F(ToolUpdatesTest, UpdateNowNeedsNubitosOwnYtdlp)
 {
     const QString systemDir = path(QStringLiteral("system"));

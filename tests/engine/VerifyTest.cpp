@@ -183,6 +183,16 @@ TEST_F(VerifySignatureTest, PassesOnlyForTheTeamUnderTheAnchor)
         pki.root->issue({QStringLiteral("Builds"), {team, QStringLiteral("EXTRA")}});
     auto teamSecondLeaf =
         pki.root->issue({QStringLiteral("Builds"), {QStringLiteral("EXTRA"), team}});
+    // Signed last year by a certificate that has expired since.
+    auto expiredLeaf = pki.root->issue(
+        {QStringLiteral("Builds"), {team}, QStringLiteral("codeSigning"), false, true});
+    auto expiredOtherTeam = pki.root->issue({QStringLiteral("Builds"),
+                                             {QStringLiteral("OTHERTEAM1")},
+                                             QStringLiteral("codeSigning"),
+                                             false,
+                                             true});
+    auto expiredEmail = pki.root->issue(
+        {QStringLiteral("Mail"), {team}, QStringLiteral("emailProtection"), false, true});
     QByteArray changed = program;
     changed[3] = '!';
 
@@ -198,6 +208,17 @@ TEST_F(VerifySignatureTest, PassesOnlyForTheTeamUnderTheAnchor)
          intermediateLeaf->sign(program, {intermediate}), trusting(pki.root), true},
         {"an empty program", QByteArray(), pki.teamLeaf->sign(QByteArray()), trusting(pki.root),
          true},
+        {"a signer that has expired since", program, expiredLeaf->sign(program), trusting(pki.root),
+         true},
+        {"an expired signer of another team", program, expiredOtherTeam->sign(program),
+         trusting(pki.root), false},
+        {"an expired signer without code-signing use", program, expiredEmail->sign(program),
+         trusting(pki.root), false},
+        {"an expired signer under another root", program,
+         pki.otherRoot
+             ->issue({QStringLiteral("Builds"), {team}, QStringLiteral("codeSigning"), false, true})
+             ->sign(program),
+         trusting(pki.root), false},
         {"another team", program, pki.otherTeamLeaf->sign(program), trusting(pki.root), false},
         {"no signature file", program, QByteArray(), trusting(pki.root), false},
         {"one byte changed", changed, pki.teamLeaf->sign(program), trusting(pki.root), false},

@@ -493,6 +493,8 @@ TEST_F(ItemRowTest, ScreenshotOfEveryState)
     view->setCurrentIndex(view->listModel().index(4));
     // The thumbnails arrive: the server's picture, and a frame of the local clip.
     QTest::qWait(1500);
+    QTest::mouseMove(view->viewport(), buttonCentre(*view, 4, 1)); // over Show in Folder: shaded
+    QTest::qWait(50);
     saveScreenshot(*view, QStringLiteral("list-every-state"));
 }
 
