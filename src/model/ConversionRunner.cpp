@@ -168,7 +168,7 @@ void Store::startExtract(const QUuid &id)
         i.detail = QStringLiteral("Starting…");
     });
     auto job = std::make_shared<Job>();
-    m_jobs.insert(id, job);
+    trackJob(id, job);
     runExtract(id, std::move(job), *ffmpeg);
 }
 
@@ -181,19 +181,15 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     const double start = entry.trimStart.value_or(0);
     const std::optional<double> end = entry.trimEnd;
 
-    // This run's own: a newer run of the entry (resumed while this one was ending) decides.
-    const auto current = [&] { return self && self->m_jobs.value(id) == job; };
     const auto failBefore = [&](const QString &reason) {
-        if (!current()) {
-            if (self)
-                pump();
-            return;
+        untrackJob(id, *job);
+        // A pause or a removal meanwhile stands.
+        if (!job->stoppedByUser()) {
+            update(id, [&](Item &i) {
+                i.state = Item::State::failed;
+                i.detail = reason;
+            });
         }
-        m_jobs.remove(id);
-        update(id, [&](Item &i) {
-            i.state = Item::State::failed;
-            i.detail = reason;
-        });
         pump();
     };
 
@@ -214,8 +210,7 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
         co_return;
     }
     if (!item(id) || job->stoppedByUser()) {
-        if (current())
-            m_jobs.remove(id);
+        untrackJob(id, *job);
         pump();
         co_return;
     }
@@ -289,17 +284,13 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     if (!self)
         co_return; // the store went away while ffmpeg ran
     m_reservedOutputs.remove(output);
+    untrackJob(id, *job);
 
     const bool ok = result.status == 0 && !job->stoppedByUser();
     // -n refuses a name that something else took meanwhile: that file isn't this run's.
     const bool outputTaken = result.error.contains(QLatin1String("already exists"));
     if (!ok && !outputTaken)
         QFile::remove(output); // a failure to delete leaves the file; nothing else to do
-    if (!current()) {
-        pump();
-        co_return;
-    }
-    m_jobs.remove(id);
     update(id, [&](Item &i) {
         if (job->stoppedByUser()) {
             i.filePath.reset();

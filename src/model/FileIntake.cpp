@@ -52,8 +52,7 @@ bool Store::addFiles(const QList<QUrl> &urls)
     if (accepted.isEmpty())
         return false;
     setFiles(accepted);
-    if (m_context.activate)
-        m_context.activate();
+    Q_EMIT activationRequested();
     return true;
 }
 

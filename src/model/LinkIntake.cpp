@@ -66,7 +66,7 @@ void Store::handleOpen(const QString &address)
 {
     const QUrl url(address);
     if (url.isLocalFile()) {
-        setFiles({url});
+        openFromFinder({url});
         return;
     }
     const LinkIntake::OpenRequest request = LinkIntake::read(address);

@@ -35,7 +35,6 @@ struct StoreContext {
     FolderChooser *folderChooser = nullptr; // none: "ask where" finds no folder
     WorkspacePort *workspace = nullptr;     // none: reveal and open do nothing
     FileChooser *fileChooser = nullptr;     // none: choosing files finds none
-    std::function<void()> activate;         // brings the window to the front; none: nothing
     std::function<double()> clock;          // seconds since 1970; none: the system clock
     bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
 };

@@ -489,6 +489,7 @@ void ContentView::firstShown()
 {
     m_quality = m_store.preferences().quality();
     analysisChanged();
+    m_store.checkClipboard();
     m_engine.ensureInstalled();
 }
 
@@ -542,6 +543,8 @@ void ContentView::refreshPreview()
     if (files) {
         m_filePreview->setFiles(m_store.files(), m_store.fileInfo());
         m_fileWarning->setText(problem.value_or(QString()));
+    } else {
+        m_filePreview->setFiles({}, std::nullopt); // a file chosen again is looked at afresh
     }
     const auto &analysis = m_store.analysis();
     m_preview->setVisible(!files && analysis);

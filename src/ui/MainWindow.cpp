@@ -35,14 +35,27 @@ MainWindow::MainWindow(Store &store, EngineManager &engine, FolderChooser &folde
     connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
     addToolBar(Qt::TopToolBarArea, toolbar);
 
+    connect(&store, &Store::activationRequested, this, &MainWindow::bringToFront);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                Q_UNUSED(state)
+                if (state == Qt::ApplicationActive && m_shown)
+                    m_store.checkClipboard();
             });
 }
 
-void MainWindow::openURL(const QUrl &)
+void MainWindow::bringToFront()
 {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow(); // the window manager may only mark the window as wanting attention
+}
+
+void MainWindow::openURL(const QUrl &url)
+{
+    m_store.handleOpen(url);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -20,6 +20,8 @@ public:
 
     // A link handed to the application (the nubito: scheme, or a file).
     void openURL(const QUrl &url);
+    // Raises and activates the window.
+    void bringToFront();
 
 Q_SIGNALS:
     // The About button was pressed; the shell shows the About window.

@@ -78,7 +78,8 @@ Thumb::~Thumb()
 
 void Thumb::setUrl(const std::optional<QUrl> &url)
 {
-    if (url == m_url && (m_reply || hasImage()))
+    // The same address again is no new request: the views set it on every redraw.
+    if (url == m_url)
         return;
     cancel();
     m_url = url;
@@ -173,7 +174,8 @@ FileThumb::~FileThumb()
 
 void FileThumb::setFile(const std::optional<QUrl> &file)
 {
-    if (file == m_file && (m_job || hasImage()))
+    // The same file again is no new request: the views set it on every redraw.
+    if (file == m_file)
         return;
     m_file = file;
     load();

@@ -35,9 +35,10 @@ protected:
 
 TEST_F(FileIntake, KeepsOnlyMedia)
 {
+    QSignalSpy activations(store.get(), &Store::activationRequested);
     const QUrl song = sample(SampleMedia::Kind::flac16, QStringLiteral("song.flac"));
     ASSERT_TRUE(store->addFiles({song}));
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(activations.count(), 1);
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
 
     // A text file is refused and the choice stays.
@@ -47,7 +48,7 @@ TEST_F(FileIntake, KeepsOnlyMedia)
     EXPECT_FALSE(store->addFiles({}));
     EXPECT_EQ(store->files(), QList<QUrl>{song});
     EXPECT_EQ(filesChanged.count(), 0);
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(activations.count(), 1);
 
     // Taken by extension whatever the content, in any letter case.
     const QUrl mkv = text(QStringLiteral("clip.MKV"));

@@ -134,7 +134,7 @@ TEST_F(LinkIntakeTest, AFileAddressJoinsTheFileSelection)
     store->handleOpen(QUrl::fromLocalFile(file).toString());
     EXPECT_EQ(store->files(), QList<QUrl>{QUrl::fromLocalFile(file)});
     EXPECT_TRUE(store->link().isEmpty());
-    EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(activated.count(), 1); // as for every file taken in
 }
 
 TEST_F(LinkIntakeTest, TheClipboardWatchTakesNewYouTubeLinksOnly)

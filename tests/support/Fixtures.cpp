@@ -35,7 +35,6 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
     context.folderChooser = &folderChooser;
     context.workspace = &workspace;
     context.fileChooser = &fileChooser;
-    context.activate = [this] { ++activations; };
     if (clockValue > 0)
         context.clock = [this] { return clockValue; };
     context.autoUpdateEngine = autoUpdate;

@@ -105,7 +105,6 @@ protected:
     FakeFolderChooser folderChooser;
     FakeWorkspace workspace;
     FakeFileChooser fileChooser;
-    int activations = 0;   // times the store brought the window to the front
     double clockValue = 0; // 0: the system clock
 };
 

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -136,9 +137,19 @@ TEST_F(WindowTest, TheLinkRowFollowsTheLinkAndThePreset)
     EXPECT_TRUE(subtitles->isEnabled());
     EXPECT_TRUE(subtitles->isChecked());
 
+    // The playlist switch redoes the preview at once, for the playlist or the one video.
+    store->setLink(QStringLiteral("https://example.com/watch?v=1&list=2"));
+    QTest::qWait(50);
+    EXPECT_FALSE(store->wholePlaylist());
+    playlist->click();
+    EXPECT_TRUE(store->wholePlaylist());
+    EXPECT_TRUE(store->analyzing());
+    EXPECT_TRUE(find<Spinner>(QStringLiteral("spinner"))->isVisible());
+
     find<QToolButton>(QStringLiteral("clear"))->click();
     EXPECT_EQ(store->link(), QString());
     EXPECT_FALSE(find<QToolButton>(QStringLiteral("clear"))->isVisible());
+    EXPECT_FALSE(find<Spinner>(QStringLiteral("spinner"))->isVisible());
 }
 
 TEST_F(WindowTest, DownloadWaitsForTheToolsWhenTheSystemHasNoYtdlp)
@@ -156,7 +167,7 @@ TEST_F(WindowTest, DownloadWaitsForTheToolsWhenTheSystemHasNoYtdlp)
 
 TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
 {
-    REQUIRE_SYSTEM_YTDLP();
+    ASSERT_TRUE(useSystemTools());
     TestServer server;
     server.serve(QStringLiteral("/show/master.m3u8"), twoHeights, "application/vnd.apple.mpegurl");
     server.fail(QStringLiteral("/gone"), 404);
@@ -182,7 +193,8 @@ TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
         << preview->informationText().toStdString();
     EXPECT_EQ(preview->thumb().icon(), QStringLiteral("film"));
     EXPECT_FALSE(preview->thumb().hasImage());
-    saveScreenshot(*window, QStringLiteral("main-link-analysed"));
+    preferences->setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
+    snap(QStringLiteral("main-link-analysed"));
 
     // A link that can't be read: its reason as a warning, and the whole menu again.
     store->setLink(server.url(QStringLiteral("/gone")));
@@ -233,7 +245,10 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     auto *end = find<QLineEdit>(QStringLiteral("trimEnd"));
     EXPECT_TRUE(end->isVisible());
     EXPECT_EQ(end->placeholderText(), QStringLiteral("0:02"));
+    auto &thumb = find<FilePreviewRow>(QStringLiteral("filePreview"))->thumb();
+    ASSERT_TRUE(waitUntil([&] { return !thumb.loading(); }, 20000));
     QTest::keyClicks(find<QLineEdit>(QStringLiteral("trimStart")), QStringLiteral("5:00"));
+    EXPECT_FALSE(thumb.loading()) << "typing a time asks ffmpeg for no new picture";
     EXPECT_EQ(store->trimStart(), QStringLiteral("5:00"));
     auto *problem = find<WarningLabel>(QStringLiteral("trimWarning"));
     EXPECT_TRUE(problem->isVisible());
@@ -243,7 +258,7 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     EXPECT_FALSE(problem->isVisible());
     EXPECT_TRUE(convert->isEnabled());
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("trimStart"))->text(), QStringLiteral("0:01"));
-    saveScreenshot(*window, QStringLiteral("main-file-trim"));
+    snap(QStringLiteral("main-sound-file"));
 
     find<QToolButton>(QStringLiteral("clear"))->click();
     EXPECT_TRUE(store->files().isEmpty());
@@ -505,4 +520,40 @@ TEST_F(WindowTest, DroppingASoundFileAndPressingConvertMakesAnMp3)
                  QStringLiteral("csv=p=0"), *item.filePath});
     ASSERT_TRUE(probe.waitForFinished(20000));
     EXPECT_EQ(probe.readAllStandardOutput().trimmed(), QByteArray("mp3"));
+}
+
+TEST_F(WindowTest, TheWindowsEventsReachTheStoreAndTheInstaller)
+{
+    // No tools: the first show starts the setup (which reaches no one here) and the banner
+    // says why it failed.
+    engine = std::make_unique<EngineManager>(*preferences, *network);
+    clipboard.content = QStringLiteral("https://youtu.be/before");
+    store = makeStore(); // what is on the clipboard at start is not taken
+    window = std::make_unique<MainWindow>(*store, *engine, folderChooser);
+    clipboard.content = QStringLiteral("https://youtu.be/shown");
+    EXPECT_FALSE(engine->installing());
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return engine->error().has_value(); }, 10000));
+    EXPECT_EQ(store->link(), QStringLiteral("https://youtu.be/shown"));
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("engineBanner"))->isVisible());
+    ASSERT_TRUE(useSystemTools());
+    engine->ensureInstalled();
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("engineBanner"))->isVisible())
+        << "gone once the tools are ready, without reopening the window";
+
+    // Coming to the front takes a new YouTube link into an empty field.
+    store->setLink(QString());
+    clipboard.content = QStringLiteral("https://www.youtube.com/watch?v=active");
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(store->link(), QStringLiteral("https://www.youtube.com/watch?v=active"));
+
+    // An opened address goes through the store's link intake.
+    window->openURL(QUrl(QStringLiteral("nubito://download?url=https%3A%2F%2Fexample.com%2Fv")));
+    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/v"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("link"))->text(), store->link());
+
+    // The About button asks the shell for its window.
+    QSignalSpy about(window.get(), &MainWindow::aboutRequested);
+    window->findChild<QAction *>(QStringLiteral("about"))->trigger();
+    EXPECT_EQ(about.size(), 1);
 }

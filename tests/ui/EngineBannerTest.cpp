@@ -56,6 +56,12 @@ TEST_F(EngineBannerTest, AFailedSetupShowsItsErrorAndTryAgainStartsOver)
                == QStringLiteral("Downloading yt-dlp (1 of 4)…");
     }));
     saveScreenshot(banner, QStringLiteral("banner-progress"));
+
+    // The server goes away: the hanging try ends, failed, and the banner shows why.
+    server.reset();
+    ASSERT_TRUE(waitUntil([&] { return !manager->installing(); }));
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(error->text().isEmpty());
 }
 
 TEST_F(EngineBannerTest, ALongErrorIsCutAfterTwoLines)

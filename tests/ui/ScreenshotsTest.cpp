@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "TestServer.h"
+#include "ui/Thumb.h"
 
 #include <QDir>
 
@@ -26,7 +27,25 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
 {
     ASSERT_TRUE(useSystemTools());
     open();
-    saveScreenshot(*window, QStringLiteral("main-empty"));
+    // Shown, never written to: nothing here saves a file.
+    const QString shownFolder = QDir::homePath() + QStringLiteral("/Downloads");
+    preferences->setFolder(shownFolder);
+    snap(QStringLiteral("main-empty"));
+
+    // A video chosen for its sound, trimmed, with its first frame as the thumbnail.
+    preferences->setAudioQuality(Quality::mp3);
+    const QString clip = path(QStringLiteral("media/Garden walk.mp4"));
+    writeFile(clip, Media::video(3.0));
+    ASSERT_TRUE(content().drop({QUrl::fromLocalFile(clip)}));
+    ASSERT_TRUE(probed());
+    store->setTrimming(true);
+    store->setTrimStart(QStringLiteral("0:01"));
+    auto *thumb = window->findChild<FileThumb *>();
+    ASSERT_TRUE(thumb);
+    ASSERT_TRUE(waitUntil([&] { return !thumb->loading(); }, 20000));
+    EXPECT_TRUE(thumb->hasImage());
+    snap(QStringLiteral("main-file-trim"));
+    store->setFiles({});
 
     // A list with an entry in every state: two running and one waiting behind them.
     window.reset();
@@ -44,7 +63,7 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
                restored(Item::State::done, QStringLiteral("Holiday clip"),
                         QStringLiteral("Finished · 24.6 MB"), Quality::p720, 1)});
     installStandInYtdlp("#!/bin/sh\n"
-                        "echo 'TITLE|Lecture on birds|NA|NA'\n"
+                        "echo 'TITLE|\"Lecture on birds\"|null|null'\n"
                         "echo 'PROG| 42.9%|1.20MiB/s|00:13|NA|NA|/tmp/a.part'\n"
                         "exec sleep 30\n");
     open();
@@ -60,9 +79,9 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
                              })
                == 2;
     }));
+    preferences->setFolder(shownFolder);
     window->resize(660, 720);
-    QApplication::processEvents();
-    saveScreenshot(*window, QStringLiteral("main-list"));
+    snap(QStringLiteral("main-list"));
     store->stopAll();
 }
 
@@ -76,5 +95,5 @@ TEST_F(WindowTest, PictureOfAFailedSetup)
     open();
     ASSERT_TRUE(waitUntil([&] { return engine->error().has_value(); }, 20000));
     QApplication::processEvents();
-    saveScreenshot(*window, QStringLiteral("main-setup-failed"));
+    snap(QStringLiteral("main-setup-failed"));
 }

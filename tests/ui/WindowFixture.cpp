@@ -69,3 +69,9 @@ bool WindowTest::probed()
 {
     return waitUntil([this] { return store->fileInfo() || store->fileError(); }, 20000);
 }
+
+void WindowTest::snap(const QString &name)
+{
+    QApplication::processEvents();
+    saveScreenshot(*window, name);
+}

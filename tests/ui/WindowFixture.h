@@ -33,6 +33,8 @@ protected:
     ContentView &content() const { return window->content(); }
     // A media file written into the sandbox.
     QString mediaFile(const QString &name, const QByteArray &contents);
+    // Lets pending layouts settle, then saves a picture of the window.
+    void snap(const QString &name);
     // Waits until the first chosen file's probe has answered.
     bool probed();
 
