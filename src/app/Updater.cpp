@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <coroutine>
-#include <limits>
 
 namespace {
 
@@ -161,8 +160,11 @@ void Updater::scheduleNextCheck(std::chrono::milliseconds minimumWait)
     if (due > current.addSecs(interval)) // the clock was set back since the last check
         due = current.addSecs(interval);
     m_nextCheck = due;
+    // Wake at least hourly to look at the wall clock again: the timer does not count time the
+    // computer spends asleep.
+    constexpr qint64 longestWait = qint64(3600) * 1000;
     const qint64 wait = std::max(current.msecsTo(due), qint64(minimumWait.count()));
-    m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, std::numeric_limits<int>::max())));
+    m_timer.start(static_cast<int>(std::clamp<qint64>(wait, 0, longestWait)));
 }
 
 void Updater::onScheduledCheck()
@@ -256,25 +258,27 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
     if (reply->isOpen())
         body += reply->readAll();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge) {
-        fetched.error = QStringLiteral(
-            "The update information from the server couldn't be read. Try again later.");
-    } else if (status.isValid() && status.toInt() != 200) {
-        fetched.error = QStringLiteral("The update server answered with an error (HTTP %1). "
-                                       "Try again later.")
-                            .arg(status.toInt());
-    } else if (reply->error() == QNetworkReply::OperationCanceledError
-               || reply->error() == QNetworkReply::TimeoutError) {
-        fetched.error = QStringLiteral("The update server took too long to answer. "
-                                       "Try again later.");
-    } else if (reply->error() != QNetworkReply::NoError) {
-        fetched.error = QStringLiteral("Nubito couldn't reach the update server. Check your "
-                                       "internet connection and try again.");
-    } else if (const auto items = Appcast::parse(body)) {
-        fetched.items = *items;
-    } else {
-        fetched.error = QStringLiteral(
-            "The update information from the server couldn't be read. Try again later.");
+    std::optional<QList<AppcastItem>> items;
+    if (!tooLarge) { // an answer cut off for its size is simply unreadable
+        if (status.isValid() && status.toInt() != 200) {
+            fetched.error = QStringLiteral("The update server answered with an error (HTTP %1). "
+                                           "Try again later.")
+                                .arg(status.toInt());
+        } else if (reply->error() == QNetworkReply::OperationCanceledError
+                   || reply->error() == QNetworkReply::TimeoutError) {
+            fetched.error = QStringLiteral("The update server took too long to answer. "
+                                           "Try again later.");
+        } else if (reply->error() != QNetworkReply::NoError) {
+            fetched.error = QStringLiteral("Nubito couldn't reach the update server. Check your "
+                                           "internet connection and try again.");
+        } else {
+            items = Appcast::parse(body);
+        }
     }
+    if (items)
+        fetched.items = std::move(*items);
+    else if (fetched.error.isEmpty())
+        fetched.error = QStringLiteral(
+            "The update information from the server couldn't be read. Try again later.");
     co_return fetched;
 }

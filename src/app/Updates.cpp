@@ -99,11 +99,11 @@ std::optional<QString> Updates::feedUrlString(const Updater &) const
 QString Updates::feedHost() const
 {
     if (const auto override = m_preferences.updateFeedOverride()) {
-        const QString host = QUrl(*override).host();
+        QString host = QUrl(*override).host();
         if (!host.isEmpty())
             return host;
     }
-    const QString configured = QString::fromUtf8(BuildConfig::updateHost);
+    QString configured = QString::fromUtf8(BuildConfig::updateHost);
     if (!configured.isEmpty())
         return configured;
     const QUrl feed = m_options.updater.feedUrl.isEmpty()

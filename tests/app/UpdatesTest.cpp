@@ -392,3 +392,17 @@ TEST_F(UpdatesTest, EndingDuringACheckLeavesNothingBehind)
               std::optional<double>(static_cast<double>(now.toSecsSinceEpoch() - day)))
         << "a check that never ended is not a check";
 }
+
+TEST_F(UpdatesTest, AScheduledCheckRunsWhenItsTimeComes)
+{
+    server->serve(feedPath, feed({{"1.0", "1.0"}}));
+    setLastCheck(7 * day - 1); // due in a second
+    make();
+    startAndWait();
+    QTest::qWait(100);
+    EXPECT_EQ(server->count(feedPath), 0);
+    now = now.addSecs(2); // the wall clock moves on
+    EXPECT_TRUE(waitUntil([this] { return server->count(feedPath) == 1; }, 5000));
+    EXPECT_TRUE(waitUntil([this] { return updates->lastCheck() == now; }, 5000));
+    EXPECT_EQ(updater().nextScheduledCheck(), std::optional<QDateTime>(now.addSecs(7 * day)));
+}
