@@ -94,7 +94,7 @@ protected:
         installStandInYtdlp("#!/bin/sh\n"
                             "for a; do last=$a; done\n"
                             "case \"${last##*/}\" in\n"
-                            "ok*) echo \"TITLE|Clip ${last##*/}|NA|NA\"; exit 0 ;;\n"
+                            "ok*) echo \"TITLE|\\\"Clip ${last##*/}\\\"|null|null\"; exit 0 ;;\n"
                             "bad*) echo 'ERROR: This video is private' >&2; exit 1 ;;\n"
                             "slow20) echo 'PROG|20.0%|NA|NA|NA|NA|NA' ;;\n"
                             "slow60) echo 'PROG|60.0%|NA|NA|NA|NA|NA' ;;\n"
