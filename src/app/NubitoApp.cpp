@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -30,6 +31,8 @@ void printLine(const QString &line)
 {
     std::fprintf(stderr, "nubito: %s\n", qUtf8Printable(line));
 }
+
+constexpr qint64 stopTimeout = 5000; // milliseconds
 
 bool isNubitoLink(const QUrl &url)
 {
@@ -168,7 +171,24 @@ void NubitoApp::finish()
 {
     m_finishing = true;
     m_store->waitForSaves(); // on disk before anything else can end the process
-    QCoreApplication::quit();
+    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), m_about.data(),
+                            static_cast<QWidget *>(m_settings.data())}) {
+        if (window)
+            window->hide();
+    }
+    // The stopped processes end in a moment, and their runs tidy up after them (a stopped
+    // conversion deletes its partial output); one that won't end doesn't hold Nubito up long.
+    auto *wait = new QTimer(this);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    connect(wait, &QTimer::timeout, this, [this, wait, clock] {
+        if (!m_store->runsEnded() && clock->elapsed() < stopTimeout)
+            return;
+        wait->stop();
+        m_store->waitForSaves();
+        QCoreApplication::quit();
+    });
+    wait->start(10);
 }
 
 bool NubitoApp::eventFilter(QObject *watched, QEvent *event)

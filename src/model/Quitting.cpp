@@ -7,13 +7,20 @@ bool Store::hasRunning() const
                        [](const Item &i) { return i.state == Item::State::downloading; });
 }
 
+bool Store::runsEnded() const
+{
+    return m_jobs.isEmpty();
+}
+
 void Store::pauseForQuit()
 {
     stopAll();
-    // Ids first: changing an entry may detach the list from the saver's copy.
+    // Ids first: changing an entry may detach the list from the saver's copy. Waiting entries
+    // are paused too, as the next start would find them, so that the stopped runs' completions
+    // start nothing new while the application ends.
     QList<QUuid> running;
     for (const Item &entry : std::as_const(m_items)) {
-        if (entry.state == Item::State::downloading)
+        if (entry.isActive())
             running.append(entry.id);
     }
     for (const QUuid &id : std::as_const(running)) {

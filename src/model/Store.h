@@ -95,6 +95,8 @@ public:
     // quitting does to them: every run stopped, every running entry paused, the list saved.
     bool hasRunning() const;
     void pauseForQuit();
+    // Whether every stopped process has ended and its run tidied up after it.
+    bool runsEnded() const;
     void reveal(const Item &item);
     void open(const Item &item);
 

@@ -66,6 +66,8 @@ protected:
     }
     void TearDown() override
     {
+        // The installer gives up on the unreachable sources before the application goes.
+        EXPECT_TRUE(waitUntil([&] { return !application->engineManager().installing(); }));
         application.reset();
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CONFIG_HOME");

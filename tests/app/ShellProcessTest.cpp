@@ -279,6 +279,13 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     {
+        Preferences preferences; // the installer's sources lead nowhere
+        for (const char *key :
+             {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+              Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
+            preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    }
+    {
         NubitoApp application;
         application.show();
         SingleInstance instance(home.filePath(QStringLiteral("nubito")));
@@ -297,6 +304,12 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
         EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
         EXPECT_TRUE(waitUntil(
             [&] { return application.store().files() == QList<QUrl>{QUrl::fromLocalFile(file)}; }));
+        // What the selection set off (its probe, its picture, the installer) ends first.
+        EXPECT_TRUE(waitUntil([&] {
+            return (application.store().fileInfo() || application.store().fileError())
+                   && !application.engineManager().installing();
+        }));
+        QTest::qWait(500);
     }
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
