@@ -1,22 +1,23 @@
-// Typed trim times: any text either reads as a finite, non-negative number of seconds whose
-// label can be written, or is refused.
+// Typed trim times: any text reads as a finite, non-negative number of seconds whose label can
+// be written and read back, or is refused.
+#include "FuzzSupport.h"
+
 #include "convert/ClipTime.h"
 
 #include <QString>
 
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    if (const auto seconds = ClipTime::parse(text)) {
-        if (!std::isfinite(*seconds) || *seconds < 0)
-            std::abort();
-        if (ClipTime::label(*seconds).isEmpty())
-            std::abort();
+    const auto seconds = ClipTime::parse(QString::fromUtf8(fuzzInput(data, size)));
+    if (!seconds)
+        return 0;
+    FUZZ_CHECK(std::isfinite(*seconds) && *seconds >= 0);
+    if (*seconds < 1e9) {
+        // The label of a time reads back as its whole seconds.
+        const auto again = ClipTime::parse(ClipTime::label(*seconds));
+        FUZZ_CHECK(again && *again == std::trunc(*seconds));
     }
     return 0;
 }

@@ -1,31 +1,29 @@
-// ffprobe's report as the probe reads it: any bytes give a description or nothing, never a
-// crash, and what is read holds together.
+// ffprobe's report as the probe reads it: any bytes give a description or nothing, and what is
+// read holds together; the plan built from it never fails.
+#include "FuzzSupport.h"
+
 #include "convert/MediaInfo.h"
 
-#include <QByteArray>
-
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray report =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const auto info = MediaInfo::read(report);
+    const auto info = MediaInfo::read(fuzzInput(data, size));
     if (!info)
         return 0;
-    if ((info->duration && !std::isfinite(*info->duration))
-        || (info->bitRate && !std::isfinite(*info->bitRate))
-        || (info->videoHeight && !info->hasVideo)
-        || (!info->audioCodec && (info->sampleRate || info->bits != 0)))
-        std::abort();
-    for (const Quality quality : Qualities::forFiles()) {
-        (void)info->problem(quality);
-        (void)info->plan(quality, true);
-        (void)info->plan(quality, false);
+    FUZZ_CHECK(!info->duration || std::isfinite(*info->duration));
+    FUZZ_CHECK(!info->bitRate || std::isfinite(*info->bitRate));
+    FUZZ_CHECK(!info->videoHeight || info->hasVideo);
+    FUZZ_CHECK(info->audioCodec || (!info->sampleRate && info->bits == 0));
+    FUZZ_CHECK(info->resolutionLabel().has_value() == info->videoHeight.has_value());
+    for (const Quality quality : Qualities::fileAudio()) {
+        for (const bool loud : {false, true}) {
+            const ConversionPlan plan = info->plan(quality, loud);
+            FUZZ_CHECK(!plan.ext.isEmpty() && !plan.args.isEmpty());
+        }
     }
-    (void)MediaInfo::shrinkArgs(*info, 720);
-    (void)info->resolutionLabel();
+    const QStringList shrink = MediaInfo::shrinkArgs(*info, 720);
+    const qint64 bitRate = shrink.at(shrink.indexOf(QStringLiteral("-b:v")) + 1).toLongLong();
+    FUZZ_CHECK(bitRate >= 800'000 && bitRate <= 3'500'000);
     return 0;
 }

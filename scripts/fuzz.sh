@@ -38,9 +38,11 @@ run() {
   local work="$build/corpus/$name"
   local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
                  -artifact_prefix="$build/findings/$name-")
+  local seeds=()
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
-  mkdir -p "$work" "fuzz/corpus/$name"
-  "$build/fuzz/${name}Fuzz" "${options[@]}" "$work" "fuzz/corpus/$name" >"$build/logs/$name.log" 2>&1
+  [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  mkdir -p "$work"
+  "$build/fuzz/${name}Fuzz" "${options[@]}" "$work" "${seeds[@]}" >"$build/logs/$name.log" 2>&1
 }
 
 failed=()

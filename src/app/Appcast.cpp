@@ -24,21 +24,26 @@ struct Part {
     QString text;
 };
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // "1.10b2" → 1, 10, "b", 2; separators (anything but letters and digits) only divide.
 QList<Part> parts(const QString &version)
 {
     QList<Part> result;
-    int i = 0;
-    const int size = static_cast<int>(version.size());
+    qsizetype i = 0;
+    const qsizetype size = version.size();
     while (i < size) {
-        const QChar c = version.at(i);
-        if (!c.isLetterOrNumber()) {
+        if (!version.at(i).isLetterOrNumber()) {
             ++i;
             continue;
         }
-        const bool digits = c.isDigit();
-        const int start = i;
-        while (i < size && version.at(i).isLetterOrNumber() && version.at(i).isDigit() == digits)
+        const bool digits = isAsciiDigit(version.at(i));
+        const qsizetype start = i;
+        while (i < size && version.at(i).isLetterOrNumber()
+               && isAsciiDigit(version.at(i)) == digits)
             ++i;
         const QString run = version.mid(start, i - start);
         Part part;

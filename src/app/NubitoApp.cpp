@@ -53,6 +53,7 @@ NubitoApp::NubitoApp()
     context.clipboard = &m_clipboard;
     context.badge = &m_badge;
     context.folderChooser = &m_folderChooser;
+    context.fileChooser = &m_fileChooser;
     context.workspace = &m_workspace;
     m_store = std::make_unique<Store>(std::move(context));
     Store::setShared(m_store.get());

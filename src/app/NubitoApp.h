@@ -65,6 +65,7 @@ private:
     SystemClipboard m_clipboard;
     LauncherBadge m_badge;
     DialogFolderChooser m_folderChooser;
+    DialogFileChooser m_fileChooser;
     DesktopWorkspace m_workspace;
     QNetworkAccessManager m_network;
     Notifications m_notifications;

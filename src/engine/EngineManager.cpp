@@ -46,8 +46,11 @@ struct Transfer {
     explicit Transfer(QNetworkReply *r) : reply(r) {}
     ~Transfer()
     {
-        if (reply)
+        if (reply) {
+            // Some schemes still signal after finishing; nothing may reach this ended transfer.
+            QObject::disconnect(reply, nullptr, nullptr, nullptr);
             reply->deleteLater();
+        }
     }
     Transfer(const Transfer &) = delete;
     Transfer &operator=(const Transfer &) = delete;

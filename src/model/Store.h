@@ -174,13 +174,13 @@ Q_SIGNALS:
     void analyzingChanged(bool analyzing);
     void analyzeErrorChanged();
     void filesChanged();
-    // The main window is to come to the front and be activated.
-    void activationRequested();
     void fileInfoChanged();
     void fileErrorChanged();
     void trimmingChanged(bool on);
     void trimStartChanged(const QString &text);
     void trimEndChanged(const QString &text);
+    // The main window is to come to the front and be activated.
+    void activationRequested();
 
 private:
     void restore();

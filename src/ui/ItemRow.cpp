@@ -1,5 +1,6 @@
 #include "ui/ItemRow.h"
 
+#include "convert/ClipTime.h"
 #include "model/Item.h"
 #include "model/Store.h"
 #include "ui/ItemListModel.h"
@@ -34,14 +35,6 @@ constexpr int buttonGap = 6;   // between two buttons' squares
 const QSize thumbSize(88, 50);
 
 const QColor failedRed(0xd1, 0x2b, 0x24);
-
-QString clipLabel(double seconds)
-{
-    const auto n = static_cast<qint64>(std::trunc(seconds));
-    if (n < 3600)
-        return QString::asprintf("%lld:%02lld", n / 60, n % 60);
-    return QString::asprintf("%lld:%02lld:%02lld", n / 3600, (n / 60) % 60, n % 60);
-}
 
 bool isSmaller(Quality quality)
 {
@@ -170,9 +163,9 @@ QString ItemRow::kindText(const Item &item)
             return QStringLiteral("Smaller video · ") + Qualities::shortLabel(item.quality);
         QStringList parts{QStringLiteral("Sound")};
         if (item.trimStart || item.trimEnd)
-            parts.append(QStringLiteral("trimmed ") + clipLabel(item.trimStart.value_or(0))
+            parts.append(QStringLiteral("trimmed ") + ClipTime::label(item.trimStart.value_or(0))
                          + QStringLiteral(" to ")
-                         + (item.trimEnd ? clipLabel(*item.trimEnd) : QStringLiteral("end")));
+                         + (item.trimEnd ? ClipTime::label(*item.trimEnd) : QStringLiteral("end")));
         if (item.evenLoudness.value_or(false))
             parts.append(QStringLiteral("loudness evened"));
         return parts.join(dot);

@@ -80,6 +80,12 @@ protected:
             GTEST_SKIP() << "ffmpeg and ffprobe are not installed on this machine";
         store = makeStore();
     }
+    void TearDown() override
+    {
+        store.reset();
+        waitForChildProcesses();
+        Sandbox::TearDown();
+    }
 
     // A copy of a sample in the sandbox's folder of sources.
     QUrl sample(Kind kind, const QString &name)
@@ -606,6 +612,15 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     EXPECT_EQ(entry(quit).detail, QStringLiteral("Stopped"));
     EXPECT_FALSE(QFile::exists(second));
     EXPECT_TRUE(QFile::exists(partial)); // the finished result of the first run stays
+
+    // Removed while it runs: once ffmpeg has ended, its output is gone too.
+    const QUuid removed = convert(file, Quality::mp3);
+    ASSERT_TRUE(waitUntil([&] { return entry(removed).detail == QStringLiteral("50%"); }));
+    const QString third = *entry(removed).filePath;
+    store->remove(removed);
+    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(removed); }));
+    EXPECT_FALSE(QFile::exists(third));
+    EXPECT_TRUE(QFile::exists(partial));
 }
 
 TEST_F(Conversion, ALeftoverOutputIsDeletedBeforeARunStartsOver)

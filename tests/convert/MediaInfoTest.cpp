@@ -331,6 +331,11 @@ protected:
         if (!Engine::ffprobe() || !Engine::installedBySystem(QStringLiteral("ffmpeg")))
             GTEST_SKIP() << "ffmpeg and ffprobe are not installed on this machine";
     }
+    void TearDown() override
+    {
+        waitForChildProcesses();
+        Sandbox::TearDown();
+    }
 };
 
 TEST_F(Probe, RealFiles)

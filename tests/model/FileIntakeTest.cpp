@@ -15,6 +15,12 @@ protected:
             GTEST_SKIP() << "ffmpeg and ffprobe are not installed on this machine";
         store = makeStore();
     }
+    void TearDown() override
+    {
+        store.reset();
+        waitForChildProcesses();
+        Sandbox::TearDown();
+    }
 
     // A copy of a sample file in the sandbox, under the given name.
     QUrl sample(SampleMedia::Kind kind, const QString &name)

@@ -127,14 +127,27 @@ TEST_F(LinkIntakeTest, StartDownloadsWithThePreferredPreset)
 
 TEST_F(LinkIntakeTest, AFileAddressJoinsTheFileSelection)
 {
-    const QString file = path(QStringLiteral("song.m4a"));
-    writeFile(file, Media::audio());
+    QList<QUrl> files;
+    for (const char *name : {"one.m4a", "two.m4a", "three.m4a"}) {
+        const QString file = path(QString::fromLatin1(name));
+        writeFile(file, Media::audio());
+        files.append(QUrl::fromLocalFile(file));
+    }
+    clockValue = 1000;
     auto store = makeStore();
     QSignalSpy activated(store.get(), &Store::activationRequested);
-    store->handleOpen(QUrl::fromLocalFile(file).toString());
-    EXPECT_EQ(store->files(), QList<QUrl>{QUrl::fromLocalFile(file)});
+
+    store->handleOpen(files[0].toString());
+    EXPECT_EQ(store->files(), QList<QUrl>{files[0]});
+    clockValue = 1001; // within 1.5 seconds: one selection in two deliveries
+    store->handleOpen(files[1].toString());
+    EXPECT_EQ(store->files(), (QList<QUrl>{files[0], files[1]}));
+    clockValue = 1003;
+    store->handleOpen(files[2].toString());
+    EXPECT_EQ(store->files(), QList<QUrl>{files[2]});
+
     EXPECT_TRUE(store->link().isEmpty());
-    EXPECT_EQ(activated.count(), 1); // as for every file taken in
+    EXPECT_EQ(activated.count(), 3); // every delivery taken in brings the window forward
 }
 
 TEST_F(LinkIntakeTest, TheClipboardWatchTakesNewYouTubeLinksOnly)

@@ -83,6 +83,21 @@ bool waitUntil(const std::function<bool()> &condition, int milliseconds)
     return QTest::qWaitFor(condition, milliseconds);
 }
 
+void waitForChildProcesses(int milliseconds)
+{
+    const auto childless = [] {
+        const QStringList tasks =
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::all_of(tasks.cbegin(), tasks.cend(), [](const QString &task) {
+            return readFile(QStringLiteral("/proc/self/task/%1/children").arg(task))
+                .trimmed()
+                .isEmpty();
+        });
+    };
+    EXPECT_TRUE(waitUntil(childless, milliseconds));
+    QTest::qWait(200);
+}
+
 int runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;

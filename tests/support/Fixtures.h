@@ -116,6 +116,10 @@ void writeFile(const QString &path, const QByteArray &contents);
 // Waits on the event loop until the condition holds or the time is up.
 bool waitUntil(const std::function<bool()> &condition, int milliseconds = 30000);
 
+// Waits until every child process of this test has ended, then lets their results reach the
+// main thread, so that no run is left half done when the test ends.
+void waitForChildProcesses(int milliseconds = 30000);
+
 // Runs a program to its end (for test set-up only), returning its exit code.
 int runTool(const QString &program, const QStringList &arguments);
 

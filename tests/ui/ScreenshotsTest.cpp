@@ -82,7 +82,12 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
     preferences->setFolder(shownFolder);
     window->resize(660, 720);
     snap(QStringLiteral("main-list"));
-    store->stopAll();
+    QList<QUuid> running;
+    for (const Item &item : store->items())
+        if (item.isActive())
+            running << item.id;
+    for (const QUuid &id : running)
+        store->remove(id); // the waiting one too, so that nothing starts after the test
 }
 
 TEST_F(WindowTest, PictureOfAFailedSetup)

@@ -231,6 +231,8 @@ TEST_F(SettingsViewTest, AChangeMadeElsewhereShowsWhenTheViewNextDraws)
     EXPECT_EQ(browserPicker()->currentText(), QStringLiteral("Brave"));
     EXPECT_EQ(label("folderPath")->text(), QStringLiteral("/srv/media"));
     EXPECT_FALSE(toggle("Update automatically each week")->isChecked());
+    updates->setAutomatic(false); // the updater's own setting, changed from outside
+    EXPECT_FALSE(toggle("Check for new versions automatically")->isChecked());
 
     // Written by another process: seen when the window is shown or activated again.
     Preferences other(preferences->fileName());

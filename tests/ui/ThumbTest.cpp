@@ -141,4 +141,6 @@ TEST_F(FileThumbTest, TakesAFrameOfAVideoAndNothingOfAFileWithoutAPicture)
         EXPECT_EQ(leftOver().size(), 1);
     }
     EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(QLatin1Char(',')).toStdString();
+    QTest::qWait(500); // the stopped run reports back, to nobody
+    EXPECT_TRUE(leftOver().isEmpty()) << leftOver().join(QLatin1Char(',')).toStdString();
 }

@@ -4,6 +4,24 @@
 #include <QFile>
 #include <QStandardPaths>
 
+namespace {
+
+// The processes this test process has started and that are still running.
+int childProcesses()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray children =
+            readFile(tasks.filePath(task + QStringLiteral("/children"))).simplified();
+        if (!children.isEmpty())
+            count += int(children.split(' ').size());
+    }
+    return count;
+}
+
+} // namespace
+
 void WindowTest::SetUp()
 {
     Sandbox::SetUp();
@@ -17,7 +35,16 @@ void WindowTest::SetUp()
 
 void WindowTest::TearDown()
 {
+    // A setup that the first show started ends (refused at once) before the installer goes.
+    if (engine)
+        waitUntil([this] { return !engine->installing(); }, 10000);
     window.reset();
+    if (store)
+        store->stopAll();
+    // Stopped runs (downloads, frames of thumbnails) report back before the test ends, so
+    // that nothing is left waiting for them.
+    waitUntil([] { return childProcesses() == 0; }, 10000);
+    QTest::qWait(50);
     if (store)
         store->waitForSaves();
     store.reset();
