@@ -4,15 +4,19 @@
 // 10,000 rows of text) is measured beside them in the same run.
 #include "app/Application.h"
 #include "engine/Engine.h"
+#include "engine/EngineManager.h"
 #include "model/Item.h"
 #include "model/Store.h"
 #include "platform/AtomicFile.h"
+#include "platform/DesktopPorts.h"
 #include "platform/Preferences.h"
 #include "ui/ItemListView.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QProcess>
 #include <QStringListModel>
@@ -249,7 +253,7 @@ struct PaintCounter : QObject {
 
 // One progress line of the running entry at the top of 10,000: the store's handling, the
 // row's dataChanged and the repaint that follows, all on the main thread.
-void BM_ProgressLine(benchmark::State &state)
+void BM_ProgressLine(benchmark::State &state, bool mainWindow)
 {
     Home home;
     QTemporaryDir bin;
@@ -271,13 +275,28 @@ void BM_ProgressLine(benchmark::State &state)
     context.preferences = &preferences;
     context.autoUpdateEngine = false;
     Store store(std::move(context));
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *list = new ItemListView(store, nullptr, &window);
-    layout->addWidget(list);
-    window.resize(windowSize);
-    window.show();
+    QNetworkAccessManager network;
+    EngineManager engine(preferences, network);
+    DialogFolderChooser chooser;
+    std::unique_ptr<QWidget> window;
+    ItemListView *list = nullptr;
+    if (mainWindow) {
+        auto *main = new MainWindow(store, engine, chooser);
+        window.reset(main);
+        list = main->findChild<ItemListView *>();
+    } else {
+        window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        list = new ItemListView(store, nullptr, window.get());
+        layout->addWidget(list);
+    }
+    if (!list) {
+        state.SkipWithError("no list in the window");
+        return;
+    }
+    window->resize(windowSize);
+    window->show();
     PaintCounter counter;
     list->viewport()->installEventFilter(&counter);
     processUntilPainted(&counter.paints);
@@ -356,7 +375,10 @@ BENCHMARK_CAPTURE(BM_FirstPaint, application, "application")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressLineBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProgressLine)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgressLine, list, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgressLine, mainWindow, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Like BENCHMARK_MAIN with a QApplication, off screen unless a platform is chosen. With
 // "--first-paint <kind>" it is the child whose window is timed.
