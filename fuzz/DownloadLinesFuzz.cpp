@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "engine/Job.h"
+#include "engine/LineSplitter.h"
 #include "model/Store.h"
 #include "platform/AtomicFile.h"
 #include "platform/Preferences.h"
