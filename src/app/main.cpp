@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "app/NubitoApp.h"
 
 #include <QApplication>
 
@@ -8,8 +8,5 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Nubito"));
     QApplication::setOrganizationName(QStringLiteral("Nubito"));
     QApplication::setDesktopFileName(QStringLiteral("nubito"));
-
-    Application application;
-    application.show();
-    return QApplication::exec();
+    return NubitoApp::run(QApplication::arguments());
 }

@@ -91,6 +91,12 @@ public:
     void remove(const QUuid &id);
     void clearFinished();
     void stopAll();
+    // Quitting: whether any entry is running (downloads and conversions alike), and what
+    // quitting does to them: every run stopped, every running entry paused, the list saved.
+    bool hasRunning() const;
+    void pauseForQuit();
+    // Whether every stopped process has ended and its run tidied up after it.
+    bool runsEnded() const;
     void reveal(const Item &item);
     void open(const Item &item);
 

@@ -1,0 +1,282 @@
+#include "app/NubitoApp.h"
+
+#include "app/AboutCommand.h"
+#include "app/FinishNotices.h"
+#include "app/LauncherProgress.h"
+#include "app/SignalWatcher.h"
+#include "platform/InstanceMessage.h"
+#include "platform/SingleInstance.h"
+#include "ui/AboutView.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString &line)
+{
+    std::fprintf(stderr, "nubito: %s\n", qUtf8Printable(line));
+}
+
+constexpr qint64 stopTimeout = 5000; // milliseconds
+
+bool isNubitoLink(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("nubito"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+NubitoApp::NubitoApp()
+{
+    m_engineManager = std::make_unique<EngineManager>(m_preferences, m_network);
+    EngineManager::setShared(m_engineManager.get());
+    m_updates = std::make_unique<Updates>(m_preferences, m_network);
+    Updates::setShared(m_updates.get());
+
+    StoreContext context;
+    context.preferences = &m_preferences;
+    context.clipboard = &m_clipboard;
+    context.badge = &m_badge;
+    context.folderChooser = &m_folderChooser;
+    context.fileChooser = &m_fileChooser;
+    context.workspace = &m_workspace;
+    m_store = std::make_unique<Store>(std::move(context));
+    Store::setShared(m_store.get());
+
+    m_window = std::make_unique<MainWindow>(*m_store, *m_engineManager, m_folderChooser);
+    m_window->installEventFilter(this);
+    connect(m_store.get(), &Store::activationRequested, this, &NubitoApp::activate);
+    connect(m_window.get(), &MainWindow::aboutRequested, this,
+            [this] { openWindow(QStringLiteral("about")); });
+
+    AboutCommand::Commands commands;
+    commands.openWindow = [this](const QString &identifier) { openWindow(identifier); };
+    commands.chooseFiles = [this] { m_store->chooseFiles(); };
+    commands.checkForUpdates = [this] { m_updates->checkForUpdates(); };
+    commands.quit = [this] { quit(); };
+    m_commands = std::make_unique<AboutCommand>(std::move(commands));
+    m_commands->install(*m_window->menuBar());
+    m_commands->setCanCheck(m_updates->canCheck());
+    connect(m_updates.get(), &Updates::canCheckChanged, m_commands.get(),
+            &AboutCommand::setCanCheck);
+
+    m_finishNotices = std::make_unique<FinishNotices>(
+        *m_store, m_notifications, [this] { return m_window->isActiveWindow(); });
+    connect(&m_notifications, &Notifications::activated, this, &NubitoApp::activate);
+    m_launcherProgress = std::make_unique<LauncherProgress>(
+        *m_store, [this](std::optional<double> progress) { m_badge.setProgress(progress); });
+
+    // Nubito decides when it ends: closing the main window asks first, the About and
+    // settings windows never end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // A log-out must not wait for an answer: it ends like "Quit" without asking.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+        m_store->pauseForQuit();
+        m_store->waitForSaves();
+    });
+    // Whatever ends the event loop, nothing running is left unpaused.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_store->hasRunning())
+            m_store->pauseForQuit();
+        m_store->waitForSaves();
+    });
+}
+
+NubitoApp::~NubitoApp()
+{
+    delete m_about;
+    delete m_settings;
+    m_launcherProgress.reset();
+    m_finishNotices.reset();
+    m_commands.reset();
+    m_window.reset();
+    m_store->waitForSaves();
+    m_store.reset();
+    Updates::setShared(nullptr);
+    m_updates.reset(); // before the network manager it uses
+    EngineManager::setShared(nullptr);
+    m_engineManager.reset(); // before the network manager it uses
+}
+
+void NubitoApp::show()
+{
+    m_window->show();
+    m_delegate.applicationDidFinishLaunching();
+}
+
+void NubitoApp::activate()
+{
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow(); // the window manager may only mark it as wanting attention
+}
+
+void NubitoApp::open(const QList<QUrl> &urls)
+{
+    QList<QUrl> files;
+    bool gotFiles = false;
+    const auto handFiles = [&] {
+        if (!files.isEmpty())
+            m_delegate.openURLs(std::exchange(files, {}));
+    };
+    for (const QUrl &url : urls) {
+        if (isNubitoLink(url)) {
+            handFiles();
+            m_window->openURL(url);
+        } else if (url.isLocalFile()) {
+            files.append(url);
+            gotFiles = true;
+        }
+    }
+    handFiles();
+    if (gotFiles)
+        activate(); // the link handler brings the window forward by itself
+}
+
+bool NubitoApp::quit()
+{
+    if (m_finishing)
+        return true;
+    if (!m_delegate.applicationShouldTerminate(m_window.get()))
+        return false;
+    finish();
+    return true;
+}
+
+void NubitoApp::endSession()
+{
+    if (m_finishing)
+        return;
+    m_store->pauseForQuit();
+    finish();
+}
+
+void NubitoApp::finish()
+{
+    m_finishing = true;
+    m_store->waitForSaves(); // on disk before anything else can end the process
+    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), m_about.data(),
+                            static_cast<QWidget *>(m_settings.data())}) {
+        if (window)
+            window->hide();
+    }
+    // The stopped processes end in a moment, and their runs tidy up after them (a stopped
+    // conversion deletes its partial output); one that won't end doesn't hold Nubito up long.
+    auto *wait = new QTimer(this);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    connect(wait, &QTimer::timeout, this, [this, wait, clock] {
+        if (!m_store->runsEnded() && clock->elapsed() < stopTimeout)
+            return;
+        wait->stop();
+        m_store->waitForSaves();
+        QCoreApplication::quit();
+    });
+    wait->start(10);
+}
+
+bool NubitoApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::Close && !m_finishing) {
+        // Closing the main window quits, through the confirmation.
+        event->ignore();
+        if (m_delegate.applicationShouldTerminateAfterLastWindowClosed())
+            quit();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget *NubitoApp::makeWindow(const QString &identifier)
+{
+    if (identifier == QLatin1String("about")) {
+        auto *window = new QWidget(nullptr, Qt::Dialog);
+        window->setWindowTitle(QStringLiteral("About Nubito"));
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetFixedSize); // the size of its content
+        layout->addWidget(new AboutView(window));
+        return window;
+    }
+    if (identifier == QLatin1String("settings")) {
+        auto *window =
+            new SettingsView(m_preferences, m_engineManager.get(), *m_updates, m_folderChooser);
+        window->setWindowFlag(Qt::Window);
+        return window;
+    }
+    return nullptr;
+}
+
+void NubitoApp::openWindow(const QString &identifier)
+{
+    QPointer<QWidget> &slot = identifier == QLatin1String("about") ? m_about : m_settings;
+    const bool first = !slot;
+    if (first)
+        slot = makeWindow(identifier);
+    if (!slot)
+        return;
+    if (first && identifier == QLatin1String("about")) {
+        slot->adjustSize();
+        if (const QScreen *screen = m_window->screen()) {
+            QRect frame = slot->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            slot->move(frame.topLeft());
+        }
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+int NubitoApp::run(const QStringList &arguments)
+{
+    const auto given = InstanceMessage::fromCommandLine(arguments.mid(1), QDir::currentPath());
+    for (const QString &ignored : given.ignored)
+        printLine(QStringLiteral("“%1” is neither a nubito: link nor a file; it is ignored.")
+                      .arg(ignored));
+
+    // Signals end Nubito safely from here on, even while it starts.
+    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+
+    std::unique_ptr<SingleInstance> instance;
+    const SingleInstance::Place place = SingleInstance::place();
+    if (!place.error.isEmpty()) {
+        printLine(place.error + QStringLiteral(" Later launches start on their own."));
+    } else {
+        instance = std::make_unique<SingleInstance>(place.folder);
+        switch (instance->start(given.urls)) {
+        case SingleInstance::Outcome::handedOver: return 0;
+        case SingleInstance::Outcome::failed: printLine(instance->error()); return 1;
+        case SingleInstance::Outcome::listening: break;
+        }
+    }
+
+    NubitoApp application;
+    connect(&signalWatcher, &SignalWatcher::received, &application, &NubitoApp::endSession);
+    if (instance)
+        connect(instance.get(), &SingleInstance::received, &application, &NubitoApp::open);
+    application.show();
+    // After the window's first show has run its own start.
+    QTimer::singleShot(0, &application, [&application, urls = given.urls] {
+        if (!urls.isEmpty())
+            application.open(urls);
+    });
+    return QApplication::exec();
+}

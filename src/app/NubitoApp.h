@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "app/Updates.h"
+#include "engine/EngineManager.h"
+#include "model/Store.h"
+#include "platform/DesktopPorts.h"
+#include "platform/LauncherBadge.h"
+#include "platform/Notifications.h"
+#include "platform/Preferences.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class AboutCommand;
+class FinishNotices;
+class LauncherProgress;
+class MainWindow;
+class QWidget;
+
+// The application: what lives for the whole run (the preferences, the desktop's ports, the tool
+// installer, the one store, the windows and the menus) and how it ends.
+class NubitoApp : public QObject {
+    Q_OBJECT
+public:
+    NubitoApp();
+    ~NubitoApp() override;
+
+    // The whole program after QApplication exists: hands the arguments to a running instance
+    // and returns, or becomes the instance and runs until the user quits.
+    static int run(const QStringList &arguments);
+
+    void show();
+    // What the desktop or a later launch hands over, in order: nubito: links to the main
+    // window, files to the delegate.
+    void open(const QList<QUrl> &urls);
+    // "Quit": through the confirmation when entries run; false when the user stays.
+    bool quit();
+    // Ends now without asking, as "Quit" in the confirmation does: signals, log-out.
+    void endSession();
+    // The single windows besides the main one, made on first use and brought to the front.
+    void openWindow(const QString &identifier);
+    // Brings the main window to the front.
+    void activate();
+
+    Store &store() { return *m_store; }
+    EngineManager &engineManager() { return *m_engineManager; }
+    Updates &updates() { return *m_updates; }
+    MainWindow &window() { return *m_window; }
+    AboutCommand &commands() { return *m_commands; }
+    AppDelegate &delegate() { return m_delegate; }
+    Notifications &notifications() { return m_notifications; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *makeWindow(const QString &identifier);
+    void finish();
+
+    Preferences m_preferences;
+    SystemClipboard m_clipboard;
+    LauncherBadge m_badge;
+    DialogFolderChooser m_folderChooser;
+    DialogFileChooser m_fileChooser;
+    DesktopWorkspace m_workspace;
+    QNetworkAccessManager m_network;
+    Notifications m_notifications;
+    AppDelegate m_delegate;
+    std::unique_ptr<EngineManager> m_engineManager;
+    std::unique_ptr<Updates> m_updates;
+    std::unique_ptr<Store> m_store;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<AboutCommand> m_commands;
+    std::unique_ptr<FinishNotices> m_finishNotices;
+    std::unique_ptr<LauncherProgress> m_launcherProgress;
+    QPointer<QWidget> m_about;
+    QPointer<QWidget> m_settings;
+    bool m_finishing = false;
+};

@@ -1,0 +1,188 @@
+#include "platform/SingleInstance.h"
+
+#include "platform/InstanceMessage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QTimer>
+
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int connectTimeout = 2000;
+constexpr int answerTimeout = 10000; // the running instance may be busy for a moment
+constexpr int peerTimeout = 3000;    // a peer that says nothing is dropped after this
+constexpr int maxPeers = 16;
+
+bool peerIsThisUser(const QLocalSocket &peer)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (getsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
+                   &size)
+        != 0)
+        return false;
+    return credentials.uid == geteuid();
+}
+
+QString makeOwnFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return QStringLiteral("Nubito can't make the folder %1.").arg(path);
+    return SingleInstance::checkFolder(path);
+}
+
+} // namespace
+
+QString SingleInstance::checkFolder(const QString &path)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("The folder %1 doesn't exist.").arg(path);
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is not a folder.").arg(path);
+    if (info.st_uid != geteuid())
+        return QStringLiteral("The folder %1 belongs to another user.").arg(path);
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QStringLiteral("The folder %1 is open to other users.").arg(path);
+    return {};
+}
+
+SingleInstance::Place SingleInstance::place()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && checkFolder(runtime).isEmpty()) {
+        const QString folder = QDir(runtime).filePath(QStringLiteral("nubito"));
+        const QString error = makeOwnFolder(folder);
+        return {error.isEmpty() ? folder : QString(), error};
+    }
+    const QString folder =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("nubito-%1").arg(geteuid()));
+    const QString error = makeOwnFolder(folder);
+    return {error.isEmpty() ? folder : QString(), error};
+}
+
+SingleInstance::SingleInstance(QString folder, QObject *parent)
+    : QObject(parent), m_folder(std::move(folder))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_server)
+        m_server->close(); // removes the socket file
+}
+
+QString SingleInstance::socketPath() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("instance"));
+}
+
+SingleInstance::Outcome SingleInstance::start(const QList<QUrl> &urls)
+{
+    // Two launches at once must not both decide to listen.
+    QLockFile lock(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
+    lock.setStaleLockTime(15000);
+    if (!lock.tryLock(answerTimeout)) {
+        m_error = QStringLiteral("Another start of Nubito is still under way.");
+        return Outcome::failed;
+    }
+    switch (handOver(urls)) {
+    case HandOver::done: return Outcome::handedOver;
+    case HandOver::failed: return Outcome::failed;
+    case HandOver::nobodyListening: break;
+    }
+    return listen() ? Outcome::listening : Outcome::failed;
+}
+
+SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(connectTimeout)) {
+        const auto error = socket.error();
+        if (error == QLocalSocket::ServerNotFoundError
+            || error == QLocalSocket::ConnectionRefusedError)
+            return HandOver::nobodyListening;
+        m_error = QStringLiteral("Nubito is already running but can't be reached: %1.")
+                      .arg(socket.errorString());
+        return HandOver::failed;
+    }
+    const QByteArray message = InstanceMessage::encode(urls);
+    if (message.isEmpty()) {
+        m_error = QStringLiteral("Too many files were given at once.");
+        return HandOver::failed;
+    }
+    socket.write(message);
+    QByteArray answer;
+    const QByteArrayView expected(InstanceMessage::acknowledgement);
+    while (answer.size() < expected.size() && socket.waitForReadyRead(answerTimeout))
+        answer += socket.readAll();
+    if (answer != expected) {
+        m_error = QStringLiteral("Nubito is already running but didn't answer.");
+        return HandOver::failed;
+    }
+    return HandOver::done;
+}
+
+bool SingleInstance::listen()
+{
+    auto server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Nobody answered on the socket: it was left by a run that ended without closing it.
+    QLocalServer::removeServer(socketPath());
+    if (!server->listen(socketPath())) {
+        m_error = QStringLiteral("Nubito can't listen for later launches: %1.")
+                      .arg(server->errorString());
+        delete server;
+        return false;
+    }
+    // The folder is the user's alone already; the socket says so too.
+    QFile::setPermissions(socketPath(), QFile::ReadOwner | QFile::WriteOwner);
+    m_server = server;
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
+    return true;
+}
+
+void SingleInstance::onConnection()
+{
+    while (QLocalSocket *peer = m_server->nextPendingConnection()) {
+        if (m_peers >= maxPeers || !peerIsThisUser(*peer)) {
+            peer->abort();
+            peer->deleteLater();
+            continue;
+        }
+        ++m_peers;
+        connect(peer, &QObject::destroyed, this, [this] { --m_peers; });
+        const auto drop = [peer] {
+            peer->abort();
+            peer->deleteLater();
+        };
+        auto buffer = std::make_shared<QByteArray>();
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer, buffer, drop] {
+            *buffer += peer->read(InstanceMessage::maxSize + 1 - buffer->size());
+            const auto reading = InstanceMessage::decode(*buffer);
+            switch (reading.status) {
+            case InstanceMessage::Reading::Status::incomplete: return;
+            case InstanceMessage::Reading::Status::invalid: drop(); return;
+            case InstanceMessage::Reading::Status::complete:
+                buffer->clear();
+                peer->write(InstanceMessage::acknowledgement);
+                peer->disconnectFromServer();
+                Q_EMIT received(reading.urls);
+                return;
+            }
+        });
+        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+        QTimer::singleShot(peerTimeout, peer, drop);
+    }
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The desktop files validate, `cmake --install` places every file, and the Debian package holds
+# the same files and declares what Nubito needs.
+#   check-packaging.sh <source-dir> <build-dir>
+set -euo pipefail
+source=$1
+build=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null || { echo "SKIP: $1 is not installed" >&2; exit 77; }; }
+need desktop-file-validate
+need appstreamcli
+need dpkg-deb
+need cpack
+
+desktop-file-validate "$source/data/nubito.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$build/data/app.nubito.Nubito.metainfo.xml" >/dev/null ||
+  fail "metainfo: $(appstreamcli validate --no-net "$build/data/app.nubito.Nubito.metainfo.xml")"
+
+files=(
+  bin/nubito
+  share/applications/nubito.desktop
+  share/metainfo/app.nubito.Nubito.metainfo.xml
+  share/icons/hicolor/scalable/apps/nubito.svg
+)
+
+# Installing into a prefix of its own, as a user would into ~/.local: the files land, and the
+# desktop learns that Nubito opens nubito: links.
+prefix=$work/prefix
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
+for file in "${files[@]}"; do
+  [ -e "$prefix/$file" ] || fail "cmake --install left out $file"
+done
+[ -x "$prefix/bin/nubito" ] || fail "the program is not executable"
+if command -v update-desktop-database >/dev/null; then
+  grep -q '^x-scheme-handler/nubito=nubito.desktop;' "$prefix/share/applications/mimeinfo.cache" ||
+    fail "the scheme is not in the desktop database"
+fi
+grep -q '^x-scheme-handler/nubito=nubito.desktop' "$work/home/.config/mimeapps.list" ||
+  fail "xdg-mime did not make Nubito the scheme's handler"
+
+# The package: built from the same install rules, nothing registered while staging.
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log") ||
+  fail "cpack: $(cat "$work/cpack.log")"
+deb=$(ls "$work"/package/nubito_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no .deb was made: $(cat "$work/cpack.log")"
+listing=$(dpkg-deb -c "$deb")
+for file in "${files[@]}"; do
+  grep -q " \./usr/$file\$" <<<"$listing" || fail "the package lacks /usr/$file"
+done
+if grep -q 'mimeinfo.cache\|icon-theme.cache' <<<"$listing"; then
+  fail "the package carries a cache that the system's triggers make"
+fi
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6core6 libqt6widgets6 libqt6dbus6 libqcoro6core0 libssl3 unzip ffmpeg; do
+  grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"
+done
+grep -q '\byt-dlp\b' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "yt-dlp is not recommended"
+echo "packaging checks passed: $(basename "$deb")"

@@ -1,0 +1,155 @@
+// The message a later launch hands the running instance, and the folder its socket lives in.
+#include "Fixtures.h"
+
+#include "platform/InstanceMessage.h"
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Status = InstanceMessage::Reading::Status;
+
+TEST(InstanceMessage, WhatIsWrittenReadsBackInOrderAndPiecemeal)
+{
+    const QList<QUrl> urls{
+        QUrl(QStringLiteral(
+            "nubito://download?url=https%3A%2F%2Fexample.com%2Fv%3Fa%3D1%26b%3D2&start=1")),
+        QUrl::fromLocalFile(QStringLiteral("/home/me/Music/a song, “live”.m4a")),
+        QUrl::fromLocalFile(QStringLiteral("/tmp/line\nbreak.mp3")),
+    };
+    const QByteArray message = InstanceMessage::encode(urls);
+    ASSERT_FALSE(message.isEmpty());
+    const auto whole = InstanceMessage::decode(message);
+    ASSERT_EQ(whole.status, Status::complete);
+    EXPECT_EQ(whole.urls, urls);
+    // Every prefix is still incomplete: a message may arrive in any pieces.
+    for (qsizetype size = 0; size < message.size(); ++size)
+        ASSERT_EQ(InstanceMessage::decode(QByteArrayView(message).first(size)).status,
+                  Status::incomplete)
+            << size;
+    EXPECT_EQ(InstanceMessage::decode(InstanceMessage::encode({})).status, Status::complete);
+}
+
+TEST(InstanceMessage, AnythingElseIsRefused)
+{
+    const QByteArray longEntry =
+        "nubito://download?url=" + QByteArray(InstanceMessage::maxEntrySize, 'a');
+    QByteArray tooMany = "NUBITO 1\n";
+    for (int i = 0; i <= InstanceMessage::maxEntries; ++i)
+        tooMany += "nubito://x\n";
+    const struct {
+        const char *name;
+        QByteArray data;
+    } cases[] = {
+        {"another header", "HELLO\n\n"},
+        {"a later version", "NUBITO 2\nnubito://x\n\n"},
+        {"a web link", "NUBITO 1\nhttps://example.com/\n\n"},
+        {"a relative file", "NUBITO 1\nfile:a.mp3\n\n"},
+        {"a remote file", "NUBITO 1\nfile://elsewhere/a.mp3\n\n"},
+        {"a file with a fragment", "NUBITO 1\nfile:///a.mp3#x\n\n"},
+        {"raw spaces", "NUBITO 1\nfile:///a b.mp3\n\n"},
+        {"raw non-ASCII", "NUBITO 1\nfile:///\xc3\xa9.mp3\n\n"},
+        {"a NUL byte", QByteArray("NUBITO 1\nnubito://x\0\n\n", 22)},
+        {"bytes after the end", "NUBITO 1\nnubito://x\n\nmore"},
+        {"an entry too long", "NUBITO 1\n" + longEntry + "\n\n"},
+        {"an unfinished entry already too long", "NUBITO 1\n" + longEntry},
+        {"too many entries", tooMany + "\n"},
+        {"too much altogether", QByteArray(InstanceMessage::maxSize + 1, 'N')},
+    };
+    for (const auto &[name, data] : cases)
+        EXPECT_EQ(InstanceMessage::decode(data).status, Status::invalid) << name;
+    EXPECT_TRUE(InstanceMessage::encode({QUrl(QStringLiteral("https://example.com"))}).isEmpty());
+}
+
+TEST(InstanceMessage, TheCommandLineGivesLinksAndFilesInOrder)
+{
+    const auto given = InstanceMessage::fromCommandLine(
+        {QStringLiteral("song.m4a"), QStringLiteral("nubito://download?url=x"),
+         QStringLiteral("--verbose"), QStringLiteral("file:///srv/a.mp4"),
+         QStringLiteral("https://example.com/v"), QStringLiteral("../up/b c.mp3"),
+         QStringLiteral("NUBITO://https://example.com"), QString()},
+        QStringLiteral("/home/me/Music"));
+    EXPECT_EQ(given.urls,
+              (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/home/me/Music/song.m4a")),
+                           QUrl(QStringLiteral("nubito://download?url=x")),
+                           QUrl(QStringLiteral("file:///srv/a.mp4")),
+                           QUrl::fromLocalFile(QStringLiteral("/home/me/up/b c.mp3")),
+                           QUrl(QStringLiteral("NUBITO://https://example.com"))}));
+    EXPECT_EQ(given.ignored, (QStringList{QStringLiteral("--verbose"),
+                                          QStringLiteral("https://example.com/v"), QString()}));
+}
+
+class SocketFolder : public Sandbox {
+protected:
+    QString folder(const QString &name, mode_t mode) const
+    {
+        const QString made = path(name);
+        EXPECT_TRUE(QDir().mkpath(made));
+        chmod(QFile::encodeName(made).constData(), mode);
+        return made;
+    }
+};
+
+TEST_F(SocketFolder, OnlyAFolderOfTheUsersOwnThatGrantsNothingToOthersIsUsed)
+{
+    EXPECT_EQ(SingleInstance::checkFolder(folder(QStringLiteral("own"), 0700)), QString());
+    for (const mode_t mode : {0750, 0701, 0707, 0777, 01777})
+        EXPECT_NE(SingleInstance::checkFolder(folder(QStringLiteral("wide"), mode)), QString())
+            << std::oct << mode;
+    QFile::link(folder(QStringLiteral("target"), 0700), path(QStringLiteral("link")));
+    EXPECT_NE(SingleInstance::checkFolder(path(QStringLiteral("link"))), QString())
+        << "a link may point anywhere later";
+    writeFile(path(QStringLiteral("file")), "x");
+    EXPECT_NE(SingleInstance::checkFolder(path(QStringLiteral("file"))), QString());
+    EXPECT_NE(SingleInstance::checkFolder(path(QStringLiteral("missing"))), QString());
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "making a folder of another user needs root";
+    const QString planted = folder(QStringLiteral("planted"), 0700);
+    ASSERT_EQ(chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    EXPECT_EQ(SingleInstance::checkFolder(planted),
+              QStringLiteral("The folder %1 belongs to another user.").arg(planted));
+}
+
+TEST_F(SocketFolder, TheRuntimeFolderIsUsedOnlyWhenItIsTheUsersOwn)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", folder(QStringLiteral("tmp"), 0777).toUtf8());
+    const QString fallback = path(QStringLiteral("tmp/nubito-%1").arg(geteuid()));
+
+    qputenv("XDG_RUNTIME_DIR", folder(QStringLiteral("run"), 0700).toUtf8());
+    auto place = SingleInstance::place();
+    EXPECT_EQ(place.folder, path(QStringLiteral("run/nubito")));
+    EXPECT_EQ(place.error, QString());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(place.folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // A runtime folder open to others, or none: the user's own folder in the temporary one.
+    for (const QByteArray &unusable :
+         {folder(QStringLiteral("open"), 0755).toUtf8(), QByteArray()}) {
+        qputenv("XDG_RUNTIME_DIR", unusable);
+        place = SingleInstance::place();
+        EXPECT_EQ(place.folder, fallback);
+        EXPECT_EQ(place.error, QString());
+    }
+    ASSERT_EQ(stat(QFile::encodeName(fallback).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // A fallback folder that someone else made first is never used.
+    chmod(QFile::encodeName(fallback).constData(), 0755);
+    place = SingleInstance::place();
+    EXPECT_EQ(place.folder, QString());
+    EXPECT_FALSE(place.error.isEmpty());
+
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", temp);
+    if (runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    if (temp.isNull())
+        qunsetenv("TMPDIR");
+}
