@@ -2,7 +2,7 @@
 // starts the window is painted and how much memory it then holds, and what one progress line
 // of a running entry costs the main thread. A bare Qt window (one painting delegate over
 // 10,000 rows of text) is measured beside them in the same run.
-#include "app/Application.h"
+#include "app/NubitoApp.h"
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
 #include "model/Item.h"
@@ -160,7 +160,7 @@ int firstPaint(const QString &kind)
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Store> store;
     std::unique_ptr<QWidget> window;
-    std::unique_ptr<Application> application;
+    std::unique_ptr<NubitoApp> application;
     if (kind == QLatin1String("bare")) {
         bare = std::make_unique<BareWindow>();
         bare->view.show();
@@ -177,7 +177,7 @@ int firstPaint(const QString &kind)
         window->resize(windowSize);
         window->show();
     } else {
-        application = std::make_unique<Application>();
+        application = std::make_unique<NubitoApp>();
         application->show();
     }
     struct FirstPaint : QObject {
