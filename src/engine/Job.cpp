@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <coroutine>
@@ -104,9 +103,30 @@ void Job::stop()
 
 QString Job::errorLine(const QByteArray &standardError)
 {
-    static const QRegularExpression newlines(
-        QStringLiteral("\\r\\n|[\\n\\r\\x{000B}\\x{000C}\\x{0085}\\x{2028}\\x{2029}]"));
-    const QStringList lines = QString::fromUtf8(standardError).split(newlines, Qt::SkipEmptyParts);
+    // Cut by hand rather than with a static QRegularExpression: a run may still end while the
+    // process exits, after such a static is gone.
+    const auto isBreak = [](QChar c) {
+        switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case 0x000B:
+        case 0x000C:
+        case 0x0085:
+        case 0x2028:
+        case 0x2029: return true;
+        default: return false;
+        }
+    };
+    const QString text = QString::fromUtf8(standardError);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isBreak(text[i]))
+            continue;
+        if (i > start)
+            lines.append(text.mid(start, i - start));
+        start = i + 1;
+    }
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         if (it->startsWith(QLatin1String("ERROR")))
             return *it;
