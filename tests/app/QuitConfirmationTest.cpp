@@ -152,4 +152,7 @@ TEST_F(QuitConfirmationTest, CancelChangesNothingAndQuitPausesAndSavesBoth)
     EXPECT_TRUE(waitUntil([&] {
         return stopped(QStringLiteral("a")) && stopped(QStringLiteral("song"));
     })) << "both processes were asked to end";
+    // Their runs finish only once the processes have gone; let them before the store does.
+    EXPECT_TRUE(waitUntil([&] { return !store->isRunning(a) && !store->isRunning(b); }));
+    waitForChildProcesses();
 }
