@@ -9,10 +9,10 @@
 #include "ui/ElidedLabel.h"
 #include "ui/EngineBanner.h"
 #include "ui/FilePreviewRow.h"
-#include "ui/Fonts.h"
 #include "ui/ItemListView.h"
 #include "ui/PreviewRow.h"
 #include "ui/Symbols.h"
+#include "ui/TextStyles.h"
 #include "ui/Thumb.h"
 #include "ui/Widgets.h"
 
@@ -156,7 +156,7 @@ QWidget *ContentView::makeLinkField()
     m_fileName = new ElidedLabel(QString(), 1, m_linkField);
     m_fileName->setObjectName(QStringLiteral("fileName"));
     m_fileName->setElideMode(Qt::ElideMiddle);
-    m_fileName->setFont(Fonts::title3(font()));
+    m_fileName->setFont(TextStyles::title3());
     row->addWidget(m_fileName, 1);
 
     m_linkEdit = new QLineEdit(m_linkField);
@@ -165,7 +165,7 @@ QWidget *ContentView::makeLinkField()
     m_linkEdit->setFrame(false);
     m_linkEdit->setPlaceholderText(
         QStringLiteral("Paste a link, or drop in a video or audio file"));
-    m_linkEdit->setFont(Fonts::title3(font()));
+    m_linkEdit->setFont(TextStyles::title3());
     m_linkEdit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_linkEdit->installEventFilter(this);
     connect(m_linkEdit, &QLineEdit::textEdited, this,
@@ -316,7 +316,7 @@ QWidget *ContentView::makeSoundExtras()
     times->setContentsMargins(0, 0, 0, 0);
     times->setSpacing(6);
     auto *from = new QLabel(QStringLiteral("from"), m_trimTimes);
-    Fonts::makeSecondary(*from);
+    TextStyles::makeSecondary(*from);
     times->addWidget(from);
     m_trimStart = new QLineEdit(m_trimTimes);
     m_trimStart->setObjectName(QStringLiteral("trimStart"));
@@ -327,7 +327,7 @@ QWidget *ContentView::makeSoundExtras()
             [this](const QString &text) { m_store.setTrimStart(text); });
     times->addWidget(m_trimStart);
     auto *to = new QLabel(QStringLiteral("to"), m_trimTimes);
-    Fonts::makeSecondary(*to);
+    TextStyles::makeSecondary(*to);
     times->addWidget(to);
     m_trimEnd = new QLineEdit(m_trimTimes);
     m_trimEnd->setObjectName(QStringLiteral("trimEnd"));
@@ -359,7 +359,7 @@ QWidget *ContentView::makeEntries()
     auto *title = new QLabel(QStringLiteral("Save or convert video and audio"), m_placeholder);
     title->setObjectName(QStringLiteral("placeholderTitle"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(Fonts::styled(font(), 1.35, QFont::DemiBold));
+    title->setFont(TextStyles::scaled(17.5, QFont::DemiBold));
     column->addWidget(title);
     auto *description = new QLabel(
         QStringLiteral("Paste a link from YouTube or another site, and Nubito extracts the video, "
@@ -370,7 +370,7 @@ QWidget *ContentView::makeEntries()
     description->setObjectName(QStringLiteral("placeholderDescription"));
     description->setAlignment(Qt::AlignCenter);
     description->setWordWrap(true);
-    Fonts::makeSecondary(*description);
+    TextStyles::makeSecondary(*description);
     column->addWidget(description);
     column->addStretch(1);
     m_entries->addWidget(m_placeholder);
@@ -388,7 +388,7 @@ QWidget *ContentView::makeFooter()
 {
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("footer"));
-    footer->setFont(Fonts::callout(font()));
+    footer->setFont(TextStyles::callout());
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 8, 16, 8);
     row->setSpacing(6);
@@ -397,7 +397,7 @@ QWidget *ContentView::makeFooter()
     m_folderText = new ElidedLabel(QString(), 1, footer);
     m_folderText->setObjectName(QStringLiteral("folderText"));
     m_folderText->setElideMode(Qt::ElideMiddle);
-    Fonts::makeSecondary(*m_folderText);
+    TextStyles::makeSecondary(*m_folderText);
     row->addWidget(m_folderText, 1);
     m_change = new LinkButton(QStringLiteral("Change…"), footer);
     m_change->setObjectName(QStringLiteral("changeFolder"));

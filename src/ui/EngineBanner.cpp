@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
 #include "ui/Symbols.h"
+#include "ui/TextStyles.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,15 +17,6 @@
 namespace {
 
 constexpr int progressSteps = 1000;
-
-QPalette secondaryPalette(const QPalette &base)
-{
-    QPalette palette = base;
-    QColor color = base.color(QPalette::WindowText);
-    color.setAlphaF(0.6f);
-    palette.setColor(QPalette::WindowText, color);
-    return palette;
-}
 
 // The text as it shows in width: at most two lines, the second cut with an ellipsis when
 // the text goes on.
@@ -91,10 +83,10 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     title->setFont(medium);
     m_step = new QLabel(m_progressFace);
     m_step->setObjectName(QStringLiteral("setupStep"));
-    m_step->setPalette(secondaryPalette(palette()));
+    TextStyles::makeSecondary(*m_step);
     auto *firewall = new QLabel(m_progressFace);
     firewall->setObjectName(QStringLiteral("setupFirewall"));
-    firewall->setPalette(secondaryPalette(palette()));
+    TextStyles::makeSecondary(*firewall);
     firewall->setTextFormat(Qt::MarkdownText);
     firewall->setText(firewallText());
     firewall->setOpenExternalLinks(true);

@@ -1,8 +1,8 @@
 #include "ui/FilePreviewRow.h"
 
 #include "ui/ElidedLabel.h"
-#include "ui/Fonts.h"
 #include "ui/PreviewRow.h"
+#include "ui/TextStyles.h"
 #include "ui/Thumb.h"
 
 #include <QFileInfo>
@@ -21,11 +21,11 @@ FilePreviewRow::FilePreviewRow(QWidget *parent) : QWidget(parent)
     lines->setSpacing(3);
     m_title = new ElidedLabel(QString(), 2, this);
     m_title->setObjectName(QStringLiteral("fileTitle"));
-    m_title->setFont(Fonts::headline(font()));
+    m_title->setFont(TextStyles::headline());
     m_subtitle = new ElidedLabel(QString(), 1, this);
     m_subtitle->setObjectName(QStringLiteral("fileSubtitle"));
-    m_subtitle->setFont(Fonts::callout(font()));
-    Fonts::makeSecondary(*m_subtitle);
+    m_subtitle->setFont(TextStyles::callout());
+    TextStyles::makeSecondary(*m_subtitle);
     lines->addStretch();
     lines->addWidget(m_title);
     lines->addWidget(m_subtitle);

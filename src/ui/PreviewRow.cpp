@@ -1,7 +1,7 @@
 #include "ui/PreviewRow.h"
 
 #include "ui/ElidedLabel.h"
-#include "ui/Fonts.h"
+#include "ui/TextStyles.h"
 #include "ui/Thumb.h"
 
 #include <QHBoxLayout>
@@ -45,11 +45,11 @@ PreviewRow::PreviewRow(QNetworkAccessManager &network, QWidget *parent) : QWidge
     lines->setSpacing(3);
     m_title = new ElidedLabel(QString(), 2, this);
     m_title->setObjectName(QStringLiteral("previewTitle"));
-    m_title->setFont(Fonts::headline(font()));
+    m_title->setFont(TextStyles::headline());
     m_information = new ElidedLabel(QString(), 1, this);
     m_information->setObjectName(QStringLiteral("previewInformation"));
-    m_information->setFont(Fonts::callout(font()));
-    Fonts::makeSecondary(*m_information);
+    m_information->setFont(TextStyles::callout());
+    TextStyles::makeSecondary(*m_information);
     lines->addStretch();
     lines->addWidget(m_title);
     lines->addWidget(m_information);

@@ -37,6 +37,16 @@ QFont caption()
     return scaled(11);
 }
 
+QFont headline()
+{
+    return scaled(designBody, QFont::DemiBold);
+}
+
+QFont title3()
+{
+    return scaled(16);
+}
+
 QColor secondary(const QWidget &widget)
 {
     QColor colour = widget.palette().color(QPalette::WindowText);

@@ -10,8 +10,10 @@ class QWidget;
 namespace TextStyles {
 
 QFont body();
-QFont callout(); // a little smaller than body
-QFont caption(); // footers and notes
+QFont callout();  // a little smaller than body
+QFont caption();  // footers and notes
+QFont headline(); // the title of a preview
+QFont title3();   // the link field and the chosen file's name
 // The body font at a size in points of a 13-point body, such as 26 for a title.
 QFont scaled(qreal designSize, QFont::Weight weight = QFont::Normal);
 

@@ -1,8 +1,8 @@
 #include "ui/Widgets.h"
 
 #include "ui/ElidedLabel.h"
-#include "ui/Fonts.h"
 #include "ui/Symbols.h"
+#include "ui/TextStyles.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ WarningLabel::WarningLabel(int maxLines, QWidget *parent) : QWidget(parent)
     icon->setAlignment(Qt::AlignTop);
     row->addWidget(icon, 0, Qt::AlignTop);
     m_text = new ElidedLabel(QString(), maxLines, this);
-    m_text->setFont(Fonts::callout(font()));
+    m_text->setFont(TextStyles::callout());
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, orange);
     m_text->setPalette(palette);
@@ -59,7 +59,7 @@ void Spinner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Fonts::secondary(palette()), 2, Qt::SolidLine, Qt::RoundCap);
+    QPen pen(TextStyles::secondary(*this), 2, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
     painter.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
 }
