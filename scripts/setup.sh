@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qcoro-qt6-dev libssl-dev openssl libsimdjson-dev
+  qt6-l10n-tools qt6-translations-l10n
   googletest libgtest-dev libbenchmark-dev
   yt-dlp ffmpeg unzip xdg-utils dbus-daemon
   desktop-file-utils appstream dpkg-dev

@@ -22,31 +22,31 @@ AboutCommand::AboutCommand(Commands commands, QObject *parent)
         connect(item, &QAction::triggered, this, std::move(action));
         return item;
     };
-    m_openFile = make(QStringLiteral("Open File…"), QKeySequence(QStringLiteral("Ctrl+O")),
+    m_openFile = make(tr("Open File…"), QKeySequence(QStringLiteral("Ctrl+O")),
                       [this] { m_commands.chooseFiles(); });
-    m_settings = make(QStringLiteral("Settings…"), QKeySequence(QStringLiteral("Ctrl+,")),
+    m_settings = make(tr("Settings…"), QKeySequence(QStringLiteral("Ctrl+,")),
                       [this] { m_commands.openWindow(QStringLiteral("settings")); });
     m_settings->setMenuRole(QAction::PreferencesRole);
-    m_quit = make(QStringLiteral("Quit"), QKeySequence(QStringLiteral("Ctrl+Q")),
-                  [this] { m_commands.quit(); });
+    m_quit =
+        make(tr("Quit"), QKeySequence(QStringLiteral("Ctrl+Q")), [this] { m_commands.quit(); });
     m_quit->setMenuRole(QAction::QuitRole);
     m_checkForUpdates =
-        make(QStringLiteral("Check for Updates…"), {}, [this] { m_commands.checkForUpdates(); });
+        make(tr("Check for Updates…"), {}, [this] { m_commands.checkForUpdates(); });
     m_checkForUpdates->setEnabled(false); // until the updater says it can check
-    m_about = make(QStringLiteral("About Nubito"), {},
-                   [this] { m_commands.openWindow(QStringLiteral("about")); });
+    m_about =
+        make(tr("About Nubito"), {}, [this] { m_commands.openWindow(QStringLiteral("about")); });
     m_about->setMenuRole(QAction::AboutRole);
 }
 
 void AboutCommand::install(QMenuBar &bar)
 {
-    QMenu *file = bar.addMenu(QStringLiteral("&File"));
+    QMenu *file = bar.addMenu(tr("&File"));
     file->addAction(m_openFile);
     file->addSeparator();
     file->addAction(m_settings);
     file->addSeparator();
     file->addAction(m_quit);
-    QMenu *help = bar.addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar.addMenu(tr("&Help"));
     help->addAction(m_checkForUpdates);
     help->addSeparator();
     help->addAction(m_about);

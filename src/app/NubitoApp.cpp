@@ -208,7 +208,7 @@ QWidget *NubitoApp::makeWindow(const QString &identifier)
 {
     if (identifier == QLatin1String("about")) {
         auto *window = new QWidget(nullptr, Qt::Dialog);
-        window->setWindowTitle(QStringLiteral("About Nubito"));
+        window->setWindowTitle(tr("About Nubito"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize); // the size of its content
@@ -249,8 +249,7 @@ int NubitoApp::run(const QStringList &arguments)
 {
     const auto given = InstanceMessage::fromCommandLine(arguments.mid(1), QDir::currentPath());
     for (const QString &ignored : given.ignored)
-        printLine(QStringLiteral("“%1” is neither a nubito: link nor a file; it is ignored.")
-                      .arg(ignored));
+        printLine(tr("“%1” is neither a nubito: link nor a file; it is ignored.").arg(ignored));
 
     // Signals end Nubito safely from here on, even while it starts.
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
@@ -258,7 +257,8 @@ int NubitoApp::run(const QStringList &arguments)
     std::unique_ptr<SingleInstance> instance;
     const SingleInstance::Place place = SingleInstance::place();
     if (!place.error.isEmpty()) {
-        printLine(place.error + QStringLiteral(" Later launches start on their own."));
+        //: %1 is a sentence that says why the running Nubito cannot be reached
+        printLine(tr("%1 Later launches start on their own.").arg(place.error));
     } else {
         instance = std::make_unique<SingleInstance>(place.folder);
         switch (instance->start(given.urls)) {

@@ -2,6 +2,7 @@
 
 #include "model/Store.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,11 +13,15 @@ bool QuitConfirmation::confirm(Store &store, QWidget *parent)
     QMessageBox alert(parent);
     alert.setIcon(QMessageBox::Warning);
     alert.setWindowTitle(QStringLiteral("Nubito"));
-    alert.setText(QStringLiteral("Downloads are still in progress"));
-    alert.setInformativeText(QStringLiteral(
+    alert.setText(
+        QCoreApplication::translate("QuitConfirmation", "Downloads are still in progress"));
+    alert.setInformativeText(QCoreApplication::translate(
+        "QuitConfirmation",
         "If you quit, they'll be paused. You can resume them next time you open Nubito."));
-    QPushButton *quit = alert.addButton(QStringLiteral("Quit"), QMessageBox::AcceptRole);
-    QPushButton *cancel = alert.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton *quit = alert.addButton(QCoreApplication::translate("QuitConfirmation", "Quit"),
+                                        QMessageBox::AcceptRole);
+    QPushButton *cancel = alert.addButton(QCoreApplication::translate("QuitConfirmation", "Cancel"),
+                                          QMessageBox::RejectRole);
     alert.setDefaultButton(quit);
     alert.setEscapeButton(cancel);
     alert.exec();

@@ -26,22 +26,22 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
     : QDialog(parent), m_item(item), m_opener(std::move(opener))
 {
     setObjectName(QStringLiteral("updateWindow"));
-    setWindowTitle(QStringLiteral("Software Update"));
+    setWindowTitle(tr("Software Update"));
     setWindowIcon(AppIcon::icon());
 
     auto *icon = new QLabel(this);
     icon->setPixmap(AppIcon::icon().pixmap(64, 64));
     icon->setAlignment(Qt::AlignTop);
 
-    auto *heading = new QLabel(QStringLiteral("A new version of Nubito is available."), this);
+    auto *heading = new QLabel(tr("A new version of Nubito is available."), this);
     heading->setObjectName(QStringLiteral("updateHeading"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
     heading->setFont(headingFont);
 
-    auto *text = new QLabel(QStringLiteral("Nubito %1 is available; you have %2. Would you like "
-                                           "to download it now?")
+    auto *text = new QLabel(tr("Nubito %1 is available; you have %2. Would you like "
+                               "to download it now?")
                                 .arg(item.displayVersion(), currentVersion),
                             this);
     text->setObjectName(QStringLiteral("updateText"));
@@ -52,7 +52,7 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
     texts->addWidget(heading);
     texts->addWidget(text);
     if (item.releaseNotesUrl.isValid()) {
-        auto *notes = new QLabel(QStringLiteral("<a href=\"notes\">Release Notes</a>"), this);
+        auto *notes = new QLabel(tr("<a href=\"notes\">Release Notes</a>"), this);
         notes->setObjectName(QStringLiteral("releaseNotes"));
         notes->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(notes, &QLabel::linkActivated, this, [this] { m_opener(m_item.releaseNotesUrl); });
@@ -65,9 +65,9 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
     top->addWidget(icon);
     top->addLayout(texts, 1);
 
-    auto *skip = button(QStringLiteral("Skip This Version"), this);
-    auto *later = button(QStringLiteral("Remind Me Later"), this);
-    auto *download = button(QStringLiteral("Download"), this);
+    auto *skip = button(tr("Skip This Version"), this);
+    auto *later = button(tr("Remind Me Later"), this);
+    auto *download = button(tr("Download"), this);
     download->setDefault(true);
     connect(skip, &QPushButton::clicked, this, [this] { choose(UpdaterUserDriver::Choice::skip); });
     connect(later, &QPushButton::clicked, this,
@@ -137,20 +137,20 @@ void StandardUserDriver::showUpdateFound(const AppcastItem &item, const QString 
 
 void StandardUserDriver::showUpToDate(const QString &currentVersion)
 {
-    showMessage(false, QStringLiteral("You're up to date."),
-                QStringLiteral("Nubito %1 is the newest version.").arg(currentVersion));
+    showMessage(false, tr("You're up to date."),
+                tr("Nubito %1 is the newest version.").arg(currentVersion));
 }
 
 void StandardUserDriver::showCheckFailed(const QString &message)
 {
-    showMessage(true, QStringLiteral("Nubito couldn't check for updates."), message);
+    showMessage(true, tr("Nubito couldn't check for updates."), message);
 }
 
 void StandardUserDriver::showMessage(bool failure, const QString &text, const QString &detail)
 {
     delete m_message.data();
     m_message = new QMessageBox(failure ? QMessageBox::Warning : QMessageBox::Information,
-                                QStringLiteral("Check for Updates"), text, QMessageBox::Ok);
+                                tr("Check for Updates"), text, QMessageBox::Ok);
     m_message->setObjectName(QStringLiteral("updateMessage"));
     m_message->setInformativeText(detail);
     m_message->setWindowIcon(AppIcon::icon());

@@ -247,12 +247,12 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
 
     Fetched fetched;
     if (!reply) {
-        fetched.error = QStringLiteral("The check for updates was interrupted. Try again.");
+        fetched.error = tr("The check for updates was interrupted. Try again.");
         co_return fetched;
     }
     reply->deleteLater();
     if (!*alive) {
-        fetched.error = QStringLiteral("The check for updates was interrupted. Try again.");
+        fetched.error = tr("The check for updates was interrupted. Try again.");
         co_return fetched;
     }
     if (reply->isOpen())
@@ -261,16 +261,16 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
     std::optional<QList<AppcastItem>> items;
     if (!tooLarge) { // an answer cut off for its size is simply unreadable
         if (status.isValid() && status.toInt() != 200) {
-            fetched.error = QStringLiteral("The update server answered with an error (HTTP %1). "
-                                           "Try again later.")
+            fetched.error = tr("The update server answered with an error (HTTP %1). "
+                               "Try again later.")
                                 .arg(status.toInt());
         } else if (reply->error() == QNetworkReply::OperationCanceledError
                    || reply->error() == QNetworkReply::TimeoutError) {
-            fetched.error = QStringLiteral("The update server took too long to answer. "
-                                           "Try again later.");
+            fetched.error = tr("The update server took too long to answer. "
+                               "Try again later.");
         } else if (reply->error() != QNetworkReply::NoError) {
-            fetched.error = QStringLiteral("Nubito couldn't reach the update server. Check your "
-                                           "internet connection and try again.");
+            fetched.error = tr("Nubito couldn't reach the update server. Check your "
+                               "internet connection and try again.");
         } else {
             items = Appcast::parse(body);
         }
@@ -278,7 +278,7 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
     if (items)
         fetched.items = std::move(*items);
     else if (fetched.error.isEmpty())
-        fetched.error = QStringLiteral(
-            "The update information from the server couldn't be read. Try again later.");
+        fetched.error =
+            tr("The update information from the server couldn't be read. Try again later.");
     co_return fetched;
 }

@@ -1,6 +1,8 @@
 #include "app/NubitoApp.h"
+#include "app/Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -8,5 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Nubito"));
     QApplication::setOrganizationName(QStringLiteral("Nubito"));
     QApplication::setDesktopFileName(QStringLiteral("nubito"));
+    // QLocale reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, as the desktop sets them.
+    const Translations translations(QLocale::system().uiLanguages(), Translations::folders());
     return NubitoApp::run(QApplication::arguments());
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Job.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -189,11 +190,12 @@ std::optional<QString> MediaInfo::problem(Quality quality) const
 {
     if (quality == Quality::small1080 || quality == Quality::small720) {
         if (!hasVideo)
-            return QStringLiteral("This file has no video to make smaller.");
+            return QCoreApplication::translate("MediaInfo",
+                                               "This file has no video to make smaller.");
         return std::nullopt;
     }
     if (!audioCodec)
-        return QStringLiteral("This file has no sound to extract.");
+        return QCoreApplication::translate("MediaInfo", "This file has no sound to extract.");
     return std::nullopt;
 }
 

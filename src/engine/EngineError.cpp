@@ -1,16 +1,25 @@
 #include "engine/EngineError.h"
 
+#include <QCoreApplication>
+
 QString EngineError::errorDescription() const
 {
     switch (kind) {
+    //: %1 names what was fetched, such as yt-dlp or "yt-dlp checksums"
     case Kind::badDownload:
-        return QStringLiteral("Couldn't download ") + label
-               + QStringLiteral(". Check your internet connection.");
+        return QCoreApplication::translate("EngineError",
+                                           "Couldn't download %1. Check your internet connection.")
+            .arg(label);
     case Kind::checksum:
-        return label + QStringLiteral(" failed its checksum, so it wasn't installed.");
+        return QCoreApplication::translate("EngineError",
+                                           "%1 failed its checksum, so it wasn't installed.")
+            .arg(label);
     case Kind::signature:
-        return label + QStringLiteral(" isn't signed by its developer, so it wasn't installed.");
-    case Kind::unzip: return QStringLiteral("Couldn't unpack ") + label + QLatin1Char('.');
+        return QCoreApplication::translate(
+                   "EngineError", "%1 isn't signed by its developer, so it wasn't installed.")
+            .arg(label);
+    case Kind::unzip:
+        return QCoreApplication::translate("EngineError", "Couldn't unpack %1.").arg(label);
     }
     return label;
 }
@@ -26,7 +35,7 @@ QString asSentence(const QString &message)
 {
     QString text = message.trimmed();
     if (text.isEmpty())
-        return QStringLiteral("Something went wrong.");
+        return QCoreApplication::translate("EngineError", "Something went wrong.");
     text[0] = text[0].toUpper();
     const QChar last = text.back();
     if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?'))

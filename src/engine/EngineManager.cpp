@@ -8,6 +8,7 @@
 #include "engine/ToolUpdates.h"
 #include "platform/Preferences.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QDir>
 #include <QFileInfo>
@@ -70,8 +71,8 @@ struct Transfer {
         if (status.isValid() && status.toInt() != 200)
             return EngineError::badDownload(label);
         if (reply->error() == QNetworkReply::OperationCanceledError)
-            return EngineFailure::described(
-                QStringLiteral("The request timed out.")); // the transfer time-out
+            return EngineFailure::described(QCoreApplication::translate(
+                "EngineManager", "The request timed out.")); // the transfer time-out
         // No HTTP answer at all (another scheme through an override) and no failure of the
         // connection itself: what came is not the download.
         if (!status.isValid() && !isConnectionFailure(reply->error()))
@@ -87,7 +88,8 @@ struct Transfer {
 
 EngineFailure goneFailure()
 {
-    return EngineFailure::described(QStringLiteral("The install was stopped."));
+    return EngineFailure::described(
+        QCoreApplication::translate("EngineManager", "The install was stopped."));
 }
 
 } // namespace
@@ -188,8 +190,9 @@ void EngineManager::install()
     // Without ffmpeg and ffprobe of its own to install, Nubito needs the system's; nothing
     // is downloaded when they are missing.
     if (!Engine::installsFFmpeg() && (!Engine::ffmpeg() || !Engine::ffprobe())) {
-        setError(QStringLiteral("Nubito needs ffmpeg and ffprobe from your system. Install the "
-                                "package ffmpeg with your package manager, then try again."));
+        setError(QCoreApplication::translate(
+            "EngineManager", "Nubito needs ffmpeg and ffprobe from your system. Install the "
+                             "package ffmpeg with your package manager, then try again."));
         setInstalling(false);
         return;
     }
@@ -202,7 +205,9 @@ QCoro::Task<> EngineManager::runInstall()
     const QString root = m_options.workRoot.isEmpty() ? QDir::tempPath() : m_options.workRoot;
     const QString work = root + QStringLiteral("/nubito-engine-") + freshUuid();
     if (!QDir().mkpath(work)) {
-        setError(QStringLiteral("Couldn't make the folder %1 for the install.").arg(work));
+        setError(QCoreApplication::translate("EngineManager",
+                                             "Couldn't make the folder %1 for the install.")
+                     .arg(work));
         setInstalling(false);
         co_return;
     }
@@ -222,14 +227,15 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
     const QString ytdlpName = QStringLiteral("yt-dlp");
 
     // 1 of 4: yt-dlp, checked against its line in the release's checksum list.
-    setStep(QStringLiteral("Downloading yt-dlp (1 of 4)…"));
+    setStep(QCoreApplication::translate("EngineManager", "Downloading yt-dlp (1 of 4)…"));
     const QString ytdlp = work + QLatin1Char('/') + ytdlpName;
     auto ytdlpDownload = download(ytdlpUrl(), ytdlpName, ytdlp);
     if (auto failed = co_await ytdlpDownload)
         co_return failed;
     if (!self)
         co_return goneFailure();
-    auto sumsFetch = data(ytdlpChecksumsUrl(), QStringLiteral("yt-dlp checksums"));
+    auto sumsFetch =
+        data(ytdlpChecksumsUrl(), QCoreApplication::translate("EngineManager", "yt-dlp checksums"));
     const Expected<QByteArray> sums = co_await sumsFetch;
     if (!self)
         co_return goneFailure();
@@ -241,7 +247,8 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
 
     // 2 of 4: deno, whose archive is checked before it is unpacked.
     setProgress(0.25);
-    setStep(QStringLiteral("Downloading the JavaScript runtime (2 of 4)…"));
+    setStep(QCoreApplication::translate("EngineManager",
+                                        "Downloading the JavaScript runtime (2 of 4)…"));
     const QString denoName = QStringLiteral("deno");
     const QString denoArchive = work + QLatin1Char('/') + denoArchiveName();
     auto denoDownload = download(denoUrl(), denoName, denoArchive);
@@ -249,7 +256,8 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return failed;
     if (!self)
         co_return goneFailure();
-    auto denoSumFetch = data(denoChecksumUrl(), QStringLiteral("deno checksum"));
+    auto denoSumFetch =
+        data(denoChecksumUrl(), QCoreApplication::translate("EngineManager", "deno checksum"));
     const Expected<QByteArray> denoSum = co_await denoSumFetch;
     if (!self)
         co_return goneFailure();
@@ -274,7 +282,9 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
     for (const auto &[name, progressAfter] : signedTools) {
         if (!Engine::installsFFmpeg())
             break;
-        setStep(QStringLiteral("Downloading %1 (%2 of 4)…").arg(name).arg(position++));
+        setStep(QCoreApplication::translate("EngineManager", "Downloading %1 (%2 of 4)…")
+                    .arg(name)
+                    .arg(position++));
         const QString archive = work + QLatin1Char('/') + name + QStringLiteral(".zip");
         auto archiveDownload = download(ffmpegUrl(name), name, archive);
         if (auto failed = co_await archiveDownload)
@@ -298,7 +308,7 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
     }
 
     // All passed: only now does anything reach the tools folder.
-    setStep(QStringLiteral("Finishing…"));
+    setStep(QCoreApplication::translate("EngineManager", "Finishing…"));
     const QString binDir = Engine::binDir();
     for (qsizetype i = 0; i < verified.size(); ++i) {
         const QString target = binDir + QLatin1Char('/') + Engine::tools.at(i);
@@ -306,14 +316,15 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         QFile source(verified.at(i));
         if (!source.rename(target))
             co_return EngineFailure::described(
-                QStringLiteral("Couldn't put %1 in %2: %3")
+                QCoreApplication::translate("EngineManager", "Couldn't put %1 in %2: %3")
                     .arg(Engine::tools.at(i), binDir, source.errorString()));
         if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                | QFileDevice::ExeOther))
             co_return EngineFailure::described(
-                QStringLiteral("Couldn't make %1 executable.").arg(target));
+                QCoreApplication::translate("EngineManager", "Couldn't make %1 executable.")
+                    .arg(target));
     }
     setProgress(1);
     setReady(true);
@@ -350,7 +361,8 @@ QCoro::Task<Expected<QByteArray>> EngineManager::data(QUrl url, QString label)
     auto finished = qCoro(reply).waitForFinished();
     co_await finished;
     if (!transfer.reply)
-        co_return EngineFailure::described(QStringLiteral("The connection was closed."));
+        co_return EngineFailure::described(
+            QCoreApplication::translate("EngineManager", "The connection was closed."));
     if (tooLarge)
         co_return EngineError::badDownload(label); // too large to be what was asked for
     if (!transfer.succeeded())
@@ -385,7 +397,8 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QStr
     auto finished = qCoro(reply).waitForFinished();
     co_await finished;
     if (!transfer.reply)
-        co_return EngineFailure::described(QStringLiteral("The connection was closed."));
+        co_return EngineFailure::described(
+            QCoreApplication::translate("EngineManager", "The connection was closed."));
     if (tooLarge)
         co_return EngineError::badDownload(label); // too large to be what was asked for
     if (!transfer.succeeded())

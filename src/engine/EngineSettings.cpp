@@ -66,7 +66,7 @@ QCoro::Task<> EngineSettings::loadVersion()
     const quint64 request = ++m_versionRequest;
     const auto ytdlp = Engine::ytdlp();
     if (!ytdlp) {
-        setVersion(QStringLiteral("Not installed yet"));
+        setVersion(tr("Not installed yet"));
         co_return;
     }
     Job job;
@@ -77,7 +77,8 @@ QCoro::Task<> EngineSettings::loadVersion()
         co_return; // a later question is on its way
     QString text = QString::fromUtf8(result.output).trimmed();
     if (!Engine::isInstalled())
-        text += QStringLiteral(" (system)");
+        //: A yt-dlp that came with the system, such as "2024.01.01 (system)"
+        text = tr("%1 (system)").arg(text);
     setVersion(text);
 }
 

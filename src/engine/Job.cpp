@@ -249,7 +249,7 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         ::close(err[0]);
         state->result = {-1,
                          {},
-                         QStringLiteral("Couldn't start %1 (%2).")
+                         QCoreApplication::translate("Job", "Couldn't start %1 (%2).")
                              .arg(QFileInfo(state->executable).fileName(),
                                   QString::fromLocal8Bit(std::strerror(spawnError)))};
         return finish();
@@ -310,9 +310,10 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     if (waitError != 0) {
         // Without its exit status the run can't count as a success.
         state->result.status = -1;
-        state->result.error = QStringLiteral("Couldn't learn how %1 ended (%2).")
-                                  .arg(QFileInfo(state->executable).fileName(),
-                                       QString::fromLocal8Bit(std::strerror(waitError)));
+        state->result.error =
+            QCoreApplication::translate("Job", "Couldn't learn how %1 ended (%2).")
+                .arg(QFileInfo(state->executable).fileName(),
+                     QString::fromLocal8Bit(std::strerror(waitError)));
     } else if (WIFEXITED(wstatus)) {
         state->result.status = WEXITSTATUS(wstatus);
     } else if (WIFSIGNALED(wstatus)) {

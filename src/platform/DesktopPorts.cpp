@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
@@ -48,9 +49,9 @@ QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString
     QFileDialog dialog(QApplication::activeWindow(), message);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setLabelText(QFileDialog::Accept, confirmText);
-    dialog.setNameFilters(
-        {QStringLiteral("Video and audio (%1)").arg(patterns.join(QLatin1Char(' '))),
-         QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("DesktopPorts", "Video and audio (%1)")
+                               .arg(patterns.join(QLatin1Char(' '))),
+                           QCoreApplication::translate("DesktopPorts", "All files (*)")});
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedUrls();

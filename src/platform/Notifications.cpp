@@ -50,7 +50,7 @@ void Notifications::show(const QString &summary, const QString &body)
         {QStringLiteral("category"), QStringLiteral("transfer.complete")},
     };
     call << QStringLiteral("Nubito") << uint(0) << QStringLiteral("nubito") << summary << plain
-         << QStringList{QStringLiteral("default"), QStringLiteral("Show")} << hints << qint32(-1);
+         << QStringList{QStringLiteral("default"), tr("Show")} << hints << qint32(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call, callTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher *finished) {

@@ -2,6 +2,7 @@
 
 #include "platform/InstanceMessage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -37,7 +38,8 @@ QString makeOwnFolder(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     if (mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return QStringLiteral("Nubito can't make the folder %1.").arg(path);
+        return QCoreApplication::translate("SingleInstance", "Nubito can't make the folder %1.")
+            .arg(path);
     return SingleInstance::checkFolder(path);
 }
 
@@ -47,13 +49,18 @@ QString SingleInstance::checkFolder(const QString &path)
 {
     struct stat info {};
     if (lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("The folder %1 doesn't exist.").arg(path);
+        return QCoreApplication::translate("SingleInstance", "The folder %1 doesn't exist.")
+            .arg(path);
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is not a folder.").arg(path);
+        return QCoreApplication::translate("SingleInstance", "%1 is not a folder.").arg(path);
     if (info.st_uid != geteuid())
-        return QStringLiteral("The folder %1 belongs to another user.").arg(path);
+        return QCoreApplication::translate("SingleInstance",
+                                           "The folder %1 belongs to another user.")
+            .arg(path);
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return QStringLiteral("The folder %1 is open to other users.").arg(path);
+        return QCoreApplication::translate("SingleInstance",
+                                           "The folder %1 is open to other users.")
+            .arg(path);
     return {};
 }
 
@@ -93,7 +100,8 @@ SingleInstance::Outcome SingleInstance::start(const QList<QUrl> &urls)
     QLockFile lock(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
     lock.setStaleLockTime(15000);
     if (!lock.tryLock(answerTimeout)) {
-        m_error = QStringLiteral("Another start of Nubito is still under way.");
+        m_error = QCoreApplication::translate("SingleInstance",
+                                              "Another start of Nubito is still under way.");
         return Outcome::failed;
     }
     switch (handOver(urls)) {
@@ -113,13 +121,15 @@ SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls)
         if (error == QLocalSocket::ServerNotFoundError
             || error == QLocalSocket::ConnectionRefusedError)
             return HandOver::nobodyListening;
-        m_error = QStringLiteral("Nubito is already running but can't be reached: %1.")
+        m_error = QCoreApplication::translate("SingleInstance",
+                                              "Nubito is already running but can't be reached: %1.")
                       .arg(socket.errorString());
         return HandOver::failed;
     }
     const QByteArray message = InstanceMessage::encode(urls);
     if (message.isEmpty()) {
-        m_error = QStringLiteral("Too many files were given at once.");
+        m_error =
+            QCoreApplication::translate("SingleInstance", "Too many files were given at once.");
         return HandOver::failed;
     }
     socket.write(message);
@@ -128,7 +138,8 @@ SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls)
     while (answer.size() < expected.size() && socket.waitForReadyRead(answerTimeout))
         answer += socket.readAll();
     if (answer != expected) {
-        m_error = QStringLiteral("Nubito is already running but didn't answer.");
+        m_error = QCoreApplication::translate("SingleInstance",
+                                              "Nubito is already running but didn't answer.");
         return HandOver::failed;
     }
     return HandOver::done;
@@ -141,7 +152,8 @@ bool SingleInstance::listen()
     // Nobody answered on the socket: it was left by a run that ended without closing it.
     QLocalServer::removeServer(socketPath());
     if (!server->listen(socketPath())) {
-        m_error = QStringLiteral("Nubito can't listen for later launches: %1.")
+        m_error = QCoreApplication::translate("SingleInstance",
+                                              "Nubito can't listen for later launches: %1.")
                       .arg(server->errorString());
         delete server;
         return false;

@@ -78,7 +78,7 @@ QVBoxLayout *stack(int spacing)
 AboutView::AboutView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("aboutView"));
-    setWindowTitle(QStringLiteral("About Nubito"));
+    setWindowTitle(tr("About Nubito"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(padding, padding, padding, padding);
@@ -96,28 +96,27 @@ AboutView::AboutView(QWidget *parent) : QWidget(parent)
     QLabel *name = text(QStringLiteral("Nubito"), this, QStringLiteral("appName"));
     name->setFont(TextStyles::scaled(26, QFont::DemiBold));
     QLabel *versionLine =
-        text(QStringLiteral("Version ") + version(), this, QStringLiteral("versionLine"));
+        text(tr("Version %1").arg(version()), this, QStringLiteral("versionLine"));
     versionLine->setFont(TextStyles::callout());
     TextStyles::makeSecondary(*versionLine);
     names->addWidget(name, 0, Qt::AlignHCenter);
     names->addWidget(versionLine, 0, Qt::AlignHCenter);
     layout->addLayout(names);
 
-    QLabel *tagline =
-        text(QStringLiteral("Save and convert video and audio on your computer."), this);
+    QLabel *tagline = text(tr("Save and convert video and audio on your computer."), this);
     tagline->setFont(TextStyles::scaled(13, QFont::Medium));
     layout->addWidget(tagline, 0, Qt::AlignHCenter);
 
-    layout->addWidget(paragraph(
-        QStringLiteral("From the web: paste a link from YouTube or another site, choose a quality "
-                       "from 360p up to 4K or just the sound, and Nubito extracts it and saves it "
-                       "to your local machine, including playlists and subtitles."),
-        this, QStringLiteral("fromTheWeb")));
-    layout->addWidget(paragraph(
-        QStringLiteral("From your computer: drop in a video or audio file to extract the sound, "
-                       "change its format, trim it, even out its loudness, or make a video "
-                       "smaller."),
-        this, QStringLiteral("fromYourComputer")));
+    layout->addWidget(
+        paragraph(tr("From the web: paste a link from YouTube or another site, choose a quality "
+                     "from 360p up to 4K or just the sound, and Nubito extracts it and saves it "
+                     "to your local machine, including playlists and subtitles."),
+                  this, QStringLiteral("fromTheWeb")));
+    layout->addWidget(
+        paragraph(tr("From your computer: drop in a video or audio file to extract the sound, "
+                     "change its format, trim it, even out its loudness, or make a video "
+                     "smaller."),
+                  this, QStringLiteral("fromYourComputer")));
 
     layout->addWidget(divider(this));
 
@@ -126,7 +125,7 @@ AboutView::AboutView(QWidget *parent) : QWidget(parent)
     QLabel *siteLink = link(site.host(), site.toString(), this);
     siteLink->setObjectName(QStringLiteral("siteLink"));
     siteLink->setFont(TextStyles::scaled(13, QFont::Medium));
-    QLabel *free = text(QStringLiteral("Free to use and share."), this);
+    QLabel *free = text(tr("Free to use and share."), this);
     TextStyles::makeSecondary(*free);
     maker->addWidget(siteLink, 0, Qt::AlignHCenter);
     maker->addWidget(free, 0, Qt::AlignHCenter);
@@ -135,7 +134,7 @@ AboutView::AboutView(QWidget *parent) : QWidget(parent)
     layout->addWidget(divider(this));
 
     QVBoxLayout *tools = stack(4);
-    QLabel *builtOn = text(QStringLiteral("Built on free, open-source tools:"), this);
+    QLabel *builtOn = text(tr("Built on free, open-source tools:"), this);
     builtOn->setFont(TextStyles::caption());
     TextStyles::makeSecondary(*builtOn);
     tools->addWidget(builtOn, 0, Qt::AlignHCenter);
@@ -161,8 +160,8 @@ AboutView::AboutView(QWidget *parent) : QWidget(parent)
     }
     toolLinks->addStretch(1);
     tools->addLayout(toolLinks);
-    QLabel *note = paragraph(QStringLiteral("Not affiliated with YouTube or Google. Please only "
-                                            "download videos you have permission to save."),
+    QLabel *note = paragraph(tr("Not affiliated with YouTube or Google. Please only "
+                                "download videos you have permission to save."),
                              this, QStringLiteral("affiliationNote"));
     note->setFont(TextStyles::caption());
     TextStyles::makeSecondary(*note);

@@ -161,10 +161,9 @@ QWidget *ContentView::makeLinkField()
 
     m_linkEdit = new QLineEdit(m_linkField);
     m_linkEdit->setObjectName(QStringLiteral("link"));
-    m_linkEdit->setAccessibleName(QStringLiteral("Link"));
+    m_linkEdit->setAccessibleName(tr("Link"));
     m_linkEdit->setFrame(false);
-    m_linkEdit->setPlaceholderText(
-        QStringLiteral("Paste a link, or drop in a video or audio file"));
+    m_linkEdit->setPlaceholderText(tr("Paste a link, or drop in a video or audio file"));
     m_linkEdit->setFont(TextStyles::title3());
     m_linkEdit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_linkEdit->installEventFilter(this);
@@ -178,8 +177,10 @@ QWidget *ContentView::makeLinkField()
 
     m_clear = new QToolButton(m_linkField);
     m_clear->setObjectName(QStringLiteral("clear"));
-    m_clear->setAccessibleName(QStringLiteral("Clear"));
-    m_clear->setToolTip(QStringLiteral("Clear"));
+    //: Empties the link field
+    m_clear->setAccessibleName(tr("Clear"));
+    //: Empties the link field
+    m_clear->setToolTip(tr("Clear"));
     m_clear->setAutoRaise(true);
     m_clear->setIcon(Symbols::icon(QStringLiteral("xmark.circle.fill")));
     m_clear->setIconSize(QSize(16, 16));
@@ -194,17 +195,16 @@ QWidget *ContentView::makeLinkField()
     });
     row->addWidget(m_clear);
 
-    m_paste = new QPushButton(QStringLiteral("Paste"), m_linkField);
+    m_paste = new QPushButton(tr("Paste"), m_linkField);
     m_paste->setObjectName(QStringLiteral("paste"));
     m_paste->setToolTip(
-        QStringLiteral("Paste a link, or a video or audio file you copied in your file manager"));
+        tr("Paste a link, or a video or audio file you copied in your file manager"));
     connect(m_paste, &QPushButton::clicked, this, [this] { m_store.paste(); });
     row->addWidget(m_paste);
 
-    m_choose = new QPushButton(QStringLiteral("Choose File…"), m_linkField);
+    m_choose = new QPushButton(tr("Choose File…"), m_linkField);
     m_choose->setObjectName(QStringLiteral("chooseFile"));
-    m_choose->setToolTip(
-        QStringLiteral("Choose a video or audio file on this computer to convert"));
+    m_choose->setToolTip(tr("Choose a video or audio file on this computer to convert"));
     connect(m_choose, &QPushButton::clicked, this, [this] { m_store.chooseFiles(); });
     row->addWidget(m_choose);
     return m_linkField;
@@ -220,8 +220,8 @@ QWidget *ContentView::makeControls()
 
     m_format = new QComboBox(m_controls);
     m_format->setObjectName(QStringLiteral("format"));
-    m_format->setAccessibleName(QStringLiteral("Format"));
-    m_format->setToolTip(QStringLiteral("Format"));
+    m_format->setAccessibleName(tr("Format"));
+    m_format->setToolTip(tr("Format"));
     m_format->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_format, &QComboBox::activated, this, [this](int index) {
         const auto chosen = Qualities::fromRaw(m_format->itemData(index).toString());
@@ -233,13 +233,13 @@ QWidget *ContentView::makeControls()
     });
     row->addWidget(m_format);
 
-    m_subtitles = new QCheckBox(QStringLiteral("Subtitles"), m_controls);
+    m_subtitles = new QCheckBox(tr("Subtitles"), m_controls);
     m_subtitles->setObjectName(QStringLiteral("subtitles"));
     connect(m_subtitles, &QCheckBox::clicked, this,
             [this](bool on) { m_store.preferences().setSubtitles(on); });
     row->addWidget(m_subtitles);
 
-    m_wholePlaylist = new QCheckBox(QStringLiteral("Whole playlist"), m_controls);
+    m_wholePlaylist = new QCheckBox(tr("Whole playlist"), m_controls);
     m_wholePlaylist->setObjectName(QStringLiteral("wholePlaylist"));
     connect(m_wholePlaylist, &QCheckBox::clicked, this,
             [this](bool on) { m_store.setWholePlaylist(on); });
@@ -248,8 +248,8 @@ QWidget *ContentView::makeControls()
 
     m_download = new ProminentButton(m_controls);
     m_download->setObjectName(QStringLiteral("download"));
-    m_download->setLabel(QStringLiteral("Download"), QStringLiteral("arrow.down.circle.fill"));
-    m_download->setToolTip(QStringLiteral("Download with the chosen format (Return)"));
+    m_download->setLabel(tr("Download"), QStringLiteral("arrow.down.circle.fill"));
+    m_download->setToolTip(tr("Download with the chosen format (Return)"));
     connect(m_download, &QPushButton::clicked, this,
             [this] { m_store.download(m_quality, m_store.preferences().subtitles()); });
     row->addWidget(m_download);
@@ -266,7 +266,7 @@ QWidget *ContentView::makeFileControls()
 
     m_fileFormat = new QComboBox(m_fileControls);
     m_fileFormat->setObjectName(QStringLiteral("fileFormat"));
-    m_fileFormat->setAccessibleName(QStringLiteral("Format"));
+    m_fileFormat->setAccessibleName(tr("Format"));
     m_fileFormat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_fileFormat->setModel(new QStandardItemModel(m_fileFormat));
     connect(m_fileFormat, &QComboBox::activated, this, [this](int index) {
@@ -279,7 +279,7 @@ QWidget *ContentView::makeFileControls()
 
     m_convert = new ProminentButton(m_fileControls);
     m_convert->setObjectName(QStringLiteral("convert"));
-    m_convert->setToolTip(QStringLiteral("Convert the chosen files with this format (Return)"));
+    m_convert->setToolTip(tr("Convert the chosen files with this format (Return)"));
     connect(m_convert, &QPushButton::clicked, this,
             [this] { m_store.extract(fileQuality(), m_store.preferences().evenLoudness()); });
     row->addWidget(m_convert);
@@ -295,18 +295,19 @@ QWidget *ContentView::makeSoundExtras()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
 
-    m_evenLoudness = new QCheckBox(QStringLiteral("Even out loudness"), m_soundExtras);
+    m_evenLoudness = new QCheckBox(tr("Even out loudness"), m_soundExtras);
     m_evenLoudness->setObjectName(QStringLiteral("evenLoudness"));
-    m_evenLoudness->setToolTip(QStringLiteral("Brings quiet and loud parts closer together, at a "
-                                              "comfortable level. The sound is re-encoded."));
+    m_evenLoudness->setToolTip(tr("Brings quiet and loud parts closer together, at a "
+                                  "comfortable level. The sound is re-encoded."));
     connect(m_evenLoudness, &QCheckBox::clicked, this,
             [this](bool on) { m_store.preferences().setEvenLoudness(on); });
     row->addWidget(m_evenLoudness);
 
-    m_trim = new QCheckBox(QStringLiteral("Trim"), m_soundExtras);
+    //: Verb: cut the sound to a part of it
+    m_trim = new QCheckBox(tr("Trim"), m_soundExtras);
     m_trim->setObjectName(QStringLiteral("trim"));
-    m_trim->setToolTip(QStringLiteral(
-        "Keep only part of the sound. Times are minutes and seconds, such as 1:30."));
+    m_trim->setToolTip(
+        tr("Keep only part of the sound. Times are minutes and seconds, such as 1:30."));
     connect(m_trim, &QCheckBox::clicked, this, [this](bool on) { m_store.setTrimming(on); });
     row->addWidget(m_trim);
 
@@ -315,23 +316,25 @@ QWidget *ContentView::makeSoundExtras()
     auto *times = new QHBoxLayout(m_trimTimes);
     times->setContentsMargins(0, 0, 0, 0);
     times->setSpacing(6);
-    auto *from = new QLabel(QStringLiteral("from"), m_trimTimes);
+    //: Trim times: "from 0:30 to 1:45"
+    auto *from = new QLabel(tr("from"), m_trimTimes);
     TextStyles::makeSecondary(*from);
     times->addWidget(from);
     m_trimStart = new QLineEdit(m_trimTimes);
     m_trimStart->setObjectName(QStringLiteral("trimStart"));
-    m_trimStart->setAccessibleName(QStringLiteral("Trim start"));
+    m_trimStart->setAccessibleName(tr("Trim start"));
     m_trimStart->setPlaceholderText(QStringLiteral("0:00"));
     m_trimStart->setFixedWidth(64);
     connect(m_trimStart, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.setTrimStart(text); });
     times->addWidget(m_trimStart);
-    auto *to = new QLabel(QStringLiteral("to"), m_trimTimes);
+    //: Trim times: "from 0:30 to 1:45"
+    auto *to = new QLabel(tr("to"), m_trimTimes);
     TextStyles::makeSecondary(*to);
     times->addWidget(to);
     m_trimEnd = new QLineEdit(m_trimTimes);
     m_trimEnd->setObjectName(QStringLiteral("trimEnd"));
-    m_trimEnd->setAccessibleName(QStringLiteral("Trim end"));
+    m_trimEnd->setAccessibleName(tr("Trim end"));
     m_trimEnd->setFixedWidth(64);
     connect(m_trimEnd, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.setTrimEnd(text); });
@@ -356,17 +359,17 @@ QWidget *ContentView::makeEntries()
     symbol->setPixmap(Symbols::icon(QStringLiteral("arrow.down.circle")).pixmap(44, 44));
     symbol->setAlignment(Qt::AlignCenter);
     column->addWidget(symbol);
-    auto *title = new QLabel(QStringLiteral("Save or convert video and audio"), m_placeholder);
+    auto *title = new QLabel(tr("Save or convert video and audio"), m_placeholder);
     title->setObjectName(QStringLiteral("placeholderTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(TextStyles::scaled(17.5, QFont::DemiBold));
     column->addWidget(title);
-    auto *description = new QLabel(
-        QStringLiteral("Paste a link from YouTube or another site, and Nubito extracts the video, "
-                       "or just its sound, and saves it to your local machine.\n\nOr drop in a "
-                       "video or audio file to extract the sound, change its format, trim it, or "
-                       "make a video smaller."),
-        m_placeholder);
+    auto *description =
+        new QLabel(tr("Paste a link from YouTube or another site, and Nubito extracts the video, "
+                      "or just its sound, and saves it to your local machine.\n\nOr drop in a "
+                      "video or audio file to extract the sound, change its format, trim it, or "
+                      "make a video smaller."),
+                   m_placeholder);
     description->setObjectName(QStringLiteral("placeholderDescription"));
     description->setAlignment(Qt::AlignCenter);
     description->setWordWrap(true);
@@ -399,15 +402,15 @@ QWidget *ContentView::makeFooter()
     m_folderText->setElideMode(Qt::ElideMiddle);
     TextStyles::makeSecondary(*m_folderText);
     row->addWidget(m_folderText, 1);
-    m_change = new LinkButton(QStringLiteral("Change…"), footer);
+    m_change = new LinkButton(tr("Change…"), footer);
     m_change->setObjectName(QStringLiteral("changeFolder"));
-    m_change->setToolTip(QStringLiteral("Choose the folder downloads are saved to"));
+    m_change->setToolTip(tr("Choose the folder downloads are saved to"));
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseFolder);
     row->addWidget(m_change);
     row->addStretch(0);
-    m_clearFinished = new LinkButton(QStringLiteral("Clear Finished"), footer);
+    m_clearFinished = new LinkButton(tr("Clear Finished"), footer);
     m_clearFinished->setObjectName(QStringLiteral("clearFinished"));
-    m_clearFinished->setToolTip(QStringLiteral("Remove the finished entries from the list"));
+    m_clearFinished->setToolTip(tr("Remove the finished entries from the list"));
     connect(m_clearFinished, &QPushButton::clicked, this, [this] { m_store.clearFinished(); });
     row->addWidget(m_clearFinished);
     return footer;
@@ -519,7 +522,7 @@ void ContentView::refreshLinkField()
                   18);
         const QList<QUrl> &chosen = m_store.files();
         m_fileName->setText(chosen.size() == 1 ? chosen.first().fileName()
-                                               : QStringLiteral("%1 files").arg(chosen.size()));
+                                               : tr("%n files", nullptr, int(chosen.size())));
         m_spinner->hide();
         m_clear->show();
         return;
@@ -604,12 +607,11 @@ void ContentView::refreshFileControls()
     const bool plainSound = audioOnly();
     auto *model = static_cast<QStandardItemModel *>(m_fileFormat->model());
     QStringList wanted;
-    wanted << (plainSound ? QStringLiteral("Convert the sound")
-                          : QStringLiteral("Keep only the sound"));
+    wanted << (plainSound ? tr("Convert the sound") : tr("Keep only the sound"));
     for (const Quality quality : Qualities::fileAudio())
         wanted << rawValue(quality);
     if (!plainSound) {
-        wanted << QStringLiteral("Make the video smaller");
+        wanted << tr("Make the video smaller");
         for (const Quality quality : Qualities::fileVideo())
             wanted << rawValue(quality);
     }
@@ -641,17 +643,16 @@ void ContentView::refreshFileControls()
     }
     selectQuality(*m_fileFormat, chosen);
     const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
-    m_fileFormat->setToolTip(
-        smaller ? QStringLiteral("Saves a smaller MP4 copy. The original video isn't changed.")
-                : QStringLiteral("Original keeps the sound exactly as it is: fastest, with no "
-                                 "loss in quality."));
+    m_fileFormat->setToolTip(smaller
+                                 ? tr("Saves a smaller MP4 copy. The original video isn't changed.")
+                                 : tr("Original keeps the sound exactly as it is: fastest, with no "
+                                      "loss in quality."));
 
     if (smaller)
-        m_convert->setLabel(QStringLiteral("Make Smaller"),
+        m_convert->setLabel(tr("Make Smaller"),
                             QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
     else
-        m_convert->setLabel(plainSound ? QStringLiteral("Convert")
-                                       : QStringLiteral("Extract Audio"),
+        m_convert->setLabel(plainSound ? tr("Convert") : tr("Extract Audio"),
                             QStringLiteral("waveform.circle.fill"));
     const bool blocked = !Engine::ffmpeg() || !m_store.fileInfo() || fileProblem()
                          || (Qualities::isAudio(chosen) && trimProblem);
@@ -670,8 +671,10 @@ void ContentView::refreshFileControls()
     if (m_trimEnd->text() != m_store.trimEnd())
         m_trimEnd->setText(m_store.trimEnd());
     const auto &info = m_store.fileInfo();
-    m_trimEnd->setPlaceholderText(info && info->duration ? ClipTime::label(*info->duration)
-                                                         : QStringLiteral("end"));
+    m_trimEnd->setPlaceholderText(info && info->duration
+                                      ? ClipTime::label(*info->duration)
+                                      //: Placeholder of the trim end: the end of the file
+                                      : tr("end"));
 }
 
 void ContentView::refreshEntries()
@@ -701,16 +704,17 @@ void ContentView::refreshFooter()
 {
     const Preferences &preferences = m_store.preferences();
     const bool beside = filesChosen() && preferences.saveBeside() && !preferences.askWhere();
-    m_folderText->setText(beside
-                              ? QStringLiteral("Saving next to the original")
-                              : QStringLiteral("Saving to ") + abbreviated(preferences.folder()));
+    m_folderText->setText(beside ? tr("Saving next to the original")
+                                 //: %1 is a folder, such as ~/Downloads
+                                 : tr("Saving to %1").arg(abbreviated(preferences.folder())));
     m_change->setVisible(!beside);
 }
 
 void ContentView::chooseFolder()
 {
     const auto chosen =
-        m_folderChooser.chooseFolder(m_store.preferences().folder(), QStringLiteral("Choose"));
+        //: The button that takes the folder in the folder chooser
+        m_folderChooser.chooseFolder(m_store.preferences().folder(), tr("Choose"));
     if (chosen && !chosen->isEmpty())
         m_store.preferences().setFolder(*chosen);
 }

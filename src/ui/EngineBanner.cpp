@@ -51,7 +51,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     : QWidget(parent), m_engine(engine)
 {
     setObjectName(QStringLiteral("engineBanner"));
-    setAccessibleName(QStringLiteral("Setup"));
+    setAccessibleName(tr("Setup"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QFont callout = font();
     setFont(callout);
@@ -67,7 +67,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     progressRow->setSpacing(10);
     m_progress = new QProgressBar(m_progressFace);
     m_progress->setObjectName(QStringLiteral("setupProgress"));
-    m_progress->setAccessibleName(QStringLiteral("Setup progress"));
+    m_progress->setAccessibleName(tr("Setup progress"));
     m_progress->setRange(0, progressSteps);
     m_progress->setTextVisible(false);
     m_progress->setFixedWidth(90);
@@ -75,8 +75,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     progressRow->addWidget(m_progress, 0, Qt::AlignVCenter);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(1);
-    auto *title =
-        new QLabel(QStringLiteral("Setting up Nubito (one time, about 100 MB)"), m_progressFace);
+    auto *title = new QLabel(tr("Setting up Nubito (one time, about 100 MB)"), m_progressFace);
     title->setObjectName(QStringLiteral("setupTitle"));
     QFont medium = title->font();
     medium.setWeight(QFont::Medium);
@@ -110,9 +109,9 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     m_error->setTextFormat(Qt::PlainText);
     m_error->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_error->installEventFilter(this);
-    auto *retry = new QPushButton(QStringLiteral("Try Again"), m_errorFace);
+    auto *retry = new QPushButton(tr("Try Again"), m_errorFace);
     retry->setObjectName(QStringLiteral("setupRetry"));
-    retry->setToolTip(QStringLiteral("Set up the tools again"));
+    retry->setToolTip(tr("Set up the tools again"));
     connect(retry, &QPushButton::clicked, &m_engine, &EngineManager::install);
     errorRow->addWidget(warning, 0, Qt::AlignVCenter);
     errorRow->addWidget(m_error, 1);
@@ -130,9 +129,9 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
 
 QString EngineBanner::firewallText()
 {
-    return QStringLiteral("If a firewall such as OpenSnitch asks about yt-dlp, that's expected. "
-                          "[Why?](")
-           + Engine::firewallHelp() + QLatin1Char(')');
+    //: Markdown: keep [Why?](%1) as a link; %1 is the help page's address
+    return tr("If a firewall such as OpenSnitch asks about yt-dlp, that's expected. [Why?](%1)")
+        .arg(Engine::firewallHelp());
 }
 
 void EngineBanner::refresh()

@@ -54,10 +54,10 @@ QString FilePreviewRow::title(const QList<QUrl> &files)
 QString FilePreviewRow::subtitle(const QList<QUrl> &files, const std::optional<MediaInfo> &info)
 {
     if (files.size() > 1)
-        return QStringLiteral("%1 files · each one is saved as its own file").arg(files.size());
+        return tr("%n files · each one is saved as its own file", nullptr, int(files.size()));
     QStringList parts;
-    parts << (!info || info->hasVideo ? QStringLiteral("Video on this computer")
-                                      : QStringLiteral("Audio on this computer"));
+    parts << (!info || info->hasVideo ? tr("Video on this computer")
+                                      : tr("Audio on this computer"));
     if (info) {
         if (const auto resolution = info->resolutionLabel())
             parts << *resolution;
@@ -71,8 +71,10 @@ QString FilePreviewRow::subtitle(const QList<QUrl> &files, const std::optional<M
     }
     if (info && info->audioCodec) {
         const QString &codec = *info->audioCodec;
-        parts << (codec.startsWith(QLatin1String("pcm_")) ? QStringLiteral("PCM") : codec.toUpper())
-                     + QStringLiteral(" audio");
+        //: %1 is the sound's codec, such as AAC or PCM
+        parts << tr("%1 audio")
+                     .arg(codec.startsWith(QLatin1String("pcm_")) ? QStringLiteral("PCM")
+                                                                  : codec.toUpper());
     }
     return parts.join(QStringLiteral(" · "));
 }

@@ -30,7 +30,7 @@ ItemListView::ItemListView(Store &store, QNetworkAccessManager *network, QWidget
     setItemDelegate(m_row);
 
     setObjectName(QStringLiteral("itemList"));
-    setAccessibleName(QStringLiteral("Downloads and conversions"));
+    setAccessibleName(tr("Downloads and conversions"));
     // One height for every row: the view lays out thousands without measuring each, and a
     // changed row repaints alone.
     setUniformItemSizes(true);
@@ -101,32 +101,31 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
         };
     };
     if (item.state == Item::State::done)
-        menu->addAction(QStringLiteral("Open"), this,
-                        withEntry([this](const Item &i) { m_store.open(i); }));
+        menu->addAction(tr("Open"), this, withEntry([this](const Item &i) { m_store.open(i); }));
     if (ItemRow::canExtract(item))
-        menu->addAction(QStringLiteral("Extract Audio…"), this,
+        menu->addAction(tr("Extract Audio…"), this,
                         withEntry([this](const Item &i) { Q_EMIT extractAudioRequested(i.id); }));
-    menu->addAction(QStringLiteral("Show in Folder"), this,
+    menu->addAction(tr("Show in Folder"), this,
                     withEntry([this](const Item &i) { m_store.reveal(i); }));
     const auto source = item.sourceURL();
     if (item.isLocal() && source && QFileInfo::exists(source->toLocalFile())) {
-        menu->addAction(QStringLiteral("Show Original"), this, [this, source] {
+        menu->addAction(tr("Show Original"), this, [this, source] {
             if (WorkspacePort *workspace = m_store.workspace())
                 workspace->showInFolder(source->toLocalFile());
         });
-        menu->addAction(QStringLiteral("Convert Again…"), this,
+        menu->addAction(tr("Convert Again…"), this,
                         [this, source] { Q_EMIT convertAgainRequested(*source); });
     } else {
-        menu->addAction(QStringLiteral("Copy Link"), this, [url = item.url] {
+        menu->addAction(tr("Copy Link"), this, [url = item.url] {
             auto *data = new QMimeData;
             data->setText(url);
             QGuiApplication::clipboard()->setMimeData(data);
         });
-        menu->addAction(QStringLiteral("Download Again"), this,
+        menu->addAction(tr("Download Again"), this,
                         [this, url = item.url] { m_store.setLink(url); });
     }
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Remove from List"), this, [this, id] { m_store.remove(id); });
+    menu->addAction(tr("Remove from List"), this, [this, id] { m_store.remove(id); });
     return menu;
 }
 

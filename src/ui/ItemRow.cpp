@@ -125,32 +125,31 @@ QList<ItemRow::Button> ItemRow::buttons(const Item &item)
     case Item::State::queued:
     case Item::State::downloading:
         if (!item.isLocal())
-            result.append({QStringLiteral("pause.circle"), QStringLiteral("Pause"), Action::pause});
+            result.append({QStringLiteral("pause.circle"), tr("Pause"), Action::pause});
         break;
     case Item::State::paused:
         if (item.isLocal())
-            result.append({QStringLiteral("arrow.clockwise.circle"), QStringLiteral("Start again"),
-                           Action::resume});
-        else
             result.append(
-                {QStringLiteral("play.circle"), QStringLiteral("Resume"), Action::resume});
+                {QStringLiteral("arrow.clockwise.circle"), tr("Start again"), Action::resume});
+        else
+            result.append({QStringLiteral("play.circle"), tr("Resume"), Action::resume});
         break;
     case Item::State::done:
         if (canExtract(item))
-            result.append({QStringLiteral("waveform.circle"), QStringLiteral("Extract audio"),
-                           Action::extractAudio});
-        result.append({QStringLiteral("play.rectangle"), QStringLiteral("Open"), Action::open});
-        result.append({QStringLiteral("magnifyingglass.circle"), QStringLiteral("Show in Folder"),
-                       Action::reveal});
+            result.append(
+                {QStringLiteral("waveform.circle"), tr("Extract audio"), Action::extractAudio});
+        result.append({QStringLiteral("play.rectangle"), tr("Open"), Action::open});
+        result.append(
+            {QStringLiteral("magnifyingglass.circle"), tr("Show in Folder"), Action::reveal});
         break;
     case Item::State::failed:
-        result.append({QStringLiteral("arrow.clockwise.circle"), QStringLiteral("Try again"),
-                       Action::resume});
+        result.append({QStringLiteral("arrow.clockwise.circle"), tr("Try again"), Action::resume});
         break;
     }
     result.append({QStringLiteral("xmark.circle"),
-                   item.state == Item::State::done ? QStringLiteral("Remove from list")
-                                                   : QStringLiteral("Cancel"),
+                   item.state == Item::State::done ? tr("Remove from list")
+                                                   //: Row button: stops the entry and removes it
+                                                   : tr("Cancel"),
                    Action::remove});
     return result;
 }
@@ -160,19 +159,24 @@ QString ItemRow::kindText(const Item &item)
     const QString dot = QStringLiteral(" · ");
     if (item.isLocal()) {
         if (isSmaller(item.quality))
-            return QStringLiteral("Smaller video · ") + Qualities::shortLabel(item.quality);
-        QStringList parts{QStringLiteral("Sound")};
+            //: %1 is the size, such as 720p
+            return tr("Smaller video · %1").arg(Qualities::shortLabel(item.quality));
+        QStringList parts{tr("Sound")};
         if (item.trimStart || item.trimEnd)
-            parts.append(QStringLiteral("trimmed ") + ClipTime::label(item.trimStart.value_or(0))
-                         + QStringLiteral(" to ")
-                         + (item.trimEnd ? ClipTime::label(*item.trimEnd) : QStringLiteral("end")));
+            //: A trimmed sound: "trimmed 0:30 to 1:45"; %2 may be the word "end"
+            parts.append(tr("trimmed %1 to %2")
+                             .arg(ClipTime::label(item.trimStart.value_or(0)),
+                                  item.trimEnd ? ClipTime::label(*item.trimEnd)
+                                               //: The end of the file, as in "trimmed 0:30 to end"
+                                               : tr("end")));
         if (item.evenLoudness.value_or(false))
-            parts.append(QStringLiteral("loudness evened"));
+            parts.append(tr("loudness evened"));
         return parts.join(dot);
     }
     QString text = Qualities::shortLabel(item.quality);
     if (item.wholePlaylist)
-        text += QStringLiteral(" · playlist");
+        //: %1 is the quality, such as 1080p: the entry saves a whole playlist
+        text = tr("%1 · playlist").arg(text);
     return text;
 }
 

@@ -19,7 +19,7 @@ MainWindow::MainWindow(Store &store, EngineManager &engine, FolderChooser &folde
     setCentralWidget(m_content);
     resize(660, 580);
 
-    auto *toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    auto *toolbar = new QToolBar(tr("Toolbar"), this);
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
@@ -28,10 +28,10 @@ MainWindow::MainWindow(Store &store, EngineManager &engine, FolderChooser &folde
     auto *spacer = new QWidget(toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolbar->addWidget(spacer);
-    QAction *about = toolbar->addAction(Symbols::icon(QStringLiteral("info.circle")),
-                                        QStringLiteral("About Nubito"));
+    QAction *about =
+        toolbar->addAction(Symbols::icon(QStringLiteral("info.circle")), tr("About Nubito"));
     about->setObjectName(QStringLiteral("about"));
-    about->setToolTip(QStringLiteral("About Nubito"));
+    about->setToolTip(tr("About Nubito"));
     connect(about, &QAction::triggered, this, &MainWindow::aboutRequested);
     addToolBar(Qt::TopToolBarArea, toolbar);
 

@@ -72,11 +72,12 @@ QString PreviewRow::information(const Analysis &analysis)
     if (analysis.uploader)
         parts << *analysis.uploader;
     if (analysis.isPlaylist)
-        parts << QStringLiteral("Playlist · %1 videos").arg(analysis.count);
+        parts << tr("Playlist · %n videos", nullptr, int(analysis.count));
     if (analysis.duration)
         parts << Preview::duration(*analysis.duration);
     if (!analysis.heights.isEmpty())
-        parts << QStringLiteral("up to %1p").arg(analysis.heights.last());
+        //: The highest quality offered, such as "up to 1080p"
+        parts << tr("up to %1p").arg(analysis.heights.last());
     return parts.join(QStringLiteral(" · "));
 }
 

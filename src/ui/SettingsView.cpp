@@ -117,7 +117,8 @@ public:
     {
         setObjectName(QStringLiteral("bookmarkletLink"));
         setAccessibleName(title);
-        setToolTip(QStringLiteral("Drag this to your browser's bookmarks bar"));
+        setToolTip(QCoreApplication::translate("SettingsView",
+                                               "Drag this to your browser's bookmarks bar"));
         setCursor(Qt::OpenHandCursor);
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
@@ -279,12 +280,6 @@ QVBoxLayout *formLayout(QWidget *form)
     return layout;
 }
 
-QString plural(qint64 count, const char *unit)
-{
-    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(unit),
-                                                    count == 1 ? QString() : QStringLiteral("s"));
-}
-
 } // namespace
 
 SettingsView::SettingsView(Preferences &preferences, EngineManager *engineManager, Updates &updates,
@@ -296,15 +291,13 @@ SettingsView::SettingsView(Preferences &preferences, EngineManager *engineManage
       m_folderChooser(folderChooser)
 {
     setObjectName(QStringLiteral("settingsView"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     m_engine = new EngineSettings(preferences, engineManager, ToolUpdates::systemClock, this);
 
     m_tabs = new FolderTabs(
         {[this] { return m_preferences.settingsTab(); },
          [this](const QString &id) { m_preferences.setSettingsTab(id); }},
-        {{generalTab, QStringLiteral("General")},
-         {browserTab, QStringLiteral("Browser")},
-         {updatesTab, QStringLiteral("Updates")}},
+        {{generalTab, tr("General")}, {browserTab, tr("Browser")}, {updatesTab, tr("Updates")}},
         [this] { return buildPages(); }, this);
     m_tabs->setFixedWidth(contentWidth);
 
@@ -344,24 +337,24 @@ QWidget *SettingsView::buildGeneral()
     form->setObjectName(QStringLiteral("generalForm"));
     QVBoxLayout *layout = formLayout(form);
 
-    Section saving(*layout, QStringLiteral("Saving"), form);
+    Section saving(*layout, tr("Saving"), form);
     QWidget *folderRow = row(form);
-    auto *folderLabel = new QLabel(QStringLiteral("Download folder"), folderRow);
+    auto *folderLabel = new QLabel(tr("Download folder"), folderRow);
     m_folder = new ElidedLabel(folderRow);
     m_folder->setObjectName(QStringLiteral("folderPath"));
     m_folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     TextStyles::makeSecondary(*m_folder);
-    QPushButton *change = button(QStringLiteral("Change…"), folderRow);
+    QPushButton *change = button(tr("Change…"), folderRow);
     connect(change, &QPushButton::clicked, this, &SettingsView::chooseFolder);
     rowLayout(folderRow)->addWidget(folderLabel);
     rowLayout(folderRow)->addWidget(m_folder, 1);
     rowLayout(folderRow)->addWidget(change);
     saving.add(folderRow);
 
-    m_askWhere = makeSwitch(QStringLiteral("Ask where to save each time"));
-    m_saveBeside = makeSwitch(QStringLiteral("Save converted files next to the original"));
-    m_watchClipboard = makeSwitch(QStringLiteral("Fill in YouTube links copied to the clipboard"));
-    m_notify = makeSwitch(QStringLiteral("Notify when entries finish"));
+    m_askWhere = makeSwitch(tr("Ask where to save each time"));
+    m_saveBeside = makeSwitch(tr("Save converted files next to the original"));
+    m_watchClipboard = makeSwitch(tr("Fill in YouTube links copied to the clipboard"));
+    m_notify = makeSwitch(tr("Notify when entries finish"));
     for (ToggleSwitch *toggle : {m_askWhere, m_saveBeside, m_watchClipboard, m_notify})
         saving.add(labelledRow(toggle->accessibleName(), toggle, form));
     connect(m_askWhere, &ToggleSwitch::toggled, this,
@@ -372,19 +365,19 @@ QWidget *SettingsView::buildGeneral()
             [this](bool on) { m_preferences.setWatchClipboard(on); });
     connect(m_notify, &ToggleSwitch::toggled, this,
             [this](bool on) { m_preferences.setNotify(on); });
-    saving.footer(QStringLiteral("Converted files are the sound or smaller copy you make from a "
-                                 "file on this computer. Otherwise they go in the download "
-                                 "folder."));
+    saving.footer(tr("Converted files are the sound or smaller copy you make from a "
+                     "file on this computer. Otherwise they go in the download "
+                     "folder."));
 
-    Section subtitles(*layout, QStringLiteral("Subtitles"), form);
+    Section subtitles(*layout, tr("Subtitles"), form);
     m_subLang = new QLineEdit;
-    m_subLang->setAccessibleName(QStringLiteral("Languages"));
+    m_subLang->setAccessibleName(tr("Languages"));
     m_subLang->setFixedWidth(180);
     connect(m_subLang, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_preferences.setSubLang(text); });
-    subtitles.add(labelledRow(QStringLiteral("Languages"), m_subLang, form));
-    subtitles.footer(QStringLiteral("Language codes, comma-separated, e.g. en or en,fr. Saved as "
-                                    ".vtt beside the video."));
+    subtitles.add(labelledRow(tr("Languages"), m_subLang, form));
+    subtitles.footer(tr("Language codes, comma-separated, e.g. en or en,fr. Saved as "
+                        ".vtt beside the video."));
     layout->addStretch(1);
     return form;
 }
@@ -395,36 +388,39 @@ QWidget *SettingsView::buildBrowser()
     form->setObjectName(QStringLiteral("browserForm"));
     QVBoxLayout *layout = formLayout(form);
 
-    Section signIn(*layout, QStringLiteral("Sign-in"), form);
+    Section signIn(*layout, tr("Sign-in"), form);
     m_browser = new QComboBox;
-    m_browser->setAccessibleName(QStringLiteral("Use YouTube sign-in from"));
+    m_browser->setAccessibleName(tr("Use YouTube sign-in from"));
     for (const Browser &browser : browsers)
-        m_browser->addItem(QString::fromLatin1(browser.title), QString::fromLatin1(browser.value));
+        m_browser->addItem(*browser.value ? QString::fromLatin1(browser.title)
+                                          //: No browser: yt-dlp signs in nowhere
+                                          : tr("None"),
+                           QString::fromLatin1(browser.value));
     m_browser->setMinimumWidth(140);
     connect(m_browser, &QComboBox::activated, this,
             [this](int index) { m_preferences.setBrowser(m_browser->itemData(index).toString()); });
-    signIn.add(labelledRow(QStringLiteral("Use YouTube sign-in from"), m_browser, form));
-    signIn.footer(QStringLiteral("Only needed for age-restricted, private or members-only "
-                                 "videos. Nubito borrows that browser's YouTube login."));
+    signIn.add(labelledRow(tr("Use YouTube sign-in from"), m_browser, form));
+    signIn.footer(tr("Only needed for age-restricted, private or members-only "
+                     "videos. Nubito borrows that browser's YouTube login."));
 
-    Section bookmark(*layout, QStringLiteral("Browser button"), form);
+    Section bookmark(*layout, tr("Browser button"), form);
     QWidget *dragRow = row(form);
     rowLayout(dragRow)->addWidget(
-        new QLabel(QStringLiteral("Drag this to your browser's bookmarks bar:"), dragRow));
+        new QLabel(tr("Drag this to your browser's bookmarks bar:"), dragRow));
     rowLayout(dragRow)->addStretch(1);
     rowLayout(dragRow)->addWidget(
         new BookmarkletLink(QStringLiteral("\u2B07\uFE0E Nubito"), dragRow));
     bookmark.add(dragRow);
     QWidget *copyRow = row(form);
-    m_copy = button(QStringLiteral("Copy Bookmarklet Code"), copyRow);
+    m_copy = button(tr("Copy Bookmarklet Code"), copyRow);
     m_copy->setObjectName(QStringLiteral("copyBookmarklet"));
     connect(m_copy, &QPushButton::clicked, this, &SettingsView::copyBookmarklet);
     rowLayout(copyRow)->addWidget(m_copy);
     rowLayout(copyRow)->addStretch(1);
     bookmark.add(copyRow);
-    bookmark.footer(QStringLiteral("On any YouTube page, click the bookmark to send the video to "
-                                   "Nubito. If dragging doesn't work, make a new bookmark and "
-                                   "paste the copied code as its address."));
+    bookmark.footer(tr("On any YouTube page, click the bookmark to send the video to "
+                       "Nubito. If dragging doesn't work, make a new bookmark and "
+                       "paste the copied code as its address."));
     layout->addStretch(1);
     return form;
 }
@@ -435,16 +431,16 @@ QWidget *SettingsView::buildUpdates()
     form->setObjectName(QStringLiteral("updatesForm"));
     QVBoxLayout *layout = formLayout(form);
 
-    Section app(*layout, QStringLiteral("App updates"), form);
+    Section app(*layout, tr("App updates"), form);
     QLabel *version = valueLabel(QStringLiteral("appVersion"));
     version->setText(appVersion());
     app.add(labelledRow(QStringLiteral("Nubito"), version, form));
-    m_automatic = makeSwitch(QStringLiteral("Check for new versions automatically"));
+    m_automatic = makeSwitch(tr("Check for new versions automatically"));
     connect(m_automatic, &ToggleSwitch::toggled, this,
             [this](bool on) { m_updates.setAutomatic(on); });
     app.add(labelledRow(m_automatic->accessibleName(), m_automatic, form));
     QWidget *checkRow = row(form);
-    m_checkNow = button(QStringLiteral("Check Now"), checkRow);
+    m_checkNow = button(tr("Check Now"), checkRow);
     connect(m_checkNow, &QPushButton::clicked, this, [this] { m_updates.checkForUpdates(); });
     m_lastChecked = captionLabel(QString(), checkRow);
     m_lastChecked->setObjectName(QStringLiteral("lastChecked"));
@@ -456,28 +452,28 @@ QWidget *SettingsView::buildUpdates()
     m_updateFooter = app.footer(QString());
     m_updateFooter->setObjectName(QStringLiteral("appUpdatesFooter"));
 
-    Section engine(*layout, QStringLiteral("Download engine"), form);
+    Section engine(*layout, tr("Download engine"), form);
     m_engineVersion = valueLabel(QStringLiteral("engineVersion"));
     engine.add(labelledRow(QStringLiteral("yt-dlp"), m_engineVersion, form));
-    m_autoUpdate = makeSwitch(QStringLiteral("Update automatically each week"));
+    m_autoUpdate = makeSwitch(tr("Update automatically each week"));
     connect(m_autoUpdate, &ToggleSwitch::toggled, this,
             [this](bool on) { m_preferences.setAutoUpdate(on); });
     engine.add(labelledRow(m_autoUpdate->accessibleName(), m_autoUpdate, form));
     QWidget *buttonsRow = row(form);
-    m_updateNow = button(QStringLiteral("Update Now"), buttonsRow);
+    m_updateNow = button(tr("Update Now"), buttonsRow);
     m_updateNow->setObjectName(QStringLiteral("updateNow"));
     connect(m_updateNow, &QPushButton::clicked, this, [this] { m_engine->update(); });
-    m_reinstall = button(QStringLiteral("Reinstall Engine"), buttonsRow);
+    m_reinstall = button(tr("Reinstall Engine"), buttonsRow);
     connect(m_reinstall, &QPushButton::clicked, this, [this] { m_engine->reinstall(); });
     rowLayout(buttonsRow)->addWidget(m_updateNow);
     rowLayout(buttonsRow)->addWidget(m_reinstall);
     rowLayout(buttonsRow)->addStretch(1);
     engine.add(buttonsRow);
-    QLabel *engineFooter = engine.footer(
-        QStringLiteral("yt-dlp is the free tool that does the downloading. A firewall such as "
-                       "OpenSnitch may ask about it. It connects to GitHub for its own updates, "
-                       "and to the sites you save from. <a href=\"%1\">More about this</a>")
-            .arg(Engine::firewallHelp().toHtmlEscaped()));
+    QLabel *engineFooter =
+        engine.footer(tr("yt-dlp is the free tool that does the downloading. A firewall such as "
+                         "OpenSnitch may ask about it. It connects to GitHub for its own updates, "
+                         "and to the sites you save from. <a href=\"%1\">More about this</a>")
+                          .arg(Engine::firewallHelp().toHtmlEscaped()));
     engineFooter->setObjectName(QStringLiteral("engineFooter"));
     engineFooter->setTextFormat(Qt::RichText);
     engineFooter->setOpenExternalLinks(true);
@@ -535,21 +531,21 @@ void SettingsView::refresh()
         }
         m_browser->setCurrentIndex(found);
     }
-    m_copy->setText(m_copied ? QStringLiteral("Copied") : QStringLiteral("Copy Bookmarklet Code"));
+    m_copy->setText(m_copied ? tr("Copied") : tr("Copy Bookmarklet Code"));
 
     // Updates
     m_checkNow->setEnabled(m_updates.canCheck());
     const auto lastCheck = m_updates.lastCheck();
     m_lastChecked->setVisible(lastCheck.has_value());
     if (lastCheck)
-        m_lastChecked->setText(QStringLiteral("Last checked ")
-                               + relativeTime(*lastCheck, QDateTime::currentDateTimeUtc()));
-    m_updateFooter->setText(QStringLiteral("Once a week Nubito asks %1 whether there's a newer "
-                                           "version. Nothing about you or your downloads is sent.")
+        //: %1 says when, such as "5 minutes ago" or "yesterday"
+        m_lastChecked->setText(
+            tr("Last checked %1").arg(relativeTime(*lastCheck, QDateTime::currentDateTimeUtc())));
+    m_updateFooter->setText(tr("Once a week Nubito asks %1 whether there's a newer "
+                               "version. Nothing about you or your downloads is sent.")
                                 .arg(m_updates.feedHost()));
     m_engineVersion->setText(m_engine->version());
-    m_updateNow->setText(m_engine->updating() ? QStringLiteral("Updating…")
-                                              : QStringLiteral("Update Now"));
+    m_updateNow->setText(m_engine->updating() ? tr("Updating…") : tr("Update Now"));
     m_updateNow->setEnabled(m_engine->canUpdate());
     m_reinstall->setEnabled(m_engine->canReinstall());
 }
@@ -580,7 +576,7 @@ void SettingsView::changeEvent(QEvent *event)
 
 void SettingsView::chooseFolder()
 {
-    const auto chosen = m_folderChooser.chooseFolder(QString(), QStringLiteral("Choose"));
+    const auto chosen = m_folderChooser.chooseFolder(QString(), tr("Choose"));
     if (chosen)
         m_preferences.setFolder(*chosen);
 }
@@ -603,8 +599,10 @@ QString SettingsView::appVersion()
 QString SettingsView::appVersion(const QString &shortVersion, const QString &buildNumber)
 {
     const QString unknown = QStringLiteral("?");
-    return (shortVersion.isEmpty() ? unknown : shortVersion) + QStringLiteral(" (build ")
-           + (buildNumber.isEmpty() ? unknown : buildNumber) + QLatin1Char(')');
+    //: The version and the build number, such as "1.2 (build 40)"
+    return tr("%1 (build %2)")
+        .arg(shortVersion.isEmpty() ? unknown : shortVersion,
+             buildNumber.isEmpty() ? unknown : buildNumber);
 }
 
 QMimeData *SettingsView::bookmarkletMimeData()
@@ -634,25 +632,39 @@ QString SettingsView::relativeTime(const QDateTime &then, const QDateTime &now)
     constexpr qint64 minute = 60, hour = 3600, day = 86400, week = 7 * day, month = 30 * day,
                      year = 365 * day;
     if (span < 1)
-        return QStringLiteral("now");
-    const auto phrase = [past](qint64 count, const char *unit, const char *lastName,
-                               const char *nextName) -> QString {
-        if (count == 1 && lastName)
-            return QString::fromLatin1(past ? lastName : nextName);
-        const QString amount = plural(count, unit);
-        return past ? amount + QStringLiteral(" ago") : QStringLiteral("in ") + amount;
+        return tr("now");
+    // Each unit's phrases, whole, so that every language can put the count where it belongs.
+    // English says "1 minute" but "2 minutes": the one-count phrase is its own text, and each
+    // language's plural forms come from its translation of the other.
+    struct Unit {
+        qint64 length;
+        const char *oneAgo, *manyAgo, *inOne, *inMany, *last, *next;
     };
-    if (span < minute)
-        return phrase(span, "second", nullptr, nullptr);
-    if (span < hour)
-        return phrase(span / minute, "minute", nullptr, nullptr);
-    if (span < day)
-        return phrase(span / hour, "hour", nullptr, nullptr);
-    if (span < week)
-        return phrase(span / day, "day", "yesterday", "tomorrow");
-    if (span < month)
-        return phrase(span / week, "week", "last week", "next week");
-    if (span < year)
-        return phrase(span / month, "month", "last month", "next month");
-    return phrase(span / year, "year", "last year", "next year");
+    static constexpr Unit units[] = {
+        {1, QT_TR_N_NOOP("%n second ago"), QT_TR_N_NOOP("%n seconds ago"),
+         QT_TR_N_NOOP("in %n second"), QT_TR_N_NOOP("in %n seconds"), nullptr, nullptr},
+        {minute, QT_TR_N_NOOP("%n minute ago"), QT_TR_N_NOOP("%n minutes ago"),
+         QT_TR_N_NOOP("in %n minute"), QT_TR_N_NOOP("in %n minutes"), nullptr, nullptr},
+        {hour, QT_TR_N_NOOP("%n hour ago"), QT_TR_N_NOOP("%n hours ago"),
+         QT_TR_N_NOOP("in %n hour"), QT_TR_N_NOOP("in %n hours"), nullptr, nullptr},
+        {day, nullptr, QT_TR_N_NOOP("%n days ago"), nullptr, QT_TR_N_NOOP("in %n days"),
+         QT_TR_NOOP("yesterday"), QT_TR_NOOP("tomorrow")},
+        {week, nullptr, QT_TR_N_NOOP("%n weeks ago"), nullptr, QT_TR_N_NOOP("in %n weeks"),
+         QT_TR_NOOP("last week"), QT_TR_NOOP("next week")},
+        {month, nullptr, QT_TR_N_NOOP("%n months ago"), nullptr, QT_TR_N_NOOP("in %n months"),
+         QT_TR_NOOP("last month"), QT_TR_NOOP("next month")},
+        {year, nullptr, QT_TR_N_NOOP("%n years ago"), nullptr, QT_TR_N_NOOP("in %n years"),
+         QT_TR_NOOP("last year"), QT_TR_NOOP("next year")},
+    };
+    const qint64 lengths[] = {minute, hour, day, week, month, year};
+    std::size_t index = 0;
+    while (index < std::size(lengths) && span >= lengths[index])
+        ++index;
+    const Unit &unit = units[index];
+    const auto count = static_cast<int>(std::min<qint64>(span / unit.length, INT_MAX));
+    if (count == 1 && unit.last)
+        return tr(past ? unit.last : unit.next);
+    if (count == 1)
+        return tr(past ? unit.oneAgo : unit.inOne, nullptr, count);
+    return tr(past ? unit.manyAgo : unit.inMany, nullptr, count);
 }

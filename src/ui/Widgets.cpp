@@ -47,7 +47,8 @@ void WarningLabel::setText(const QString &text)
 Spinner::Spinner(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(16, 16);
-    setAccessibleName(QStringLiteral("Working"));
+    //: Accessible name of the busy spinner
+    setAccessibleName(tr("Working"));
     m_timer.setInterval(80);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_angle = (m_angle + 30) % 360;

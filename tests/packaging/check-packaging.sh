@@ -23,6 +23,7 @@ files=(
   share/applications/nubito.desktop
   share/metainfo/app.nubito.Nubito.metainfo.xml
   share/icons/hicolor/scalable/apps/nubito.svg
+  share/nubito/translations/nubito_de.qm
 )
 
 # Installing into a prefix of its own, as a user would into ~/.local: the files land, and the
