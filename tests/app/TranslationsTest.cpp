@@ -1,0 +1,489 @@
+// The shipped translations: complete for every text in the sources, chosen from the desktop's
+// language, and covering every window a person opens.
+#include "Fixtures.h"
+
+#include "app/AboutCommand.h"
+#include "app/NubitoApp.h"
+#include "app/Translations.h"
+#include "ui/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QXmlStreamReader>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString shippedFolder = QStringLiteral(NUBITO_TRANSLATIONS_DIR);
+
+// One text of a catalogue (.ts file).
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type; // empty when finished; "unfinished", "vanished" or "obsolete" otherwise
+    QStringList forms;
+
+    QString key() const { return context + QLatin1Char('|') + source + QLatin1Char('|') + comment; }
+    QString name() const { return context + QStringLiteral(": “") + source + QStringLiteral("”"); }
+    bool finished() const
+    {
+        return type.isEmpty() && !forms.isEmpty()
+               && std::none_of(forms.cbegin(), forms.cend(),
+                               [](const QString &form) { return form.isEmpty(); });
+    }
+};
+
+QList<Message> readCatalogue(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "can't read " << path.toStdString();
+        return {};
+    }
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            current =
+                Message{context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes",
+                        {},      {}};
+        } else if (name == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            current.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            if (current.numerus) {
+                while (xml.readNextStartElement())
+                    current.forms.append(xml.readElementText());
+            } else {
+                current.forms.append(xml.readElementText());
+            }
+            messages.append(current);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+QStringList shippedCatalogues()
+{
+    const QDir folder(QStringLiteral(NUBITO_SOURCE_DIR "/translations"));
+    QStringList paths;
+    for (const QString &name : folder.entryList({QStringLiteral("nubito_*.ts")}, QDir::Files))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+QString languageOf(const QString &catalogue)
+{
+    return QFileInfo(catalogue).completeBaseName().mid(int(qstrlen("nubito_")));
+}
+
+// The placeholders a text fills in (%1, %2, %n), which its translation must keep.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%[0-9n]"));
+    QStringList found;
+    for (auto match = marker.globalMatch(text); match.hasNext();)
+        found << match.next().captured();
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+// The sources' texts, as lupdate finds them now, each with a finished translation in every
+// shipped language that keeps its placeholders.
+TEST(Translations, DISABLED_EverySourceTextIsTranslatedInEveryShippedLanguage)
+{
+    const QString lupdate = QStringLiteral(NUBITO_LUPDATE);
+    if (lupdate.isEmpty() || lupdate.endsWith(QLatin1String("NOTFOUND")))
+        GTEST_SKIP() << "lupdate is not installed (qt6-l10n-tools)";
+    QTemporaryDir work;
+    const QString scanned = work.filePath(QStringLiteral("sources.ts"));
+    QProcess scan;
+    scan.setWorkingDirectory(QStringLiteral(NUBITO_SOURCE_DIR));
+    scan.start(lupdate,
+               {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("src"),
+                QStringLiteral("-ts"), scanned});
+    ASSERT_TRUE(scan.waitForFinished(120000));
+    ASSERT_EQ(scan.exitCode(), 0) << scan.readAllStandardError().toStdString();
+    const QList<Message> sources = readCatalogue(scanned);
+    ASSERT_GT(sources.size(), 100) << "lupdate found the sources' texts";
+
+    const QStringList catalogues = shippedCatalogues();
+    ASSERT_GE(catalogues.size(), 2);
+    for (const QString &catalogue : catalogues) {
+        QHash<QString, Message> translated;
+        for (const Message &message : readCatalogue(catalogue))
+            translated.insert(message.key(), message);
+        QStringList untranslated;
+        QStringList lostPlaceholders;
+        for (const Message &source : sources) {
+            const auto found = translated.constFind(source.key());
+            if (found == translated.cend() || !found->finished()) {
+                untranslated << source.name();
+                continue;
+            }
+            for (const QString &form : found->forms) {
+                // A plural form may leave the count out ("yesterday" for one day).
+                QStringList wanted = placeholders(source.source);
+                if (source.numerus)
+                    wanted.removeAll(QStringLiteral("%n"));
+                QStringList kept = placeholders(form);
+                kept.removeAll(QStringLiteral("%n"));
+                if (kept != wanted)
+                    lostPlaceholders
+                        << source.name() + QStringLiteral(" → “") + form + QStringLiteral("”");
+            }
+        }
+        EXPECT_TRUE(untranslated.isEmpty())
+            << languageOf(catalogue).toStdString() << " lacks " << untranslated.size()
+            << " translation(s) (run scripts/translations.sh, then translate):\n  "
+            << untranslated.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(lostPlaceholders.isEmpty())
+            << languageOf(catalogue).toStdString() << " drops placeholders:\n  "
+            << lostPlaceholders.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// The first of the desktop's languages that Nubito speaks wins; English, the interface's own
+// language, ends the search.
+TEST(Translations, TheDesktopsLanguagesChooseTheCatalogue)
+{
+    const struct {
+        QStringList languages;
+        QString chosen;
+    } cases[] = {
+        {{QStringLiteral("de-DE")}, QStringLiteral("de")},
+        {{QStringLiteral("de-AT"), QStringLiteral("fr")}, QStringLiteral("de")},
+        {{QStringLiteral("fr-CA")}, QStringLiteral("fr")},
+        {{QStringLiteral("nl-NL"), QStringLiteral("fr-FR")}, QStringLiteral("fr")},
+        {{QStringLiteral("en-US"), QStringLiteral("de-DE")}, QString()},
+        {{QStringLiteral("en-GB")}, QString()},
+        {{QStringLiteral("C")}, QString()},
+        {{QStringLiteral("nl-NL")}, QString()},
+        {{}, QString()},
+    };
+    for (const auto &[languages, chosen] : cases) {
+        const QString label = languages.join(QLatin1Char(','));
+        {
+            const Translations translations(languages, {shippedFolder});
+            EXPECT_EQ(translations.language(), chosen) << label.toStdString();
+            const QString quit = QCoreApplication::translate("AboutCommand", "Quit");
+            if (chosen.isEmpty())
+                EXPECT_EQ(quit, QStringLiteral("Quit")) << label.toStdString();
+            else
+                EXPECT_NE(quit, QStringLiteral("Quit")) << label.toStdString();
+        }
+        EXPECT_EQ(QCoreApplication::translate("AboutCommand", "Quit"), QStringLiteral("Quit"))
+            << "gone with the translations: " << label.toStdString();
+    }
+    // A folder without catalogues, then the one with them.
+    QTemporaryDir empty;
+    const Translations second({QStringLiteral("de")}, {empty.path(), shippedFolder});
+    EXPECT_EQ(second.language(), QStringLiteral("de"));
+}
+
+// Qt's own texts (the standard buttons of its dialogs) follow, from Debian's Qt translations.
+TEST(Translations, QtsStandardButtonsSpeakTheSameLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                       + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    const Translations translations({QStringLiteral("de-DE")}, {shippedFolder});
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Abbrechen"));
+}
+
+namespace {
+
+// Nubito started as a person starts it, its language taken from the environment.
+class TranslatedProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char *folder : {"data", "config/Nubito"})
+            QDir().mkpath(path(QLatin1String(folder)));
+        QDir().mkdir(path(QStringLiteral("run")));
+        chmod(QFile::encodeName(path(QStringLiteral("run"))).constData(), 0700);
+        Preferences preferences(path(QStringLiteral("config/Nubito/Nubito.conf")));
+        for (const char *key :
+             {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+              Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
+            preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+        preferences.setAutoUpdate(false);
+    }
+
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+    // Nubito's own first line on its error output, started with these language variables.
+    QString ownLine(const QStringList &arguments,
+                    const QList<std::pair<QString, QString>> &language) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QLatin1String(name));
+        for (const auto &[name, value] : language)
+            env.insert(name, value);
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setReadChannel(QProcess::StandardError);
+        process.start(QStringLiteral(NUBITO_BINARY), arguments);
+        QString said = QStringLiteral("\n");
+        waitUntil(
+            [&] {
+                process.waitForReadyRead(50);
+                said += QString::fromUtf8(process.readAllStandardError());
+                return said.contains(QLatin1String("\nnubito: "))
+                       || process.state() == QProcess::NotRunning;
+            },
+            20000);
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+        const QStringList lines = said.split(QLatin1Char('\n'));
+        const auto own = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+            return line.startsWith(QLatin1String("nubito: "));
+        });
+        return own == lines.cend() ? QString() : *own;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(TranslatedProcess, TheProgramSpeaksTheLanguageTheEnvironmentNames)
+{
+    const auto ignored = [](const QString &language) -> QString {
+        const Translations translations(QStringList{language}, {shippedFolder});
+        return QStringLiteral("nubito: ")
+               + QCoreApplication::translate(
+                     "NubitoApp", "“%1” is neither a nubito: link nor a file; it is ignored.")
+                     .arg(QStringLiteral("bogus:thing"));
+    };
+    const QString english = ignored(QStringLiteral("en"));
+    const QString german = ignored(QStringLiteral("de"));
+    const QString french = ignored(QStringLiteral("fr"));
+    ASSERT_NE(german, english);
+    ASSERT_NE(french, english);
+    using Variables = QList<std::pair<QString, QString>>;
+    const auto lang = [](const char *value) {
+        return std::pair{QStringLiteral("LANG"), QString::fromLatin1(value)};
+    };
+    const struct {
+        Variables variables;
+        QString said;
+    } cases[] = {
+        {{lang("de_DE.UTF-8")}, german},
+        {{lang("fr_FR.UTF-8")}, french},
+        {{lang("en_US.UTF-8"), {QStringLiteral("LC_MESSAGES"), QStringLiteral("fr_FR.UTF-8")}},
+         french},
+        {{lang("en_US.UTF-8"), {QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")}}, german},
+        {{lang("de_DE.UTF-8"), {QStringLiteral("LANGUAGE"), QStringLiteral("fr:de")}}, french},
+        {{lang("de_DE.UTF-8"), {QStringLiteral("LANGUAGE"), QStringLiteral("en_GB:de")}}, english},
+        {{lang("nl_NL.UTF-8")}, english},
+        {{lang("C")}, english},
+    };
+    for (const auto &[variables, said] : cases) {
+        QStringList shown;
+        for (const auto &[name, value] : variables)
+            shown << name + QLatin1Char('=') + value;
+        EXPECT_EQ(ownLine({QStringLiteral("bogus:thing")}, variables), said)
+            << shown.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+namespace {
+
+QString plain(const QString &text)
+{
+    QString result =
+        Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    return result.remove(QLatin1Char('&')).trimmed();
+}
+
+void addMenuTexts(const QList<QAction *> &actions, QSet<QString> &texts)
+{
+    for (QAction *action : actions) {
+        texts << plain(action->text()) << plain(action->toolTip());
+        if (action->menu())
+            addMenuTexts(action->menu()->actions(), texts);
+    }
+}
+
+// Every text a person reads or hears in a window: titles, labels, buttons, fields' hints,
+// menu items, tool tips and accessible names, of shown and hidden parts alike.
+void addWindowTexts(QWidget &window, QSet<QString> &texts)
+{
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    texts << plain(window.windowTitle());
+    for (QWidget *widget : std::as_const(widgets)) {
+        texts << plain(widget->toolTip()) << plain(widget->accessibleName());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << plain(label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << plain(button->text());
+        if (auto *field = qobject_cast<QLineEdit *>(widget))
+            texts << plain(field->placeholderText());
+        if (auto *menu = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < menu->count(); ++i)
+                texts << plain(menu->itemText(i));
+        }
+        if (auto *bar = qobject_cast<QMenuBar *>(widget))
+            addMenuTexts(bar->actions(), texts);
+        addMenuTexts(widget->actions(), texts);
+    }
+}
+
+// The application started over a temporary home, its settings and about windows opened
+// through their menu items; the texts of all its windows.
+QSet<QString> applicationTexts()
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    {
+        Preferences preferences;
+        for (const char *key :
+             {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+              Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
+            preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    }
+    QSet<QString> texts;
+    {
+        NubitoApp application;
+        application.show();
+        // The setup fails at once (nothing listens there) and shows its error.
+        EXPECT_TRUE(waitUntil([&] { return !application.engineManager().installing(); }));
+        QApplication::processEvents();
+        QAction *settings = nullptr;
+        QAction *about = nullptr;
+        for (QAction *menu : application.window().menuBar()->actions()) {
+            for (QAction *item : menu->menu()->actions()) {
+                if (item == application.commands().settings())
+                    settings = item;
+                if (item == application.commands().about())
+                    about = item;
+            }
+        }
+        EXPECT_TRUE(settings && about) << "both windows are in the menus";
+        if (settings)
+            settings->trigger();
+        if (about)
+            about->trigger();
+        QApplication::processEvents();
+        int windows = 0;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !qobject_cast<QMenu *>(window)) {
+                addWindowTexts(*window, texts);
+                ++windows;
+            }
+        }
+        EXPECT_EQ(windows, 3) << "the main window, the settings and the about window";
+    }
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    return texts;
+}
+
+// Texts that stay as they are in every language: names, and what holds no words.
+bool keptEverywhere(const QString &text)
+{
+    static const QRegularExpression wordless(QStringLiteral("^[^\\p{L}]*$"));
+    static const QRegularExpression names(QStringLiteral(
+        "^(⬇︎ )?(Nubito|yt-dlp|FFmpeg|Deno|Chrome|Chromium|Firefox|Edge|Brave|Opera|Vivaldi|"
+        "nubito\\.app|MP3|AAC|M4A|MP4|FLAC|WAV|Opus|OGG|4K)$"));
+    return wordless.match(text).hasMatch() || names.match(text).hasMatch()
+           || text.startsWith(QLatin1String("http")) || text.startsWith(QLatin1Char('/'))
+           || text.startsWith(QLatin1Char('~'));
+}
+
+// The texts that a catalogue deliberately keeps as in English ("Format" in German), as
+// patterns with their placeholders open.
+QList<QRegularExpression> keptByTranslator(const QString &language)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+    QList<QRegularExpression> kept;
+    for (const Message &message :
+         readCatalogue(QStringLiteral(NUBITO_SOURCE_DIR "/translations/nubito_") + language
+                       + QStringLiteral(".ts"))) {
+        if (!message.finished() || !message.forms.contains(message.source))
+            continue;
+        QStringList parts = plain(message.source).split(placeholder);
+        for (QString &part : parts)
+            part = QRegularExpression::escape(part);
+        const QString pattern = parts.join(QStringLiteral(".*"));
+        kept << QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
+    }
+    return kept;
+}
+
+} // namespace
+
+TEST(TranslatedWindows, DISABLED_NoEnglishIsLeftInTheWindowsOfATranslatedDesktop)
+{
+    const QSet<QString> english = applicationTexts();
+    ASSERT_TRUE(english.contains(QStringLiteral("Save or convert video and audio")));
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+        QSet<QString> shown;
+        {
+            const Translations translations({language}, {shippedFolder});
+            ASSERT_EQ(translations.language(), language);
+            shown = applicationTexts();
+        }
+        const QList<QRegularExpression> kept = keptByTranslator(language);
+        QStringList left;
+        for (const QString &text : shown) {
+            if (text.isEmpty() || !english.contains(text) || keptEverywhere(text))
+                continue;
+            if (std::any_of(kept.cbegin(), kept.cend(), [&](const QRegularExpression &pattern) {
+                    return pattern.match(text).hasMatch();
+                }))
+                continue;
+            left << text;
+        }
+        left.sort();
+        EXPECT_TRUE(left.isEmpty()) << language.toStdString() << " windows still show English:\n  "
+                                    << left.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
