@@ -87,6 +87,9 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     firewall->setObjectName(QStringLiteral("setupFirewall"));
     TextStyles::makeSecondary(*firewall);
     firewall->setTextFormat(Qt::MarkdownText);
+    // Longer languages need a second line rather than lose the link at the end.
+    firewall->setWordWrap(true);
+    m_step->setWordWrap(true);
     firewall->setText(firewallText());
     firewall->setOpenExternalLinks(true);
     firewall->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -5,7 +5,12 @@
 #include "app/AboutCommand.h"
 #include "app/NubitoApp.h"
 #include "app/Translations.h"
+#include "engine/Engine.h"
+#include "engine/EngineManager.h"
+#include "ui/EngineBanner.h"
+#include "ui/FolderTabs.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,10 +25,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QTest>
 #include <QTextDocumentFragment>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
@@ -375,9 +384,10 @@ void addWindowTexts(QWidget &window, QSet<QString> &texts)
     }
 }
 
-// The application started over a temporary home, its settings and about windows opened
-// through their menu items; the texts of all its windows.
-QSet<QString> applicationTexts()
+// The application started over a temporary home with the tools in place, its settings and
+// about windows opened through their menu items: `look` sees the main window, the settings and
+// the about window.
+void withOpenWindows(const std::function<void(const QList<QWidget *> &)> &look)
 {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
@@ -388,14 +398,24 @@ QSet<QString> applicationTexts()
              {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
               Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
             preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+        preferences.setAutoUpdate(false);
+        preferences.setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
     }
-    QSet<QString> texts;
+    // Small scripts that run the system's tools, so that no setup starts.
+    const QString bin = home.filePath(QStringLiteral("bin"));
+    Engine::setBinDirForTesting(bin);
+    QDir().mkpath(bin);
+    for (const char *tool : {"yt-dlp", "ffmpeg", "ffprobe", "deno"}) {
+        const auto found = Engine::installedBySystem(QLatin1String(tool));
+        writeFile(bin + QLatin1Char('/') + QLatin1String(tool),
+                  found ? "#!/bin/sh\nexec '" + found->toUtf8() + "' \"$@\"\n"
+                        : QByteArray("#!/bin/sh\nexit 0\n"));
+        QFile::setPermissions(bin + QLatin1Char('/') + QLatin1String(tool),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
     {
         NubitoApp application;
         application.show();
-        // The setup fails at once (nothing listens there) and shows its error.
-        EXPECT_TRUE(waitUntil([&] { return !application.engineManager().installing(); }));
-        QApplication::processEvents();
         QAction *settings = nullptr;
         QAction *about = nullptr;
         for (QAction *menu : application.window().menuBar()->actions()) {
@@ -412,17 +432,32 @@ QSet<QString> applicationTexts()
         if (about)
             about->trigger();
         QApplication::processEvents();
-        int windows = 0;
+        QList<QWidget *> windows{&application.window()};
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && !qobject_cast<QMenu *>(window)) {
-                addWindowTexts(*window, texts);
-                ++windows;
-            }
+            if (window->isVisible() && window->windowTitle() != QLatin1String("Nubito")
+                && !qobject_cast<QMenu *>(window))
+                windows.append(window);
         }
-        EXPECT_EQ(windows, 3) << "the main window, the settings and the about window";
+        EXPECT_EQ(windows.size(), 3) << "the main window, the settings and the about window";
+        if (windows.size() == 3) {
+            if (windows[2]->findChild<SettingsView *>() || qobject_cast<SettingsView *>(windows[2]))
+                windows.swapItemsAt(1, 2);
+            look(windows);
+        }
+        waitUntil([&] { return !application.engineManager().installing(); });
     }
+    Engine::setBinDirForTesting(QString());
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+QSet<QString> applicationTexts()
+{
+    QSet<QString> texts;
+    withOpenWindows([&](const QList<QWidget *> &windows) {
+        for (QWidget *window : windows)
+            addWindowTexts(*window, texts);
+    });
     return texts;
 }
 
@@ -486,4 +521,118 @@ TEST(TranslatedWindows, DISABLED_NoEnglishIsLeftInTheWindowsOfATranslatedDesktop
         EXPECT_TRUE(left.isEmpty()) << language.toStdString() << " windows still show English:\n  "
                                     << left.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+namespace {
+
+// Texts that do not fit the room their window gives them. Labels that shorten their text on
+// purpose (with the whole text as their tip) are left out.
+QStringList cutOffTexts(QWidget &window)
+{
+    QStringList cut;
+    const auto widgets = window.findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty()
+                || label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+                continue;
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(label->width()) <= label->height()
+                                  : label->sizeHint().width() <= label->width();
+            if (!fits)
+                cut << plain(label->text());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
+                cut << plain(button->text());
+        } else if (auto *scroll = qobject_cast<QScrollArea *>(widget)) {
+            // A settings page taller than its fixed room would hide its last rows.
+            if (scroll->widget()
+                && scroll->widget()->minimumSizeHint().height() > scroll->viewport()->height())
+                cut << QStringLiteral("the page ") + scroll->widget()->objectName();
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+// Every shipped language laid out in the windows, each settings tab opened by a click: no text
+// is cut off. The pictures land in the build's screenshots folder for a person to look at.
+TEST(TranslatedWindows, EveryLanguageFitsItsWindows)
+{
+    QStringList languages{QStringLiteral("en")};
+    for (const QString &catalogue : shippedCatalogues())
+        languages << languageOf(catalogue);
+    for (const QString &language : std::as_const(languages)) {
+        const Translations translations({language}, {shippedFolder});
+        withOpenWindows([&](const QList<QWidget *> &windows) {
+            QStringList cut;
+            const QString prefix = QStringLiteral("translated-") + language + QLatin1Char('-');
+            QApplication::processEvents();
+            cut << cutOffTexts(*windows[0]);
+            saveScreenshot(*windows[0], prefix + QStringLiteral("main"));
+            auto *tabs = windows[1]->findChild<FolderTabs *>();
+            ASSERT_TRUE(tabs);
+            auto tabButtons =
+                tabs->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+            std::sort(tabButtons.begin(), tabButtons.end(),
+                      [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+            ASSERT_EQ(tabButtons.size(), 3);
+            for (int i = 0; i < int(tabButtons.size()); ++i) {
+                QTest::mouseClick(tabButtons[i], Qt::LeftButton);
+                QApplication::processEvents();
+                cut << cutOffTexts(*windows[1]);
+                saveScreenshot(*windows[1],
+                               prefix + QStringLiteral("settings-") + QString::number(i + 1));
+            }
+            cut << cutOffTexts(*windows[2]);
+            saveScreenshot(*windows[2], prefix + QStringLiteral("about"));
+            cut.removeDuplicates();
+            EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " is cut off in:\n  "
+                                       << cut.join(QStringLiteral("\n  ")).toStdString();
+        });
+    }
+}
+
+// The setup banner of a first start, while it works and once it has failed, in the main
+// window's width.
+TEST(TranslatedWindows, TheSetupBannerFitsInEveryLanguage)
+{
+    QStringList languages{QStringLiteral("en")};
+    for (const QString &catalogue : shippedCatalogues())
+        languages << languageOf(catalogue);
+    QTemporaryDir home;
+    Preferences preferences(home.filePath(QStringLiteral("Nubito.conf")));
+    for (const char *key :
+         {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+          Preferences::Key::ffmpegSourceOverride})
+        preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    Engine::setBinDirForTesting(home.filePath(QStringLiteral("bin")));
+    QNetworkAccessManager network;
+    for (const QString &language : std::as_const(languages)) {
+        const Translations translations({language}, {shippedFolder});
+        EngineManager engine(preferences, network);
+        QWidget window;
+        window.setFixedWidth(660);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new EngineBanner(engine, &window));
+        layout->addStretch(1);
+        window.show();
+        engine.install();
+        QApplication::processEvents();
+        QStringList cut = cutOffTexts(window);
+        saveScreenshot(window, QStringLiteral("translated-") + language + QStringLiteral("-setup"));
+        EXPECT_TRUE(waitUntil([&] { return engine.error().has_value(); }, 20000));
+        QApplication::processEvents();
+        cut << cutOffTexts(window);
+        saveScreenshot(window,
+                       QStringLiteral("translated-") + language + QStringLiteral("-setup-failed"));
+        EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " is cut off in:\n  "
+                                   << cut.join(QStringLiteral("\n  ")).toStdString();
+        waitUntil([&] { return !engine.installing(); });
+    }
+    Engine::setBinDirForTesting(QString());
 }
