@@ -1,5 +1,3 @@
-// Local files coming in: from the file chooser, a drop, the clipboard or another program; the
-// choice they make and the probe that describes its first file.
 #include "model/FileIntake.h"
 
 #include "engine/Engine.h"

@@ -3,7 +3,6 @@
 #include "model/Analysis.h"
 
 #include <QCoroTask>
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
