@@ -1,5 +1,6 @@
 #include "model/Analysis.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,7 +53,8 @@ std::optional<Analysis> Analysis::parse(const QByteArray &json)
 
     Analysis analysis;
     const QJsonValue title = root.value(QLatin1String("title"));
-    analysis.title = title.isString() ? title.toString() : QStringLiteral("Untitled");
+    analysis.title =
+        title.isString() ? title.toString() : QCoreApplication::translate("Analysis", "Untitled");
 
     const QJsonValue uploader = root.contains(QLatin1String("uploader"))
                                     ? root.value(QLatin1String("uploader"))

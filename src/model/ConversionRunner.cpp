@@ -6,6 +6,7 @@
 #include "model/ItemList.h"
 #include "platform/Preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,10 +53,13 @@ std::optional<QString> speedText(QStringView value)
     const double factor = value.chopped(value.isEmpty() ? 0 : 1).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(factor) || factor <= 0)
         return std::nullopt;
+    //: How fast ffmpeg works, such as "12× speed" or "1.5× speed"
+    const char *text = QT_TRANSLATE_NOOP("ConversionRunner", "%1× speed");
     if (factor >= 10)
-        return QString::number(static_cast<qint64>(std::min(factor, 1e15)))
-               + QStringLiteral("× speed");
-    return QString::asprintf("%.1f× speed", factor);
+        return QCoreApplication::translate("ConversionRunner", text)
+            .arg(static_cast<qint64>(std::min(factor, 1e15)));
+    return QCoreApplication::translate("ConversionRunner", text)
+        .arg(QString::asprintf("%.1f", factor));
 }
 
 } // namespace
@@ -114,7 +118,7 @@ void ConversionRunner::start(const QUuid &id)
         i.filePath.reset();
         i.state = Item::State::downloading;
         i.progress = 0;
-        i.detail = QStringLiteral("Starting…");
+        i.detail = tr("Starting…");
     });
     auto job = std::make_shared<Job>();
     m_list.trackJob(id, job);
@@ -143,7 +147,7 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     };
 
     if (!QFileInfo::exists(source)) {
-        failBefore(QStringLiteral("The original file was moved or deleted."));
+        failBefore(tr("The original file was moved or deleted."));
         co_return;
     }
     auto probing = MediaInfo::probe(source);
@@ -151,7 +155,7 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     if (!self)
         co_return;
     if (!info) {
-        failBefore(QStringLiteral("Couldn't read that file. It may not be video or audio."));
+        failBefore(tr("Couldn't read that file. It may not be video or audio."));
         co_return;
     }
     if (const auto problem = info->problem(entry.quality)) {
@@ -242,27 +246,35 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
             i.filePath.reset();
             if (i.state == Item::State::downloading) {
                 i.state = Item::State::paused;
-                i.detail = QStringLiteral("Stopped");
+                //: An entry whose conversion was stopped
+                i.detail = tr("Stopped");
             }
             return;
         }
         if (result.status != 0) {
             i.filePath.reset();
             i.state = Item::State::failed;
-            i.detail = sound ? QStringLiteral("Couldn't convert the sound")
-                             : QStringLiteral("Couldn't make the video smaller");
-            i.detail +=
-                result.error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + result.error;
+            // ffmpeg's own line stays as it printed it.
+            if (result.error.isEmpty())
+                i.detail = sound ? tr("Couldn't convert the sound.")
+                                 : tr("Couldn't make the video smaller.");
+            else
+                //: %1 is ffmpeg's error line, as ffmpeg printed it
+                i.detail = sound ? tr("Couldn't convert the sound: %1").arg(result.error)
+                                 //: %1 is ffmpeg's error line, as ffmpeg printed it
+                                 : tr("Couldn't make the video smaller: %1").arg(result.error);
             return;
         }
         i.state = Item::State::done;
         i.progress = 1;
-        i.detail = QStringLiteral("Finished · ") + ext.toUpper();
+        //: %1 is the new file's type, such as MP3
+        i.detail = tr("Finished · %1").arg(ext.toUpper());
         if (const QString size = fileSize(output); !size.isEmpty())
             i.detail += QStringLiteral(" · ") + size;
         if (!sound) {
             if (const QString was = fileSize(source); !was.isEmpty())
-                i.detail += QStringLiteral(" (was ") + was + QLatin1Char(')');
+                //: After the smaller copy's size: the original's size, such as " (was 80 MB)"
+                i.detail += tr(" (was %1)").arg(was);
         }
     });
     m_list.pump();

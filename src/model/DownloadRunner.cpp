@@ -118,14 +118,14 @@ void DownloadRunner::start(const QUuid &id)
     if (!ytdlp) {
         m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
-            i.detail = QStringLiteral("The download engine isn't installed yet. Wait for setup to "
-                                      "finish, then try again.");
+            i.detail = tr("The download engine isn't installed yet. Wait for setup to finish, "
+                          "then try again.");
         });
         return;
     }
     m_list.update(id, [](Item &i) {
         i.state = Item::State::downloading;
-        i.detail = QStringLiteral("Starting…");
+        i.detail = tr("Starting…");
     });
     entry = m_list.item(id);
 
@@ -261,12 +261,14 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
             parts.append(speed);
         const QString &eta = pieces[3];
         if (eta != QLatin1String("NA") && eta != QLatin1String("Unknown") && !eta.isEmpty())
-            parts.append(eta + QStringLiteral(" left"));
+            //: Time still to go, such as "00:13 left"
+            parts.append(tr("%1 left").arg(eta));
         double progress = p / 100;
         const auto index = readInteger(pieces[4]);
         const auto count = readInteger(pieces[5]);
         if (index && count && *count > 0) {
-            parts.append(QStringLiteral("video %1 of %2").arg(*index).arg(*count));
+            //: Which video of a playlist is downloading, such as "video 3 of 12"
+            parts.append(tr("video %1 of %2").arg(*index).arg(*count));
             progress = (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
         }
         m_list.update(id, [&](Item &entry) {
@@ -286,7 +288,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         if (job.stoppedByUser()) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
-                entry.detail = QStringLiteral("Paused");
+                entry.detail = tr("Paused");
             }
             return;
         }
@@ -294,28 +296,32 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
             if (entry.retries <= 1 && isTransient(result.error)) {
                 ++entry.retries;
                 entry.state = Item::State::queued;
-                entry.detail = QStringLiteral("Retrying (%1 of 2)…").arg(entry.retries);
+                entry.detail = tr("Retrying (%1 of 2)…").arg(entry.retries);
             } else {
                 entry.state = Item::State::failed;
                 // An error line that cleans down to nothing would leave the row blank.
                 const QString reason = clean(result.error);
-                entry.detail = reason.isEmpty() ? QStringLiteral("Download failed.") : reason;
+                entry.detail = reason.isEmpty() ? tr("Download failed.") : reason;
             }
             return;
         }
         entry.state = Item::State::done;
         entry.progress = 1;
-        entry.detail = QStringLiteral("Finished");
+        entry.detail = tr("Finished");
         if (entry.wholePlaylist) {
-            entry.detail = QStringLiteral("Finished · %1 video").arg(files);
-            if (files != 1)
-                entry.detail += QLatin1Char('s');
+            // English says "1 video" but "2 videos"; other languages take their plural forms
+            // from the translation of the second.
+            const int count = static_cast<int>(std::min<qint64>(files, INT_MAX));
+            entry.detail = count == 1 ? tr("Finished · %n video", nullptr, count)
+                                      : tr("Finished · %n videos", nullptr, count);
             if (result.status != 0)
-                entry.detail += QStringLiteral(" · some were unavailable");
+                //: After "Finished · 5 videos": some videos of the playlist could not be saved
+                entry.detail += tr(" · some were unavailable");
         } else if (entry.filePath) {
             const QFileInfo info(*entry.filePath);
             if (info.exists())
-                entry.detail = QStringLiteral("Finished · ") + formattedFileSize(info.size());
+                //: %1 is the file's size, such as 24.6 MB
+                entry.detail = tr("Finished · %1").arg(formattedFileSize(info.size()));
         }
     });
     m_list.pump();
@@ -334,7 +340,9 @@ QString DownloadRunner::clean(const QString &error)
             text.truncate(at);
     }
     if (error.contains(QLatin1String("--cookies")))
-        text += QStringLiteral(" Try Settings → Sign-in.");
+        //: %1 is yt-dlp's message, as it printed it; keep the names of the settings tab and
+        //: section as translated
+        text = tr("%1 Try Settings → Sign-in.").arg(text);
     return trimSpacesAndTabs(text);
 }
 

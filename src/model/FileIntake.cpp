@@ -117,8 +117,8 @@ QCoro::Task<> FileIntake::runProbe(quint64 generation, QString path)
         setFileInfo(std::move(info));
     } else {
         setFileError(Engine::ffprobe()
-                         ? QStringLiteral("Couldn't read that file. It may not be video or audio.")
-                         : QStringLiteral("Nubito is still setting up. Try again in a moment."));
+                         ? tr("Couldn't read that file. It may not be video or audio.")
+                         : tr("Nubito is still setting up. Try again in a moment."));
     }
 }
 
@@ -167,8 +167,9 @@ void FileIntake::chooseFiles()
     if (!m_fileChooser)
         return;
     const QList<QUrl> chosen = m_fileChooser->chooseFiles(
-        QStringLiteral("Choose video or audio files to convert"), QStringLiteral("Choose"),
-        QStringList(videoExtensions().cbegin(), videoExtensions().cend()));
+        tr("Choose video or audio files to convert"),
+        //: The button that takes the files in the file chooser
+        tr("Choose"), QStringList(videoExtensions().cbegin(), videoExtensions().cend()));
     if (!chosen.isEmpty())
         addFiles(chosen);
 }

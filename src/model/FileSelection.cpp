@@ -2,6 +2,8 @@
 
 #include "convert/ClipTime.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Blank as the time reader sees it: nothing but tabs and space separators.
@@ -22,15 +24,19 @@ Trim FileSelection::trim() const
     const auto end = ClipTime::parse(trimEnd);
     if ((!start && !isBlank(trimStart)) || (!end && !isBlank(trimEnd)))
         return {std::nullopt, std::nullopt,
-                QStringLiteral("Type times as minutes and seconds, such as 1:30.")};
+                QCoreApplication::translate("FileSelection",
+                                            "Type times as minutes and seconds, such as 1:30.")};
     if (start) {
         if (end && !(*start < *end))
-            return {std::nullopt, std::nullopt,
-                    QStringLiteral("The end has to be after the start.")};
+            return {
+                std::nullopt, std::nullopt,
+                QCoreApplication::translate("FileSelection", "The end has to be after the start.")};
         if (info && info->duration && !(*start < *info->duration))
             return {std::nullopt, std::nullopt,
-                    QStringLiteral("The start is past the end of the file (")
-                        + ClipTime::label(*info->duration) + QStringLiteral(").")};
+                    //: %1 is the file's length, such as 3:25
+                    QCoreApplication::translate("FileSelection",
+                                                "The start is past the end of the file (%1).")
+                        .arg(ClipTime::label(*info->duration))};
     }
     return {start && *start == 0 ? std::nullopt : start, end, std::nullopt};
 }

@@ -53,7 +53,7 @@ void ItemList::restore()
     for (Item &item : *restored) {
         if (item.isActive()) {
             item.state = Item::State::paused;
-            item.detail = QStringLiteral("Paused — press ▶︎ to resume");
+            item.detail = tr("Paused — press ▶︎ to resume");
         }
     }
     m_items = std::move(*restored);
@@ -182,7 +182,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = QStringLiteral("Paused");
+            entry.detail = tr("Paused");
         }))
         return;
     // The run's completion finds the entry already paused and only runs the queue.
@@ -196,7 +196,7 @@ void ItemList::resume(const QUuid &id)
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::queued;
             entry.retries = 0;
-            entry.detail = QStringLiteral("Waiting…");
+            entry.detail = tr("Waiting…");
         }))
         return;
     pump();
@@ -309,7 +309,7 @@ void ItemList::pauseForQuit()
     for (const QUuid &id : std::as_const(running)) {
         update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = QStringLiteral("Paused — press ▶︎ to resume");
+            entry.detail = tr("Paused — press ▶︎ to resume");
         });
     }
     save();

@@ -190,7 +190,7 @@ QCoro::Task<> LinkIntake::runAnalysis(quint64 generation, double delay, QStringL
     }
     // An error line that cleans down to nothing would leave an empty warning.
     const QString reason = result.error.isEmpty() ? QString() : DownloadRunner::clean(result.error);
-    setAnalyzeError(reason.isEmpty() ? QStringLiteral("Couldn't read that link.") : reason);
+    setAnalyzeError(reason.isEmpty() ? tr("Couldn't read that link.") : reason);
 }
 
 void LinkIntake::checkClipboard()

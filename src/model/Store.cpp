@@ -80,7 +80,7 @@ void Store::download(Quality quality, bool subtitles)
     if (preferences().askWhere()) {
         const auto chosen =
             m_context.folderChooser
-                ? m_context.folderChooser->chooseFolder(destination, QStringLiteral("Save Here"))
+                ? m_context.folderChooser->chooseFolder(destination, tr("Save Here"))
                 : std::nullopt;
         if (!chosen || chosen->isEmpty())
             return;
@@ -115,10 +115,9 @@ void Store::extract(Quality quality, bool evenLoudness)
     std::optional<QString> chosenFolder;
     if (preferences().askWhere()) {
         const QString start = m_conversions.saveFolder(m_fileIntake.files().constFirst());
-        chosenFolder =
-            m_context.folderChooser
-                ? m_context.folderChooser->chooseFolder(start, QStringLiteral("Save Here"))
-                : std::nullopt;
+        chosenFolder = m_context.folderChooser
+                           ? m_context.folderChooser->chooseFolder(start, tr("Save Here"))
+                           : std::nullopt;
         if (!chosenFolder || chosenFolder->isEmpty())
             return;
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Preset {
@@ -55,26 +57,32 @@ std::optional<Quality> fromRaw(const QString &raw)
 QString label(Quality quality)
 {
     switch (quality) {
-    case Quality::best: return QStringLiteral("MP4 · best available");
-    case Quality::p2160: return QStringLiteral("MP4 · 2160p (4K)");
-    case Quality::mp3: return QStringLiteral("MP3 audio");
-    case Quality::m4a: return QStringLiteral("M4A audio");
-    case Quality::original: return QStringLiteral("Original audio (no re-encode)");
-    case Quality::small1080: return QStringLiteral("Smaller video · 1080p");
-    case Quality::small720: return QStringLiteral("Smaller video · 720p (smallest)");
-    case Quality::wav: return QStringLiteral("WAV (uncompressed)");
-    case Quality::flac: return QStringLiteral("FLAC (lossless, smaller than WAV)");
-    default: return QStringLiteral("MP4 · %1p").arg(*height(quality));
+    case Quality::best: return QCoreApplication::translate("Qualities", "MP4 · best available");
+    case Quality::p2160: return QCoreApplication::translate("Qualities", "MP4 · 2160p (4K)");
+    case Quality::mp3: return QCoreApplication::translate("Qualities", "MP3 audio");
+    case Quality::m4a: return QCoreApplication::translate("Qualities", "M4A audio");
+    case Quality::original:
+        return QCoreApplication::translate("Qualities", "Original audio (no re-encode)");
+    case Quality::small1080:
+        return QCoreApplication::translate("Qualities", "Smaller video · 1080p");
+    case Quality::small720:
+        return QCoreApplication::translate("Qualities", "Smaller video · 720p (smallest)");
+    case Quality::wav: return QCoreApplication::translate("Qualities", "WAV (uncompressed)");
+    case Quality::flac:
+        return QCoreApplication::translate("Qualities", "FLAC (lossless, smaller than WAV)");
+    default: return QCoreApplication::translate("Qualities", "MP4 · %1p").arg(*height(quality));
     }
 }
 
 QString shortLabel(Quality quality)
 {
     switch (quality) {
-    case Quality::best: return QStringLiteral("Best");
+    //: Short name of the best video quality
+    case Quality::best: return QCoreApplication::translate("Qualities", "Best");
     case Quality::mp3: return QStringLiteral("MP3");
     case Quality::m4a: return QStringLiteral("M4A");
-    case Quality::original: return QStringLiteral("Audio");
+    //: Short name of the sound kept as it is
+    case Quality::original: return QCoreApplication::translate("Qualities", "Audio");
     case Quality::small1080: return QStringLiteral("1080p");
     case Quality::small720: return QStringLiteral("720p");
     case Quality::wav: return QStringLiteral("WAV");
