@@ -495,7 +495,7 @@ QList<QRegularExpression> keptByTranslator(const QString &language)
 
 } // namespace
 
-TEST(TranslatedWindows, DISABLED_NoEnglishIsLeftInTheWindowsOfATranslatedDesktop)
+TEST(TranslatedWindows, NoEnglishIsLeftInTheWindowsOfATranslatedDesktop)
 {
     const QSet<QString> english = applicationTexts();
     ASSERT_TRUE(english.contains(QStringLiteral("Save or convert video and audio")));
