@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Link einfügen oder Video- bzw. Audiodatei hierher ziehen</translation>
+        <translation>Link einfügen oder Video-/Audiodatei ablegen</translation>
     </message>
     <message>
         <source>Clear</source>

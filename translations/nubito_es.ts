@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Pegue un enlace o suelte un archivo de vídeo o audio</translation>
+        <translation>Pegue un enlace o suelte un vídeo o audio</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Collez un lien ou déposez un fichier vidéo ou audio</translation>
+        <translation>Collez un lien ou déposez une vidéo ou un son</translation>
     </message>
     <message>
         <source>Clear</source>

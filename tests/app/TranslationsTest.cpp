@@ -2,11 +2,14 @@
 // language, and covering every window a person opens.
 #include "Fixtures.h"
 
+#include "../convert/SampleMedia.h"
 #include "app/AboutCommand.h"
 #include "app/NubitoApp.h"
 #include "app/Translations.h"
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
+#include "model/FileIntake.h"
+#include "model/Store.h"
 #include "ui/EngineBanner.h"
 #include "ui/FolderTabs.h"
 #include "ui/MainWindow.h"
@@ -387,7 +390,7 @@ void addWindowTexts(QWidget &window, QSet<QString> &texts)
 // The application started over a temporary home with the tools in place, its settings and
 // about windows opened through their menu items: `look` sees the main window, the settings and
 // the about window.
-void withOpenWindows(const std::function<void(const QList<QWidget *> &)> &look)
+void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *> &)> &look)
 {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
@@ -442,7 +445,7 @@ void withOpenWindows(const std::function<void(const QList<QWidget *> &)> &look)
         if (windows.size() == 3) {
             if (windows[2]->findChild<SettingsView *>() || qobject_cast<SettingsView *>(windows[2]))
                 windows.swapItemsAt(1, 2);
-            look(windows);
+            look(application, windows);
         }
         waitUntil([&] { return !application.engineManager().installing(); });
     }
@@ -454,7 +457,7 @@ void withOpenWindows(const std::function<void(const QList<QWidget *> &)> &look)
 QSet<QString> applicationTexts()
 {
     QSet<QString> texts;
-    withOpenWindows([&](const QList<QWidget *> &windows) {
+    withOpenWindows([&](NubitoApp &, const QList<QWidget *> &windows) {
         for (QWidget *window : windows)
             addWindowTexts(*window, texts);
     });
@@ -546,6 +549,13 @@ QStringList cutOffTexts(QWidget &window)
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
                 cut << plain(button->text());
+        } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+            // The hint an empty field shows is cut short where the field ends.
+            const int room =
+                field->width() - field->textMargins().left() - field->textMargins().right() - 2 * 6;
+            if (field->text().isEmpty() && !field->placeholderText().isEmpty()
+                && field->fontMetrics().horizontalAdvance(field->placeholderText()) > room)
+                cut << field->placeholderText();
         } else if (auto *scroll = qobject_cast<QScrollArea *>(widget)) {
             // A settings page taller than its fixed room would hide its last rows.
             if (scroll->widget()
@@ -567,12 +577,27 @@ TEST(TranslatedWindows, EveryLanguageFitsItsWindows)
         languages << languageOf(catalogue);
     for (const QString &language : std::as_const(languages)) {
         const Translations translations({language}, {shippedFolder});
-        withOpenWindows([&](const QList<QWidget *> &windows) {
+        withOpenWindows([&](NubitoApp &application, const QList<QWidget *> &windows) {
             QStringList cut;
             const QString prefix = QStringLiteral("translated-") + language + QLatin1Char('-');
             QApplication::processEvents();
             cut << cutOffTexts(*windows[0]);
             saveScreenshot(*windows[0], prefix + QStringLiteral("main"));
+            // A video chosen, then a sound being trimmed: the file controls' longest rows.
+            FileIntake &intake = application.store().fileIntake();
+            for (const auto kind : {SampleMedia::Kind::video720, SampleMedia::Kind::aac}) {
+                const QString file = SampleMedia::path(kind);
+                ASSERT_FALSE(file.isEmpty());
+                intake.setFiles({});
+                intake.addFiles({QUrl::fromLocalFile(file)});
+                ASSERT_TRUE(waitUntil([&] { return intake.fileInfo() || intake.fileError(); }));
+                intake.setTrimming(kind == SampleMedia::Kind::aac);
+                QApplication::processEvents();
+                cut << cutOffTexts(*windows[0]);
+                saveScreenshot(*windows[0],
+                               prefix + QStringLiteral("main-file-") + QString::number(int(kind)));
+            }
+            intake.setFiles({});
             auto *tabs = windows[1]->findChild<FolderTabs *>();
             ASSERT_TRUE(tabs);
             auto tabButtons =
