@@ -9,7 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-lupdate=$(command -v lupdate || command -v lupdate-qt6 || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own lupdate first: a lupdate on the PATH may be Qt 5's.
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate-qt6 || command -v lupdate || true)
 [ -x "$lupdate" ] || { echo "lupdate is missing: install qt6-l10n-tools" >&2; exit 1; }
 scan=("$lupdate" -silent -locations none -extensions cpp,h src)
 
