@@ -42,6 +42,20 @@ fi
 grep -q '^x-scheme-handler/nubito=nubito.desktop' "$work/home/.config/mimeapps.list" ||
   fail "xdg-mime did not make Nubito the scheme's handler"
 
+# The installed program finds its translations in the prefix's share folder: started under a
+# German desktop, it says why it ignores an argument in German (and keeps running until the
+# time-out ends it).
+mkdir -p "$work/run" "$work/home/.config/Nubito" && chmod 700 "$work/run"
+# The tools' and updates' sources lead nowhere, so that nothing reaches out.
+printf '[General]\nYtdlpSourceOverride=http://127.0.0.1:9\nDenoSourceOverride=http://127.0.0.1:9\nFFmpegSourceOverride=http://127.0.0.1:9\nUpdateFeedOverride=http://127.0.0.1:9\n' \
+  >>"$work/home/.config/Nubito/Nubito.conf"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS= \
+  LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 \
+  timeout 5 "$prefix/bin/nubito" not-a-link:x 2>"$work/german.log" >/dev/null || true
+grep -q '„not-a-link:x“ ist weder' "$work/german.log" ||
+  fail "the installed program did not speak German: $(cat "$work/german.log")"
+
 # The package: built from the same install rules, nothing registered while staging.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log") ||
   fail "cpack: $(cat "$work/cpack.log")"
