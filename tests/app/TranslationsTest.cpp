@@ -112,6 +112,17 @@ QStringList shippedCatalogues()
     return paths;
 }
 
+// The tools' and updates' sources lead where nothing listens, and the weekly tool update is off:
+// nothing a test starts reaches out.
+void leadNowhere(Preferences &preferences)
+{
+    for (const char *key :
+         {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+          Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
+        preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    preferences.setAutoUpdate(false);
+}
+
 QString languageOf(const QString &catalogue)
 {
     return QFileInfo(catalogue).completeBaseName().mid(int(qstrlen("nubito_")));
@@ -249,11 +260,7 @@ protected:
         QDir().mkdir(path(QStringLiteral("run")));
         chmod(QFile::encodeName(path(QStringLiteral("run"))).constData(), 0700);
         Preferences preferences(path(QStringLiteral("config/Nubito/Nubito.conf")));
-        for (const char *key :
-             {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
-              Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
-            preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
-        preferences.setAutoUpdate(false);
+        leadNowhere(preferences);
     }
 
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
@@ -397,11 +404,7 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     {
         Preferences preferences;
-        for (const char *key :
-             {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
-              Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
-            preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
-        preferences.setAutoUpdate(false);
+        leadNowhere(preferences);
         preferences.setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
     }
     // Small scripts that run the system's tools, so that no setup starts.
@@ -432,8 +435,17 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
         EXPECT_TRUE(settings && about) << "both windows are in the menus";
         if (settings)
             settings->trigger();
+        // The settings ask yt-dlp for its version when they first show; the answer changes a
+        // label's text, so it is awaited before anything is measured.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *version = window->findChild<QLabel *>(QStringLiteral("engineVersion"));
+            if (!version)
+                continue;
+            EXPECT_TRUE(waitUntil([&] { return version->text() != QStringLiteral("…"); }, 10000));
+        }
         if (about)
             about->trigger();
+        QApplication::processEvents();
         QApplication::processEvents();
         QList<QWidget *> windows{&application.window()};
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -630,10 +642,7 @@ TEST(TranslatedWindows, TheSetupBannerFitsInEveryLanguage)
         languages << languageOf(catalogue);
     QTemporaryDir home;
     Preferences preferences(home.filePath(QStringLiteral("Nubito.conf")));
-    for (const char *key :
-         {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
-          Preferences::Key::ffmpegSourceOverride})
-        preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    leadNowhere(preferences);
     Engine::setBinDirForTesting(home.filePath(QStringLiteral("bin")));
     QNetworkAccessManager network;
     for (const QString &language : std::as_const(languages)) {
