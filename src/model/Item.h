@@ -3,6 +3,7 @@
 #include "shared/Quality.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,7 @@ struct Item {
     QString folder;
     State state = State::queued;
     double progress = 0;
-    QString detail = QStringLiteral("Waiting…");
+    QString detail = QCoreApplication::translate("ItemList", "Waiting…");
     std::optional<QString> filePath;
     std::optional<QString> tmpPath;
     qint64 retries = 0;

@@ -9,9 +9,13 @@
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
 #include "model/FileIntake.h"
+#include "model/ItemList.h"
+#include "model/ListFile.h"
 #include "model/Store.h"
 #include "ui/EngineBanner.h"
 #include "ui/FolderTabs.h"
+#include "ui/ItemListView.h"
+#include "ui/ItemRow.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsView.h"
 
@@ -407,6 +411,29 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
         leadNowhere(preferences);
         preferences.setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
     }
+    // A list with an entry in every state, each with the texts its row and menu show; their
+    // status lines are left empty, as a list saved under another language keeps its own.
+    const auto entry = [&](Item::State state, Quality quality, bool local) {
+        Item item;
+        item.title = QStringLiteral("Entry");
+        item.state = state;
+        item.quality = quality;
+        item.url = local ? QUrl::fromLocalFile(home.filePath(QStringLiteral("a.wav"))).toString()
+                         : QStringLiteral("https://example.com/v");
+        if (state == Item::State::done)
+            item.filePath = home.filePath(QStringLiteral("a.mp4"));
+        return item;
+    };
+    QList<Item> items{entry(Item::State::paused, Quality::p1080, false),
+                      entry(Item::State::failed, Quality::p720, false),
+                      entry(Item::State::done, Quality::p720, false),
+                      entry(Item::State::done, Quality::mp3, true),
+                      entry(Item::State::paused, Quality::small720, true)};
+    items[0].wholePlaylist = true;
+    items[3].trimStart = 10;
+    items[3].evenLoudness = true;
+    writeFile(home.filePath(QStringLiteral("a.mp4")), "not really a video");
+    writeFile(home.filePath(QStringLiteral("data/Nubito/downloads.json")), ListFile::encode(items));
     // Small scripts that run the system's tools, so that no setup starts.
     const QString bin = home.filePath(QStringLiteral("bin"));
     Engine::setBinDirForTesting(bin);
@@ -469,9 +496,23 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
 QSet<QString> applicationTexts()
 {
     QSet<QString> texts;
-    withOpenWindows([&](NubitoApp &, const QList<QWidget *> &windows) {
+    withOpenWindows([&](NubitoApp &application, const QList<QWidget *> &windows) {
         for (QWidget *window : windows)
             addWindowTexts(*window, texts);
+        // The rows paint their texts and buttons; their menus open on demand.
+        auto *list = windows[0]->findChild<ItemListView *>();
+        EXPECT_TRUE(list);
+        const QList<Item> items = application.store().list().items();
+        EXPECT_EQ(items.size(), 5);
+        for (const Item &item : items) {
+            texts << ItemRow::summary(item);
+            for (const ItemRow::Button &button : ItemRow::buttons(item))
+                texts << button.tooltip;
+            if (list) {
+                const std::unique_ptr<QMenu> menu(list->menuFor(item));
+                addMenuTexts(menu->actions(), texts);
+            }
+        }
     });
     return texts;
 }
