@@ -8,21 +8,25 @@
 #include "app/Translations.h"
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
+#include "model/Analysis.h"
 #include "model/FileIntake.h"
 #include "model/ItemList.h"
 #include "model/ListFile.h"
 #include "model/Store.h"
 #include "ui/EngineBanner.h"
+#include "ui/FilePreviewRow.h"
 #include "ui/FolderTabs.h"
 #include "ui/ItemListView.h"
 #include "ui/ItemRow.h"
 #include "ui/MainWindow.h"
+#include "ui/PreviewRow.h"
 #include "ui/SettingsView.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -710,4 +714,35 @@ TEST(TranslatedWindows, TheSetupBannerFitsInEveryLanguage)
         waitUntil([&] { return !engine.installing(); });
     }
     Engine::setBinDirForTesting(QString());
+}
+
+// Counts take the language's own plural forms, whatever English does with them.
+TEST(Translations, CountsTakeTheLanguagesPluralForms)
+{
+    const Translations translations({QStringLiteral("de")}, {shippedFolder});
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    const struct {
+        qint64 secondsAgo;
+        const char *said;
+    } times[] = {
+        {1, "vor 1 Sekunde"},       {59, "vor 59 Sekunden"},     {60, "vor 1 Minute"},
+        {120, "vor 2 Minuten"},     {3600, "vor 1 Stunde"},      {86400, "gestern"},
+        {3 * 86400, "vor 3 Tagen"}, {-2 * 3600, "in 2 Stunden"}, {-86400, "morgen"},
+    };
+    for (const auto &[secondsAgo, said] : times)
+        EXPECT_EQ(SettingsView::relativeTime(now.addSecs(-secondsAgo), now),
+                  QString::fromUtf8(said))
+            << secondsAgo;
+
+    const QList<QUrl> two{QUrl::fromLocalFile(QStringLiteral("/a.wav")),
+                          QUrl::fromLocalFile(QStringLiteral("/b.wav"))};
+    EXPECT_EQ(FilePreviewRow::subtitle(two, std::nullopt),
+              QStringLiteral("2 Dateien · jede wird als eigene Datei gespeichert"));
+    Analysis playlist;
+    playlist.isPlaylist = true;
+    for (const auto &[count, said] : {std::pair{qint64(1), "Playlist · 1 Video"},
+                                      std::pair{qint64(12), "Playlist · 12 Videos"}}) {
+        playlist.count = count;
+        EXPECT_EQ(PreviewRow::information(playlist), QString::fromUtf8(said));
+    }
 }
