@@ -6,6 +6,7 @@
 #include "app/SignalWatcher.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SingleInstance.h"
+#include "platform/WebAddress.h"
 #include "ui/AboutView.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsView.h"
@@ -33,11 +34,6 @@ void printLine(const QString &line)
 }
 
 constexpr qint64 stopTimeout = 5000; // milliseconds
-
-bool isNubitoLink(const QUrl &url)
-{
-    return url.scheme().compare(QLatin1String("nubito"), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -128,7 +124,7 @@ void NubitoApp::activate()
     m_window->activateWindow(); // the window manager may only mark it as wanting attention
 }
 
-void NubitoApp::open(const QList<QUrl> &urls)
+void NubitoApp::open(const QStringList &entries)
 {
     QList<QUrl> files;
     bool gotFiles = false;
@@ -136,11 +132,14 @@ void NubitoApp::open(const QList<QUrl> &urls)
         if (!files.isEmpty())
             m_delegate.openURLs(std::exchange(files, {}));
     };
-    for (const QUrl &url : urls) {
-        if (isNubitoLink(url)) {
+    for (const QString &entry : entries) {
+        if (InstanceMessage::isNubitoLink(entry) || WebAddress::isValid(entry)) {
             handFiles();
-            m_window->openURL(url);
-        } else if (url.isLocalFile()) {
+            m_window->openURL(entry); // as given: a QUrl would rewrite "nubito://https://…"
+            continue;
+        }
+        const QUrl url(entry);
+        if (url.isLocalFile()) {
             files.append(url);
             gotFiles = true;
         }
@@ -249,8 +248,7 @@ int NubitoApp::run(const QStringList &arguments)
 {
     const auto given = InstanceMessage::fromCommandLine(arguments.mid(1), QDir::currentPath());
     for (const QString &ignored : given.ignored)
-        printLine(QStringLiteral("“%1” is neither a nubito: link nor a file; it is ignored.")
-                      .arg(ignored));
+        printLine(QStringLiteral("“%1” is neither a link nor a file; it is ignored.").arg(ignored));
 
     // Signals end Nubito safely from here on, even while it starts.
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
@@ -261,7 +259,7 @@ int NubitoApp::run(const QStringList &arguments)
         printLine(place.error + QStringLiteral(" Later launches start on their own."));
     } else {
         instance = std::make_unique<SingleInstance>(place.folder);
-        switch (instance->start(given.urls)) {
+        switch (instance->start(given.entries)) {
         case SingleInstance::Outcome::handedOver: return 0;
         case SingleInstance::Outcome::failed: printLine(instance->error()); return 1;
         case SingleInstance::Outcome::listening: break;
@@ -274,9 +272,9 @@ int NubitoApp::run(const QStringList &arguments)
         connect(instance.get(), &SingleInstance::received, &application, &NubitoApp::open);
     application.show();
     // After the window's first show has run its own start.
-    QTimer::singleShot(0, &application, [&application, urls = given.urls] {
-        if (!urls.isEmpty())
-            application.open(urls);
+    QTimer::singleShot(0, &application, [&application, entries = given.entries] {
+        if (!entries.isEmpty())
+            application.open(entries);
     });
     return QApplication::exec();
 }

@@ -34,9 +34,10 @@ public:
     static int run(const QStringList &arguments);
 
     void show();
-    // What the desktop or a later launch hands over, in order: nubito: links to the main
-    // window, files to the delegate.
-    void open(const QList<QUrl> &urls);
+    // What the desktop or a later launch hands over, in order, as the text it was given
+    // (InstanceMessage's entries): nubito: links and web addresses to the main window, files
+    // to the delegate.
+    void open(const QStringList &entries);
     // "Quit": through the confirmation when entries run; false when the user stays.
     bool quit();
     // Ends now without asking, as "Quit" in the confirmation does: signals, log-out.

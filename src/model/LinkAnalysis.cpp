@@ -2,6 +2,7 @@
 #include "model/Store.h"
 
 #include "engine/Engine.h"
+#include "platform/WebAddress.h"
 
 #include "model/Delay.h"
 #include <QPointer>
@@ -16,7 +17,7 @@ QString Store::trimmedLink() const
 
 bool Store::linkIsValid() const
 {
-    return trimmedLink().toLower().startsWith(QLatin1String("http"));
+    return WebAddress::isValid(trimmedLink());
 }
 
 void Store::setLink(const QString &text)
@@ -71,7 +72,7 @@ void Store::analyze(double delay)
     setAnalysis(std::nullopt);
     setAnalyzeError(std::nullopt);
     const QString url = trimmedLink();
-    if (!url.toLower().startsWith(QLatin1String("http")) || !Engine::ytdlp()) {
+    if (!linkIsValid() || !Engine::ytdlp()) {
         setAnalyzing(false);
         return;
     }

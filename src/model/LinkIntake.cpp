@@ -5,6 +5,7 @@
 #include "model/Store.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
+#include "platform/WebAddress.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -31,6 +32,9 @@ namespace LinkIntake {
 
 OpenRequest read(const QString &address)
 {
+    // A web address handed over by itself is the link; its own query asks nothing of Nubito.
+    if (WebAddress::isValid(address))
+        return {address, false};
     const QUrl url(address);
     OpenRequest request;
     if (const auto value = firstItem(url, QStringLiteral("url")); value && !value->isEmpty()) {
@@ -75,11 +79,6 @@ void Store::handleOpen(const QString &address)
     Q_EMIT activationRequested();
     if (request.start)
         download(preferences().quality(), preferences().subtitles());
-}
-
-void Store::handleOpen(const QUrl &url)
-{
-    handleOpen(url.toString(QUrl::FullyEncoded));
 }
 
 void Store::checkClipboard()

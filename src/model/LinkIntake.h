@@ -13,7 +13,8 @@ struct OpenRequest {
     bool start = false;          // the download is to start at once
 };
 
-// Reads the link and the start wish from an opened address, exactly as it was handed over.
+// Reads the link and the start wish from an opened address, exactly as it was handed over. A
+// plain web address is itself the link, without a start wish.
 OpenRequest read(const QString &address);
 
 // Whether stripped clipboard text is a link the clipboard watch takes: it begins with

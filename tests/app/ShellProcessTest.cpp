@@ -156,6 +156,65 @@ TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
     EXPECT_TRUE(answering()) << "the first instance keeps running";
 }
 
+// A raw "nubito://https://…" link and a plain web address, at the first launch and from a later
+// one, reach the link field as they were typed: the link's analysis asks the suite's server
+// for exactly that address.
+TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(1.0);
+    ASSERT_FALSE(clip.isEmpty());
+    TestServer server;
+    for (const char *name : {"/a.mp4", "/b.mp4", "/c.mp4", "/d.mp4", "/started.mp4"})
+        server.serve(QLatin1String(name), clip, "video/mp4");
+    const auto raw = [&](const QString &path) -> QString {
+        return QStringLiteral("nubito://") + server.url(path);
+    };
+    const auto analysed = [&](const QString &path) {
+        return waitUntil([&] { return server.count(path) > 0; }, 30000);
+    };
+
+    const struct {
+        const char *name;
+        QString first; // what the first launch is given
+        QString later; // what a later launch hands it
+        QString firstPath, laterPath;
+    } cases[] = {
+        {"a raw link first, a web address later", raw(QStringLiteral("/a.mp4?v=1")),
+         server.url(QStringLiteral("/b.mp4?v=2")), QStringLiteral("/a.mp4?v=1"),
+         QStringLiteral("/b.mp4?v=2")},
+        {"a web address first, a raw link later", server.url(QStringLiteral("/c.mp4?v=3")),
+         raw(QStringLiteral("/d.mp4?v=4")), QStringLiteral("/c.mp4?v=3"),
+         QStringLiteral("/d.mp4?v=4")},
+    };
+    for (const auto &[name, firstArgument, laterArgument, firstPath, laterPath] : cases) {
+        SCOPED_TRACE(name);
+        QProcess *first = startFirst({firstArgument});
+        ASSERT_FALSE(HasFailure());
+        EXPECT_TRUE(analysed(firstPath)) << "the first launch's link was not looked up";
+        const Launch later = launch({laterArgument});
+        EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+        EXPECT_TRUE(analysed(laterPath)) << "the later launch's link was not looked up";
+        first->kill();
+        first->waitForFinished(5000);
+    }
+    EXPECT_TRUE(savedList().isEmpty()) << "a link without start=1 only fills the field";
+
+    // With start=1 the raw link downloads under its own address.
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    const Launch later = launch({raw(QStringLiteral("/started.mp4?start=1"))});
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto items = savedList();
+            return items.size() == 1 && items[0].state == Item::State::done;
+        },
+        60000))
+        << readFile(listFile()).toStdString();
+    EXPECT_EQ(savedList().first().url, server.url(QStringLiteral("/started.mp4?start=1")));
+}
+
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
 {
     REQUIRE_SYSTEM_YTDLP();
@@ -219,7 +278,7 @@ TEST_F(ShellProcess, APeerThatSendsJunkTooMuchOrNothingIsDropped)
     QProcess *first = startFirst();
     ASSERT_FALSE(HasFailure());
     const QByteArray junk[] = {"GET / HTTP/1.1\r\n\r\n", QByteArray(1024 * 1024, 'N'),
-                               QByteArray("NUBITO 1\nhttps://example.com/\n\n")};
+                               QByteArray("NUBITO 2\nftp://example.com/\n\n")};
     for (const QByteArray &data : junk) {
         QLocalSocket peer;
         peer.connectToServer(socketPath());

@@ -115,6 +115,8 @@ TEST_F(WindowTest, TheLinkRowFollowsTheLinkAndThePreset)
         {"https://example.com/playlist?list=2", false, true},
         {"example.com/watch?v=1", false, false},
         {"  HTTPS://example.com/a  ", false, true},
+        {"https//www.youtube.com/watch?v=1", false, false},
+        {"https://", false, false},
     };
     for (const auto &[link, playlistSwitch, downloadEnabled] : cases) {
         store->setLink(QString::fromLatin1(link));
@@ -548,7 +550,7 @@ TEST_F(WindowTest, TheWindowsEventsReachTheStoreAndTheInstaller)
     EXPECT_EQ(store->link(), QStringLiteral("https://www.youtube.com/watch?v=active"));
 
     // An opened address goes through the store's link intake.
-    window->openURL(QUrl(QStringLiteral("nubito://download?url=https%3A%2F%2Fexample.com%2Fv")));
+    window->openURL(QStringLiteral("nubito://download?url=https%3A%2F%2Fexample.com%2Fv"));
     EXPECT_EQ(store->link(), QStringLiteral("https://example.com/v"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("link"))->text(), store->link());
 
