@@ -168,6 +168,9 @@ QWidget *ContentView::makeLinkField()
     m_linkEdit->setFont(TextStyles::title3());
     m_linkEdit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_linkEdit->installEventFilter(this);
+    // A drop on the field follows the window's rule (files first, else the link replaces
+    // the text) instead of being typed into the text.
+    m_linkEdit->setAcceptDrops(false);
     connect(m_linkEdit, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.setLink(text); });
     row->addWidget(m_linkEdit, 1);
@@ -323,6 +326,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimStart->setAccessibleName(QStringLiteral("Trim start"));
     m_trimStart->setPlaceholderText(QStringLiteral("0:00"));
     m_trimStart->setFixedWidth(64);
+    m_trimStart->setAcceptDrops(false); // the window's drop rule holds here too
     connect(m_trimStart, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.setTrimStart(text); });
     times->addWidget(m_trimStart);
@@ -333,6 +337,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimEnd->setObjectName(QStringLiteral("trimEnd"));
     m_trimEnd->setAccessibleName(QStringLiteral("Trim end"));
     m_trimEnd->setFixedWidth(64);
+    m_trimEnd->setAcceptDrops(false);
     connect(m_trimEnd, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.setTrimEnd(text); });
     times->addWidget(m_trimEnd);
@@ -751,7 +756,8 @@ bool ContentView::drop(const QList<QUrl> &urls)
         return true;
     if (urls.isEmpty() || urls.first().isLocalFile())
         return false;
-    m_store.setLink(urls.first().toString());
+    // The absolute, percent-encoded form, as a browser hands the page over.
+    m_store.setLink(urls.first().toString(QUrl::FullyEncoded));
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -50,6 +51,28 @@ const QByteArray twoHeights = "#EXTM3U\n"
                               "#EXT-X-STREAM-INF:BANDWIDTH=2000000,RESOLUTION=1280x720,"
                               "CODECS=\"avc1.64001f,mp4a.40.2\"\n"
                               "mid.m3u8\n";
+
+// Drags data over target and drops it there the way the platform delivers a drag: to the
+// window, which hands it to the widget under the point that takes drops. Whether it was taken.
+bool dropOnto(QWidget *target, QMimeData *data)
+{
+    QWidget *top = target->window();
+    QWindow *handle = top->windowHandle();
+    const QPoint at = target->mapTo(top, target->rect().center());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(handle, &leave);
+        return false;
+    }
+    QDropEvent drop(QPointF(at), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+    return drop.isAccepted();
+}
 
 } // namespace
 
@@ -438,6 +461,76 @@ TEST_F(WindowTest, DropsTakeMediaFilesOrAWebLink)
                            Qt::NoModifier);
     static_cast<QObject &>(content()).event(&refusedDrop);
     EXPECT_FALSE(refusedDrop.isAccepted());
+}
+
+// The link field takes no drop for itself: what a file manager or a browser drops on it goes
+// by the window's rule, as anywhere else in the window.
+TEST_F(WindowTest, DropsOnTheLinkFieldFollowTheWindowsRule)
+{
+    ASSERT_TRUE(useSystemTools());
+    open();
+    const QString song = mediaFile(QStringLiteral("song.m4a"), Media::audio());
+    const QString notes = path(QStringLiteral("notes.txt"));
+    writeFile(notes, "words\n");
+    const QString before = QStringLiteral("https://example.com/typed");
+    // As a file manager drags a file: its URL, and its path as text.
+    const auto fromFileManager = [](const QString &file) {
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(file)});
+        data->setText(file);
+        return data;
+    };
+    // As a browser drags a link: the link, and its text.
+    const auto fromBrowser = [](const QString &address) {
+        auto *data = new QMimeData;
+        data->setUrls({QUrl(address)});
+        data->setText(address);
+        return data;
+    };
+    const struct {
+        const char *name;
+        QMimeData *data;
+        bool taken;
+        QString link;
+        QList<QUrl> files;
+    } cases[] = {
+        {"a media file is chosen",
+         fromFileManager(song),
+         true,
+         QString(),
+         {QUrl::fromLocalFile(song)}},
+        {"a link replaces the text, percent-encoded",
+         fromBrowser(QStringLiteral("https://example.com/a b/é?q=1")),
+         true,
+         QStringLiteral("https://example.com/a%20b/%C3%A9?q=1"),
+         {}},
+        {"another file is refused", fromFileManager(notes), false, before, {}},
+    };
+    for (const auto &[name, data, taken, link, files] : cases) {
+        SCOPED_TRACE(name);
+        store->setFiles({});
+        store->setLink(before);
+        auto *field = find<QLineEdit>(QStringLiteral("link"));
+        ASSERT_TRUE(field->isVisible());
+        EXPECT_EQ(dropOnto(field, data), taken);
+        EXPECT_EQ(store->link(), link);
+        EXPECT_EQ(store->files(), files);
+        if (files.isEmpty()) {
+            EXPECT_EQ(field->text(), link) << "the field shows the link, nothing spliced in";
+        }
+        delete data;
+    }
+
+    // The trim fields, shown for a chosen sound file, go by the same rule.
+    store->setFiles({QUrl::fromLocalFile(song)});
+    ASSERT_TRUE(probed());
+    store->setTrimming(true);
+    auto *start = find<QLineEdit>(QStringLiteral("trimStart"));
+    ASSERT_TRUE(start->isVisible());
+    std::unique_ptr<QMimeData> link(fromBrowser(QStringLiteral("https://example.com/v")));
+    EXPECT_TRUE(dropOnto(start, link.get()));
+    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/v"));
+    EXPECT_TRUE(store->files().isEmpty());
 }
 
 TEST_F(WindowTest, TheKeyboardReachesEverything)
