@@ -403,13 +403,15 @@ QWidget *ContentView::makeFooter()
     m_folderText->setObjectName(QStringLiteral("folderText"));
     m_folderText->setElideMode(Qt::ElideMiddle);
     TextStyles::makeSecondary(*m_folderText);
-    row->addWidget(m_folderText, 1);
+    // As wide as its text, shortened only when the row runs out of room, so that "Change…"
+    // sits right after it and the space opens before "Clear Finished".
+    row->addWidget(m_folderText);
     m_change = new LinkButton(QStringLiteral("Change…"), footer);
     m_change->setObjectName(QStringLiteral("changeFolder"));
     m_change->setToolTip(QStringLiteral("Choose the folder downloads are saved to"));
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseFolder);
     row->addWidget(m_change);
-    row->addStretch(0);
+    row->addStretch(1);
     m_clearFinished = new LinkButton(QStringLiteral("Clear Finished"), footer);
     m_clearFinished->setObjectName(QStringLiteral("clearFinished"));
     m_clearFinished->setToolTip(QStringLiteral("Remove the finished entries from the list"));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -426,6 +427,34 @@ TEST_F(WindowTest, TheFooterSaysWhereResultsGo)
     store->setFiles({});
     preferences->setAskWhere(false);
     EXPECT_EQ(text->text(), QStringLiteral("Saving to ") + downloadsDir());
+}
+
+TEST_F(WindowTest, TheFooterPutsChangeAfterTheFolderAndClearFinishedAtTheFarEnd)
+{
+    writeList({entry(Item::State::done, QStringLiteral("finished"))});
+    open();
+    auto *footer = find<QWidget>(QStringLiteral("footer"));
+    auto *text = find<ElidedLabel>(QStringLiteral("folderText"));
+    auto *change = find<QPushButton>(QStringLiteral("changeFolder"));
+    auto *clear = find<QPushButton>(QStringLiteral("clearFinished"));
+    const int margin = 16, spacing = 6;
+    const QStringList folders{QDir::homePath() + QStringLiteral("/Downloads"),
+                              QStringLiteral("/srv/media/") + QString(40, QLatin1Char('x'))
+                                  + QStringLiteral("/out")};
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        preferences->setFolder(folder);
+        footer->layout()->activate();
+        ASSERT_TRUE(clear->isVisible());
+        EXPECT_LE(text->width(), text->sizeHint().width()) << "no wider than its text";
+        EXPECT_EQ(change->x(), text->geometry().right() + 1 + spacing) << "right after the text";
+        EXPECT_EQ(clear->geometry().right(), footer->width() - 1 - margin) << "at the far end";
+        EXPECT_GE(clear->x() - change->geometry().right(), spacing);
+    }
+    // A short folder leaves the space between the two buttons.
+    preferences->setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
+    footer->layout()->activate();
+    EXPECT_GT(clear->x() - change->geometry().right(), 100);
 }
 
 TEST_F(WindowTest, DropsTakeMediaFilesOrAWebLink)
