@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -193,6 +194,14 @@ void NubitoApp::finish()
 
 bool NubitoApp::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == m_about || watched == m_settings) && event->type() == QEvent::Resize) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isVisible()) {
+            const QRect frame = window->frameGeometry();
+            if (const QRect kept = onScreen(frame); kept != frame)
+                window->move(kept.topLeft());
+        }
+    }
     if (watched == m_window.get() && event->type() == QEvent::Close && !m_finishing) {
         // Closing the main window quits, through the confirmation.
         event->ignore();
@@ -205,22 +214,56 @@ bool NubitoApp::eventFilter(QObject *watched, QEvent *event)
 
 QWidget *NubitoApp::makeWindow(const QString &identifier)
 {
+    // Dialogs of the main window: the window manager keeps them above it.
+    QWidget *window = nullptr;
     if (identifier == QLatin1String("about")) {
-        auto *window = new QWidget(nullptr, Qt::Dialog);
+        window = new QWidget(m_window.get(), Qt::Dialog);
         window->setWindowTitle(QStringLiteral("About Nubito"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize); // the size of its content
         layout->addWidget(new AboutView(window));
-        return window;
+    } else if (identifier == QLatin1String("settings")) {
+        window = new SettingsView(m_preferences, m_engineManager.get(), *m_updates, m_folderChooser,
+                                  m_window.get());
+        window->setWindowFlags(Qt::Dialog);
+    } else {
+        return nullptr;
     }
-    if (identifier == QLatin1String("settings")) {
-        auto *window =
-            new SettingsView(m_preferences, m_engineManager.get(), *m_updates, m_folderChooser);
-        window->setWindowFlag(Qt::Window);
-        return window;
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
+        auto *shortcut = new QShortcut(keys, window);
+        connect(shortcut, &QShortcut::activated, window, &QWidget::close);
     }
-    return nullptr;
+    window->installEventFilter(this); // it may grow (a taller settings tab) past the screen
+    return window;
+}
+
+QRect NubitoApp::onScreen(QRect frame) const
+{
+    const QScreen *screen = m_window->screen();
+    if (!screen)
+        return frame;
+    const QRect available = screen->availableGeometry();
+    // Where it can't fit, its top left corner stays on the screen: the title bar can be grabbed.
+    frame.moveLeft(
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())));
+    frame.moveTop(
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    return frame;
+}
+
+void NubitoApp::placeOverMainWindow(QWidget &window)
+{
+    window.adjustSize();
+    // Not shown yet, it has no frame: count the one the main window was given.
+    const QRect main = m_window->frameGeometry();
+    const QRect inner = m_window->geometry();
+    const QMargins frameMargins(inner.left() - main.left(), inner.top() - main.top(),
+                                main.right() - inner.right(), main.bottom() - inner.bottom());
+    QRect frame = QRect(QPoint(), window.size()).marginsAdded(frameMargins);
+    frame.moveCenter(main.center());
+    window.move(onScreen(frame).topLeft());
 }
 
 void NubitoApp::openWindow(const QString &identifier)
@@ -231,14 +274,8 @@ void NubitoApp::openWindow(const QString &identifier)
         slot = makeWindow(identifier);
     if (!slot)
         return;
-    if (first && identifier == QLatin1String("about")) {
-        slot->adjustSize();
-        if (const QScreen *screen = m_window->screen()) {
-            QRect frame = slot->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            slot->move(frame.topLeft());
-        }
-    }
+    if (first)
+        placeOverMainWindow(*slot);
     slot->show();
     slot->raise();
     slot->activateWindow();

@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -60,6 +61,9 @@ protected:
 
 private:
     QWidget *makeWindow(const QString &identifier);
+    // The window centred over the main window, and the whole of it on the main window's screen.
+    void placeOverMainWindow(QWidget &window);
+    QRect onScreen(QRect frame) const;
     void finish();
 
     Preferences m_preferences;
