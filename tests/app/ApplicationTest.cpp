@@ -86,6 +86,13 @@ protected:
         return found;
     }
 
+    // The windows besides the main one: each title, and the menu command that opens it.
+    std::vector<std::pair<const char *, QAction *>> otherWindows() const
+    {
+        return {{"About Nubito", application->commands().about()},
+                {"Settings", application->commands().settings()}};
+    }
+
     QTemporaryDir m_home;
     std::unique_ptr<NubitoApp> application;
 };
@@ -170,13 +177,7 @@ void press(QWidget *window, const QKeySequence &keys)
 TEST_F(ShellApp, SettingsAndAboutCloseWithTheirKeysAndTakeTheApplicationsShortcuts)
 {
     application->show();
-    const struct {
-        const char *title;
-        QAction *command;
-    } windows[] = {
-        {"About Nubito", application->commands().about()},
-        {"Settings", application->commands().settings()},
-    };
+    const auto windows = otherWindows();
     for (const auto &[title, command] : windows) {
         for (const char *keys : {"Esc", "Ctrl+W"}) {
             SCOPED_TRACE(std::string(title) + " " + keys);
@@ -225,13 +226,7 @@ TEST_F(ShellApp, SettingsAndAboutOpenOverTheMainWindowAndWhollyOnTheScreen)
     const QRect available = main.screen()->availableGeometry();
     // The main window low and to the right: centred over it, Settings would run off the screen.
     main.move(available.right() - main.width() / 2, available.bottom() - main.height() / 3);
-    const struct {
-        const char *title;
-        QAction *command;
-    } windows[] = {
-        {"About Nubito", application->commands().about()},
-        {"Settings", application->commands().settings()},
-    };
+    const auto windows = otherWindows();
     for (const auto &[title, command] : windows) {
         SCOPED_TRACE(title);
         command->trigger();

@@ -127,6 +127,17 @@ protected:
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
+    // Waits until the saved list holds one entry, and that one finished.
+    bool oneFinished() const
+    {
+        return waitUntil(
+            [&] {
+                const auto items = savedList();
+                return items.size() == 1 && items[0].state == Item::State::done;
+            },
+            60000);
+    }
+
     QTemporaryDir m_dir;
     QList<QProcess *> m_running;
 };
@@ -143,13 +154,7 @@ TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
 
     const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto items = savedList();
-            return items.size() == 1 && items[0].state == Item::State::done;
-        },
-        60000))
-        << readFile(listFile()).toStdString();
+    ASSERT_TRUE(oneFinished()) << readFile(listFile()).toStdString();
     const Item saved = savedList().first();
     EXPECT_EQ(saved.url, server.url(QStringLiteral("/clip.mp4")));
     ASSERT_TRUE(saved.filePath);
@@ -206,13 +211,7 @@ TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
     ASSERT_FALSE(HasFailure());
     const Launch later = launch({raw(QStringLiteral("/started.mp4?start=1"))});
     EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto items = savedList();
-            return items.size() == 1 && items[0].state == Item::State::done;
-        },
-        60000))
-        << readFile(listFile()).toStdString();
+    ASSERT_TRUE(oneFinished()) << readFile(listFile()).toStdString();
     EXPECT_EQ(savedList().first().url, server.url(QStringLiteral("/started.mp4?start=1")));
 }
 
