@@ -3,6 +3,7 @@
 #include "model/Store.h"
 
 #include "engine/Engine.h"
+#include "engine/OutsideText.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
 
@@ -238,7 +239,11 @@ void Store::handle(const QString &line, const QUuid &id)
     Item &entry = m_items[*row];
 
     if (line.startsWith(QLatin1String("FILE|"))) {
+        // A file outside the entry's folder is no file of this download: yt-dlp was told to
+        // save there, and what else it names is never recorded, so never deleted.
         const QString path = line.mid(5);
+        if (!entry.holds(path))
+            return;
         entry.filePath = path;
         QStringList saved = entry.savedFiles.value_or(QStringList());
         saved.removeAll(path);
@@ -255,10 +260,13 @@ void Store::handle(const QString &line, const QUuid &id)
             return;
         if (!titleKnown) {
             const QString &playlistTitle = pieces[3];
-            entry.title = entry.wholePlaylist && playlistTitle != QLatin1String("NA")
-                                  && !playlistTitle.isEmpty()
-                              ? playlistTitle
-                              : pieces[1];
+            const QString title =
+                OutsideText::line(entry.wholePlaylist && playlistTitle != QLatin1String("NA")
+                                          && !playlistTitle.isEmpty()
+                                      ? playlistTitle
+                                      : pieces[1]);
+            if (!title.isEmpty()) // a title of no readable text leaves the link
+                entry.title = title;
         }
         if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
             entry.thumbnail = pieces[2];
@@ -303,12 +311,13 @@ void Store::handle(const QString &line, const QUuid &id)
         } else {
             entry.progress = p / 100;
         }
-        entry.detail = parts.join(QStringLiteral(" · "));
-        if (pieces[6] != QLatin1String("NA"))
+        entry.detail = OutsideText::cut(parts.join(QStringLiteral(" · ")));
+        if (pieces[6] != QLatin1String("NA") && entry.holds(pieces[6]))
             entry.tmpPath = pieces[6];
     } else {
         return;
     }
+    entry.boundTexts();
     Q_EMIT itemChanged(*row);
 }
 
@@ -335,6 +344,18 @@ void Store::finishDownload(const QUuid &id, const Job &job, const JobResult &res
                 const QString reason = clean(result.error);
                 entry.detail = reason.isEmpty() ? QStringLiteral("Download failed.") : reason;
             }
+            return;
+        }
+        // Status 0 is not enough: a download is done when its file is there.
+        const QStringList saved = entry.savedFiles.value_or(QStringList());
+        const bool anySaved = std::any_of(saved.cbegin(), saved.cend(), [](const QString &path) {
+            return QFileInfo(path).isFile();
+        });
+        if (!anySaved) {
+            entry.state = Item::State::failed;
+            entry.detail = saved.isEmpty()
+                               ? QStringLiteral("The download ended without saving a file.")
+                               : QStringLiteral("The download ended, but its file isn't there.");
             return;
         }
         entry.state = Item::State::done;

@@ -1,6 +1,9 @@
 #include "model/Item.h"
 
+#include "engine/OutsideText.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -56,6 +59,48 @@ std::optional<QUrl> Item::sourceURL() const
     if (!parsed.isValid())
         return std::nullopt;
     return parsed;
+}
+
+namespace {
+
+// The path with its links followed as far as it exists: a file that doesn't exist yet is
+// placed in its folder's real place.
+QString realPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (const QString real = info.canonicalFilePath(); !real.isEmpty())
+        return real;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+// A web address longer than this is no picture's.
+constexpr qsizetype maxThumbnailLength = 4096;
+
+} // namespace
+
+bool Item::holds(const QString &path) const
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString full = QDir::isAbsolutePath(path) ? path : QDir(folder).filePath(path);
+    QString root = realPath(folder);
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QString inner = realPath(full);
+    return inner.size() > root.size() && inner.startsWith(root);
+}
+
+void Item::boundTexts()
+{
+    if (title.size() > OutsideText::maxLength)
+        title = OutsideText::cut(title);
+    if (detail.size() > OutsideText::maxLength)
+        detail = OutsideText::cut(detail);
+    if (thumbnail && thumbnail->size() > maxThumbnailLength)
+        thumbnail.reset();
 }
 
 QList<QUrl> Item::existingFiles() const
@@ -600,8 +645,12 @@ std::optional<QList<Item>> decode(const QByteArray &json)
     QList<Item> items;
     items.reserve(static_cast<qsizetype>(entries.size()));
     for (const Element entry : entries) {
-        if (!reader.read(entry, items.emplaceBack(blank)))
+        Item &item = items.emplaceBack(blank);
+        if (!reader.read(entry, item))
             return std::nullopt;
+        // An earlier version kept titles and errors of any length; a row shows a few hundred
+        // characters.
+        item.boundTexts();
     }
     // Commands find an entry by its id, so two entries must never share one: the later one
     // gets a fresh id, and nothing is dropped.

@@ -2,8 +2,9 @@
 #include "model/Store.h"
 
 #include "engine/Engine.h"
-
+#include "engine/OutsideText.h"
 #include "model/Delay.h"
+
 #include <QPointer>
 
 #include <chrono>
@@ -119,6 +120,7 @@ QCoro::Task<> Store::runAnalysis(quint64 generation, double delay, QStringList a
         }
     }
     // An error line that cleans down to nothing would leave an empty warning.
-    const QString reason = result.error.isEmpty() ? QString() : clean(result.error);
+    const QString reason =
+        result.error.isEmpty() ? QString() : OutsideText::cut(clean(result.error));
     setAnalyzeError(reason.isEmpty() ? QStringLiteral("Couldn't read that link.") : reason);
 }

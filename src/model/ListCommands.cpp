@@ -42,7 +42,8 @@ void Store::remove(const QUuid &id)
         const QString partial = entry.tmpPath->startsWith(QLatin1Char('/'))
                                     ? *entry.tmpPath
                                     : QDir(entry.folder).filePath(*entry.tmpPath);
-        if (partial.endsWith(QLatin1String(".part"))) {
+        // Only a partial file inside the entry's folder is this download's to delete.
+        if (partial.endsWith(QLatin1String(".part")) && entry.holds(partial)) {
             // A stopped process may still be writing: its files go once it has ended.
             if (m_jobs.contains(id))
                 m_deleteWhenEnded.insert(id, partial);

@@ -131,6 +131,7 @@ int Store::activeCount() const
 
 void Store::insertItem(int row, Item item)
 {
+    item.boundTexts();
     m_items.insert(row, std::move(item));
     m_positionsValid = false;
     Q_EMIT itemInserted(row);
@@ -148,7 +149,9 @@ bool Store::update(const QUuid &id, const std::function<void(Item &)> &change)
     const auto row = index(id);
     if (!row)
         return false;
-    change(m_items[*row]);
+    Item &entry = m_items[*row];
+    change(entry);
+    entry.boundTexts(); // what a runner writes may come from a tool
     Q_EMIT itemChanged(*row);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "engine/OutsideText.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -33,7 +35,7 @@ protected:
                             + "'\n"
                               "while [ ! -e '"
                             + path(QStringLiteral("release")).toUtf8()
-                            + "' ]; do sleep 0.02; done\n");
+                            + "' ]; do sleep 0.02; done\n" + standInSavesAFile);
     }
     QStringList calls() const
     {
@@ -73,6 +75,25 @@ TEST_F(StoreTest, RestoresUnfinishedEntriesAsPausedAndStartsNothing)
     // Not written back until the next save.
     EXPECT_EQ(readFile(listFile()), ItemList::encode(saved));
     EXPECT_EQ(store->saveURL(), listFile());
+}
+
+TEST_F(StoreTest, RestoringAListWithAHugeTitleCutsItsTexts)
+{
+    // An earlier version saved a page's title and error of any length.
+    Item saved = entry(Item::State::failed, QStringLiteral("a"));
+    saved.title = QString(10'000'000, u'T');
+    saved.detail = QString(10'000'000, u'E');
+    saved.thumbnail = QStringLiteral("https://i/") + QString(1'000'000, u'p');
+    writeFile(listFile(), ItemList::encode({saved}));
+    auto store = makeStore();
+    ASSERT_EQ(store->items().size(), 1);
+    const Item &item = store->items()[0];
+    EXPECT_EQ(item.title, QString(OutsideText::maxLength - 1, u'T') + QChar(0x2026));
+    EXPECT_EQ(item.detail, QString(OutsideText::maxLength - 1, u'E') + QChar(0x2026));
+    EXPECT_FALSE(item.thumbnail);
+    store->save();
+    store->waitForSaves();
+    EXPECT_LT(readFile(listFile()).size(), 2000);
 }
 
 TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
@@ -160,7 +181,8 @@ TEST_F(StoreTest, QueueStartsTheOldestTwoAndTheThirdWhenOneEnds)
     EXPECT_EQ(badge.counts.last(), std::nullopt);
     for (const Item &item : store->items()) {
         EXPECT_EQ(item.state, Item::State::done);
-        EXPECT_EQ(item.detail, QStringLiteral("Finished"));
+        EXPECT_TRUE(item.detail.startsWith(QStringLiteral("Finished · ")))
+            << item.detail.toStdString();
     }
     store->waitForSaves();
     const auto saved = ItemList::decode(readFile(listFile()));
