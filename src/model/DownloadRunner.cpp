@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/OutsideText.h"
+#include "engine/ProgressThrottle.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
 
@@ -215,19 +216,34 @@ QCoro::Task<> Store::runDownload(QUuid id, std::shared_ptr<Job> job, QString pro
                                  QStringList arguments)
 {
     QPointer<Store> self(this);
-    Job::LineHandler onLine = [self, id, weakJob = std::weak_ptr<Job>(job)](const QString &line) {
+    const std::weak_ptr<Job> weakJob = job;
+    // The late progress of a stopped run must not cover the status that pause set.
+    const auto stopped = [weakJob] {
+        const auto running = weakJob.lock();
+        return running && running->stoppedByUser();
+    };
+    // Progress is applied a few dozen times a second at most, the latest line winning: a flood
+    // of progress lines must not keep the window from answering.
+    const auto progress = ProgressThrottle::make([self, id, stopped](const QString &line) {
+        if (self && !stopped())
+            self->handle(line, id);
+    });
+    Job::LineHandler onLine = [self, id, stopped, progress](const QString &line) {
         if (!self)
             return;
-        // The late progress of a stopped run must not cover the status that pause set.
-        if (const auto stopped = weakJob.lock();
-            stopped && stopped->stoppedByUser() && line.startsWith(QLatin1String("PROG|")))
+        if (line.startsWith(QLatin1String("PROG|"))) {
+            if (!stopped())
+                progress->offer(line);
             return;
+        }
+        progress->flush(); // what came before this line, first
         self->handle(line, id);
     };
     auto run = job->run(program, arguments, false, std::move(onLine));
     const JobResult result = co_await run;
     if (!self)
         co_return; // the store went away while the process ran
+    progress->flush();
     finishDownload(id, *job, result);
 }
 

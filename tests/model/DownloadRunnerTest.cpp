@@ -513,6 +513,32 @@ TEST_F(DownloadRunner, ARemovedEntryOnlyRunsTheQueue)
         EXPECT_EQ(item.state, Item::State::done);
 }
 
+TEST_F(DownloadRunner, AFloodOfProgressIsAppliedAFewDozenTimesASecondTheLatestWinning)
+{
+    // Two hundred thousand progress lines at once, then a file, then a pause before the end.
+    const QString part = downloadsDir() + QStringLiteral("/v.mp4.part");
+    QDir().mkpath(downloadsDir());
+    QByteArray flood;
+    for (int i = 0; i <= 200000; ++i)
+        flood += "PROG|" + QByteArray::number(i / 2000.0, 'f', 3) + "%|1KiB/s|00:01|NA|NA|"
+                 + (i == 200000 ? part.toUtf8() : QByteArray("NA")) + '\n';
+    writeFile(path(QStringLiteral("flood.txt")), flood);
+    script("cat '" + path(QStringLiteral("flood.txt")).toUtf8() + "'\n"
+           + "echo 'TITLE|\"After the flood\"|null|null'\nsleep 0.5\n" + standInSavesAFile);
+    auto store = makeStore();
+    store->setLink(QStringLiteral("https://example.com/v"));
+    store->download(Quality::p720, false);
+    int changes = 0;
+    QObject::connect(store.get(), &Store::itemChanged, [&] { ++changes; });
+    ASSERT_TRUE(waitUntil([&] { return only(*store).title == QLatin1String("After the flood"); }));
+    // The last progress line landed before the line that followed it.
+    EXPECT_EQ(only(*store).detail, QStringLiteral("100% · 1KiB/s · 00:01 left"));
+    EXPECT_EQ(only(*store).tmpPath, part);
+    EXPECT_LT(changes, 1000) << "a repaint per line";
+    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    EXPECT_EQ(only(*store).state, Item::State::done);
+}
+
 TEST_F(DownloadRunner, ALineOfSeveralMegabytesIsHandled)
 {
     // A title line past the reader's bound is cut and read as no title; one within it gives a
