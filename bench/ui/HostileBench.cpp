@@ -135,18 +135,18 @@ int hostileChild(const QString &link)
     ping.start(5);
 
     Store &store = app.store();
-    store.setLink(link);
+    store.linkIntake().setLink(link);
     // The analysis first, as a person waits for the preview before pressing Download.
     QTimer poll;
     QEventLoop loop;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (store.analyzing())
+        if (store.linkIntake().analyzing())
             return;
-        if (store.items().isEmpty()) {
+        if (store.list().items().isEmpty()) {
             store.download(Quality::p720, false);
             return;
         }
-        if (store.activeCount() == 0 || clock.elapsed() > 120000)
+        if (store.list().activeCount() == 0 || clock.elapsed() > 120000)
             loop.quit();
     });
     QTimer::singleShot(700, [&] { poll.start(20); });
@@ -158,7 +158,7 @@ int hostileChild(const QString &link)
         QTimer::singleShot(30, &settle, &QEventLoop::quit);
         settle.exec();
     }
-    store.waitForSaves();
+    store.list().waitForSaves();
     std::printf("%lld %.1f %.1f %.2f\n", static_cast<long long>(longest), statusMB("VmHWM:"),
                 statusMB("VmRSS:"), static_cast<double>(clock.elapsed()) / 1000.0);
     std::fflush(stdout);

@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -94,13 +95,15 @@ protected:
         installStandInYtdlp("#!/bin/sh\n"
                             "for a; do last=$a; done\n"
                             "case \"${last##*/}\" in\n"
-                            "ok*) echo \"TITLE|\\\"Clip ${last##*/}\\\"|null|null\"; exit 0 ;;\n"
-                            "bad*) echo 'ERROR: This video is private' >&2; exit 1 ;;\n"
-                            "slow20) echo 'PROG|20.0%|NA|NA|NA|NA|NA' ;;\n"
-                            "slow60) echo 'PROG|60.0%|NA|NA|NA|NA|NA' ;;\n"
-                            "esac\n"
-                            "trap 'exit 143' TERM\n"
-                            "while :; do sleep 0.05; done\n");
+                            "ok*) echo \"TITLE|\\\"Clip ${last##*/}\\\"|null|null\"\n"
+                            + QByteArray(standInSavesAFile)
+                            + "exit 0 ;;\n"
+                              "bad*) echo 'ERROR: This video is private' >&2; exit 1 ;;\n"
+                              "slow20) echo 'PROG|20.0%|NA|NA|NA|NA|NA' ;;\n"
+                              "slow60) echo 'PROG|60.0%|NA|NA|NA|NA|NA' ;;\n"
+                              "esac\n"
+                              "trap 'exit 143' TERM\n"
+                              "while :; do sleep 0.05; done\n");
     }
 
     void registerService()
@@ -127,9 +130,9 @@ protected:
 
     QUuid download(Store &store, const QString &name)
     {
-        store.setLink(QStringLiteral("https://example.com/") + name);
+        store.linkIntake().setLink(QStringLiteral("https://example.com/") + name);
         store.download(Quality::p720, false);
-        return store.items().first().id;
+        return store.list().items().first().id;
     }
 
     static inline QProcess *bus = nullptr;
@@ -149,7 +152,7 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
 
     download(*store, QStringLiteral("ok1"));
     download(*store, QStringLiteral("bad1"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     ASSERT_TRUE(waitUntil([&] { return service.shown.size() == 2; }));
     QTest::qWait(100);
     ASSERT_EQ(service.shown.size(), 2) << "one notification per entry";
@@ -161,17 +164,18 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
     }
     seen.sort();
     EXPECT_EQ(seen,
-              (QStringList{QStringLiteral("Clip ok1 / Finished"),
+              (QStringList{QStringLiteral("Clip ok1 / Finished · ")
+                               + QLocale().formattedDataSize(5, 1, QLocale::DataSizeSIFormat),
                            QStringLiteral("https://example.com/bad1 / This video is private")}));
 
     // While the window is active, or with notifications off, nothing is sent.
     windowActive = true;
     download(*store, QStringLiteral("ok2"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     windowActive = false;
     preferences->setNotify(false);
     download(*store, QStringLiteral("ok3"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     QTest::qWait(200);
     EXPECT_EQ(service.shown.size(), 2);
 
@@ -233,8 +237,8 @@ TEST_F(DesktopNotices, TheLauncherShowsTheMeanProgressOfRunningEntries)
                && qFuzzyCompare(update.value(QStringLiteral("progress")).toDouble(), 0.4);
     })) << last().value(QStringLiteral("progress")).toDouble();
 
-    store->pause(a);
-    store->pause(b);
+    store->list().pause(a);
+    store->list().pause(b);
     EXPECT_TRUE(waitUntil([&] {
         const QVariantMap update = last();
         return !update.isEmpty() && !update.value(QStringLiteral("progress-visible")).toBool();
