@@ -35,6 +35,36 @@ QString nubitoLink(const QString &address, bool start)
     return QStringLiteral("nubito://download?") + query.toString(QUrl::FullyEncoded);
 }
 
+// The processes whose parent is pid, from /proc; with an argument, those that were given it.
+QList<pid_t> childrenOf(qint64 pid, const QByteArray &argument = {})
+{
+    QList<pid_t> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t candidate = entry.toInt(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(entry));
+        // pid (name) state ppid …; the name may hold spaces and parentheses.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[1].toLongLong() != pid)
+            continue;
+        if (argument.isEmpty()
+            || readFile(QStringLiteral("/proc/%1/cmdline").arg(entry))
+                   .split('\0')
+                   .contains(argument))
+            children.append(candidate);
+    }
+    return children;
+}
+
+// A process that has ended and only waits to be reaped counts as gone.
+bool alive(pid_t pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.isEmpty() && stat.mid(stat.lastIndexOf(')') + 2, 1) != "Z";
+}
+
 } // namespace
 
 class ShellProcess : public ::testing::Test {
@@ -252,6 +282,50 @@ TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
         EXPECT_EQ(item.detail, QStringLiteral("Paused — press ▶︎ to resume"));
     }
     EXPECT_FALSE(QFile::exists(socketPath())) << "the socket goes with the instance";
+}
+
+TEST_F(ShellProcess, AKilledInstanceTakesItsDownloadsWithItAndTheNextStartFindsThemPaused)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(2.0);
+    TestServer server;
+    TestServer::Route route;
+    route.body = clip;
+    route.contentType = "video/mp4";
+    route.stallAfter = clip.size() / 4; // never ends by itself
+    server.serve(QStringLiteral("/a.mp4"), route);
+    QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto items = savedList();
+            return items.size() == 1 && items[0].state == Item::State::downloading
+                   && !childrenOf(first->processId(), "--newline").isEmpty();
+        },
+        60000))
+        << readFile(listFile()).toStdString();
+    const QList<pid_t> children = childrenOf(first->processId(), "--newline");
+    // Its partial file is there: it is well into the transfer.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty(); }));
+
+    kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished(5000));
+    EXPECT_TRUE(
+        waitUntil([&] { return std::none_of(children.cbegin(), children.cend(), alive); }, 5000))
+        << "yt-dlp outlived the instance";
+
+    // The next start finds the entry paused and starts nothing.
+    QProcess *next = startFirst();
+    ASSERT_FALSE(HasFailure());
+    QTest::qWait(1000);
+    EXPECT_TRUE(childrenOf(next->processId()).isEmpty()) << "something was started";
+    kill(static_cast<pid_t>(next->processId()), SIGTERM);
+    ASSERT_TRUE(next->waitForFinished(20000));
+    const auto items = savedList();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].state, Item::State::paused);
+    EXPECT_EQ(items[0].detail, QStringLiteral("Paused — press ▶︎ to resume"));
 }
 
 TEST_F(ShellProcess, TheSocketAndItsFolderAreTheUsersAloneAndAStaleOneIsReplaced)

@@ -76,6 +76,13 @@ struct FakeWorkspace : WorkspacePort {
     void open(const QUrl &url) override { opened.append(url); }
 };
 
+// Shell lines for a stand-in yt-dlp that saves a small file, named after the link, in the
+// folder it was given with -P, and reports it as yt-dlp does.
+inline constexpr const char *standInSavesAFile =
+    "for a; do [ \"$p\" = -P ] && dir=$a; p=$a; done\n"
+    "f=\"$dir/$(printf %s \"$a\" | tr -c 'A-Za-z0-9' _).mp4\"\n"
+    "printf video > \"$f\"; echo \"FILE|$f\"\n";
+
 // A sandbox per test: its own data folder, tools folder and preferences file.
 class Sandbox : public ::testing::Test {
 protected:
