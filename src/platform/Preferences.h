@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Quality.h"
 #include "platform/SpeedLimit.h"
+#include "shared/Quality.h"
 
 #include <QObject>
 #include <QSettings>

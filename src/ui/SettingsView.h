@@ -19,7 +19,7 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class ToggleSwitch;
-class Updates;
+class AppUpdates;
 class WarningLabel;
 
 // The settings window's content: folder tabs over three forms (General, Browser, Updates).
@@ -40,7 +40,7 @@ public:
     static constexpr int updatesHeight = 460;
 
     // The engine manager may be none, which leaves "Reinstall Engine" unable to act.
-    SettingsView(Preferences &preferences, EngineManager *engineManager, Updates &updates,
+    SettingsView(Preferences &preferences, EngineManager *engineManager, AppUpdates &updates,
                  FolderChooser &folderChooser, QWidget *parent = nullptr);
     ~SettingsView() override;
 
@@ -79,7 +79,7 @@ private:
 
     Preferences &m_preferences;
     QPointer<EngineManager> m_engineManager;
-    Updates &m_updates;
+    AppUpdates &m_updates;
     FolderChooser &m_folderChooser;
     EngineSettings *m_engine = nullptr;
     bool m_copied = false;
