@@ -173,6 +173,12 @@ QList<QByteArray> TestServer::ranges(const QString &path) const
     return found;
 }
 
+qint64 TestServer::bodySize(const QString &path) const
+{
+    const auto it = m_routes.constFind(path.toUtf8());
+    return it == m_routes.cend() ? 0 : it->body.size();
+}
+
 int TestServer::mostAtOnce(const QString &prefix) const
 {
     const QByteArray wanted = prefix.toUtf8();
