@@ -134,6 +134,8 @@ int runTool(const QString &program, const QStringList &arguments);
 namespace Media {
 QByteArray video(double seconds = 1.0); // MP4, H.264 and AAC, 160 × 120
 QByteArray audio(double seconds = 1.0); // M4A (AAC)
+// MP4 at 320 × 240 with a keyframe every second, so that it cuts into one-second fragments.
+QByteArray keyframedVideo(double seconds);
 } // namespace Media
 
 // The system's yt-dlp, or a skip with the reason.
