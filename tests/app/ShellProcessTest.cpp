@@ -8,14 +8,21 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QUrlQuery>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        for (const char *folder : {"data", "config/Nubito", "Downloads"})
+        for (const char *folder : {"data", "config/Nubito", "Downloads", "tmp"})
             QDir().mkpath(path(QLatin1String(folder)));
         QDir().mkdir(path(QStringLiteral("run")));
         chmod(QFile::encodeName(path(QStringLiteral("run"))).constData(), 0700);
@@ -68,7 +75,8 @@ protected:
     }
 
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
-    QString socketPath() const { return path(QStringLiteral("run/nubito/instance")); }
+    QString socketPath() const { return path(m_socketFolder + QStringLiteral("/instance")); }
+    QString preferencesFile() const { return path(QStringLiteral("config/Nubito/Nubito.conf")); }
     QString listFile() const { return path(QStringLiteral("data/Nubito/downloads.json")); }
 
     QProcessEnvironment environment() const
@@ -77,7 +85,11 @@ protected:
         env.insert(QStringLiteral("HOME"), m_dir.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
+        if (m_runtimeSet)
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
+        else
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         return env;
@@ -107,12 +119,13 @@ protected:
         int exitCode = -1;
         QString errors;
     };
+    // A later launch; the test's own event loop keeps running meanwhile.
     Launch launch(const QStringList &arguments) const
     {
         QProcess process;
         process.setProcessEnvironment(environment());
         process.start(QStringLiteral(NUBITO_BINARY), arguments);
-        if (!process.waitForFinished(20000)) {
+        if (!waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
             process.kill();
             process.waitForFinished();
             return {};
@@ -126,8 +139,17 @@ protected:
         return ItemList::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
+    // Ends the first instance as a log-out would.
+    void stop(QProcess *process)
+    {
+        process->terminate();
+        EXPECT_TRUE(waitUntil([&] { return process->state() == QProcess::NotRunning; }, 20000));
+    }
+
     QTemporaryDir m_dir;
     QList<QProcess *> m_running;
+    bool m_runtimeSet = true;
+    QString m_socketFolder = QStringLiteral("run/nubito");
 };
 
 TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
@@ -240,29 +262,181 @@ TEST_F(ShellProcess, APeerThatSendsJunkTooMuchOrNothingIsDropped)
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
 }
 
-TEST_F(ShellProcess, AFolderSomeoneElseCouldHavePlantedIsNeverUsed)
+// A socket folder that another user could have made or pointed elsewhere is never used, and
+// nothing is made under a guessable name in the shared temporary folder: the instance listens
+// in a folder of the user's own in the data folder, and later launches find it there.
+TEST_F(ShellProcess, AnUnsafeSocketFolderGivesWayToAPrivateOneInTheDataFolder)
 {
     const QString planted = path(QStringLiteral("run/nubito"));
-    QDir().mkdir(planted);
-    chmod(QFile::encodeName(planted).constData(), 0777);
-    auto *process = new QProcess;
-    m_running.append(process);
-    process->setProcessEnvironment(environment());
-    process->start(QStringLiteral(NUBITO_BINARY), {});
-    ASSERT_TRUE(process->waitForStarted(10000));
-    QString errors;
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    struct Case {
+        const char *name;
+        std::function<void()> plant;
+        bool runtimeSet;
+    };
+    const Case cases[] = {
+        {"a folder open to everyone",
+         [&] {
+             QDir().mkdir(planted);
+             chmod(QFile::encodeName(planted).constData(), 0777);
+         },
+         true},
+        {"a link to a folder elsewhere",
+         [&] {
+             QDir().mkdir(elsewhere);
+             chmod(QFile::encodeName(elsewhere).constData(), 0700);
+             QFile::link(elsewhere, planted);
+         },
+         true},
+        {"no runtime folder at all", [] {}, false},
+    };
+    m_socketFolder = QStringLiteral("data/Nubito/run");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(planted);
+        QDir(planted).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        c.plant();
+        m_runtimeSet = c.runtimeSet;
+
+        QProcess *first = startFirst();
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(modeOf(path(m_socketFolder)) & 0777, 0700u);
+        const Launch second = launch({nubitoLink(QStringLiteral("https://example.com/v"), false)});
+        EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+        EXPECT_EQ(first->state(), QProcess::Running);
+        // (Qt itself may make its own runtime folder there, with its own checks.)
+        EXPECT_EQ(QDir(path(QStringLiteral("tmp")))
+                      .entryList({QStringLiteral("*ubito*")},
+                                 QDir::AllEntries | QDir::Hidden | QDir::System),
+                  QStringList());
+        EXPECT_FALSE(QFileInfo(planted).isDir() && !QDir(planted).isEmpty());
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        stop(first);
+    }
+}
+
+// Only the holder of the data folder's lock writes the list. A launch that can't hand over to
+// it (its socket gone, or taken by something that never answers or is always busy) says so,
+// naming what it was given, and ends without touching the list.
+TEST_F(ShellProcess, ALaunchThatCanNeitherHandOverNorTakeTheLockChangesNothing)
+{
+    Item saved;
+    saved.url = QStringLiteral("https://example.com/saved");
+    saved.title = QStringLiteral("Saved earlier");
+    saved.state = Item::State::done;
+    writeFile(listFile(), ItemList::encode({saved}));
+    QProcess *first = startFirst();
+    ASSERT_FALSE(HasFailure());
+    QTest::qWait(500);
+    const QByteArray listBefore = readFile(listFile());
+    const QDateTime writtenBefore = QFileInfo(listFile()).lastModified();
+
+    enum class Stand { gone, silent, busy };
+    const std::pair<const char *, Stand> cases[] = {
+        {"the socket is gone", Stand::gone},
+        {"the socket answers nothing", Stand::silent},
+        {"the socket is always busy", Stand::busy},
+    };
+    for (const auto &[name, stand] : cases) {
+        SCOPED_TRACE(name);
+        QLocalServer::removeServer(socketPath());
+        QLocalServer impostor;
+        QList<QLocalSocket *> peers;
+        if (stand != Stand::gone) {
+            ASSERT_TRUE(impostor.listen(socketPath()));
+            QObject::connect(&impostor, &QLocalServer::newConnection, [&] {
+                while (QLocalSocket *peer = impostor.nextPendingConnection()) {
+                    peers.append(peer);
+                    if (stand == Stand::busy) {
+                        peer->write("BUSY\n");
+                        peer->disconnectFromServer();
+                    }
+                }
+            });
+        }
+        const QString link = nubitoLink(QStringLiteral("https://example.com/new"), true);
+        const Launch second = launch({link});
+        EXPECT_EQ(second.exitCode, 1) << second.errors.toStdString();
+        EXPECT_TRUE(second.errors.contains(QStringLiteral("Nubito is already running")))
+            << second.errors.toStdString();
+        EXPECT_TRUE(second.errors.contains(QStringLiteral("These were not passed on: ")
+                                           + QUrl(link).toString()))
+            << second.errors.toStdString();
+        EXPECT_EQ(readFile(listFile()), listBefore);
+        EXPECT_EQ(QFileInfo(listFile()).lastModified(), writtenBefore);
+        EXPECT_EQ(first->state(), QProcess::Running);
+        impostor.close();
+    }
+}
+
+// While every connection of the instance is taken, a later launch is told so and tries again
+// until there is room, rather than giving up at once.
+TEST_F(ShellProcess, ALaunchThatFindsTheInstanceBusyTriesAgain)
+{
+    QProcess *first = startFirst();
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 16; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(socketPath());
+        ASSERT_TRUE(silent.back()->waitForConnected(2000));
+    }
+    QLocalSocket turnedAway;
+    turnedAway.connectToServer(socketPath());
+    ASSERT_TRUE(turnedAway.waitForConnected(2000));
+    QByteArray answer;
     EXPECT_TRUE(waitUntil(
         [&] {
-            errors += QString::fromUtf8(process->readAllStandardError());
-            return errors.contains(QStringLiteral("is open to other users"))
-                   || process->state() != QProcess::Running;
+            answer += turnedAway.readAll();
+            return answer.size() >= 5 || turnedAway.state() == QLocalSocket::UnconnectedState;
         },
-        20000))
-        << errors.toStdString();
-    QTest::qWait(300);
-    EXPECT_EQ(process->state(), QProcess::Running) << "it still starts, on its own";
-    EXPECT_FALSE(QFile::exists(socketPath()));
-    EXPECT_TRUE(QDir(planted).isEmpty());
+        5000));
+    answer += turnedAway.readAll();
+    EXPECT_EQ(answer, QByteArray("BUSY\n")) << "the instance says it has no room now";
+
+    // The silent peers are dropped after a few seconds; the launch gets through then.
+    const Launch second = launch({nubitoLink(QStringLiteral("https://example.com/v"), false)});
+    EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// The update check starts with the application: due at once, it fetches the feed a moment
+// after launch, and a feed that trickles in one byte a second still ends in a bounded time.
+TEST_F(ShellProcess, TheUpdateCheckRunsAtLaunchAndATricklingFeedEndsInTime)
+{
+    TestServer server;
+    const QString feedPath = QStringLiteral("/appcast.xml");
+    for (const int bytesPerSecond : {0, 1}) {
+        SCOPED_TRACE(bytesPerSecond);
+        TestServer::Route route;
+        route.body = appcastFeed({{"999.0", "999.0"}}) + QByteArray(2000, ' ');
+        route.contentType = "application/rss+xml";
+        route.bytesPerSecond = bytesPerSecond;
+        server.serve(feedPath, route);
+        {
+            Preferences preferences(preferencesFile());
+            preferences.setString(Preferences::Key::updateFeedOverride, server.url(feedPath));
+            preferences.remove(Preferences::Key::updaterLastCheck);
+            preferences.setNumber(Preferences::Key::transferWindowSeconds, 1);
+            preferences.setNumber(Preferences::Key::transferFloorBytes, 50);
+        }
+        const int before = server.count(feedPath);
+        QProcess *first = startFirst();
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(waitUntil([&] { return server.count(feedPath) == before + 1; }, 20000))
+            << "no check ran";
+        QElapsedTimer clock;
+        clock.start();
+        // The whole trickle would take over half an hour.
+        EXPECT_TRUE(waitUntil(
+            [&] { return Preferences(preferencesFile()).updaterLastCheck().has_value(); }, 15000))
+            << "the check never ended";
+        std::printf("[ measure ] feed at %d bytes/s (0: full speed): the check ended %lld ms after "
+                    "its request\n",
+                    bytesPerSecond, static_cast<long long>(clock.elapsed()));
+        stop(first);
+    }
 }
 
 // A later launch with a sound file hands it to the running instance's file intake.
@@ -288,7 +462,8 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
     {
         NubitoApp application;
         application.show();
-        SingleInstance instance(home.filePath(QStringLiteral("nubito")));
+        SingleInstance instance(home.filePath(QStringLiteral("nubito")),
+                                home.filePath(QStringLiteral("data/Nubito")));
         ASSERT_EQ(instance.start({}), SingleInstance::Outcome::listening)
             << instance.error().toStdString();
         QObject::connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);

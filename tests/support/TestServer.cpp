@@ -36,7 +36,11 @@ public:
           m_breakAfter(breakAfter)
     {
         connect(&m_timer, &QTimer::timeout, this, &Transfer::sendSlice);
-        m_timer.start(m_bytesPerSecond > 0 ? 50 : 0);
+        // Twenty slices a second, or fewer and one byte each for a slower trickle.
+        m_interval = m_bytesPerSecond >= 20 ? 50
+                     : m_bytesPerSecond > 0 ? 1000 / m_bytesPerSecond
+                                            : 0;
+        m_timer.start(m_interval);
     }
 
 private:
@@ -48,7 +52,8 @@ private:
         }
         if (m_socket->bytesToWrite() > 256 * 1024)
             return; // let the peer catch up
-        qint64 slice = m_bytesPerSecond > 0 ? std::max(1, m_bytesPerSecond / 20) : 64 * 1024;
+        qint64 slice =
+            m_bytesPerSecond > 0 ? std::max(1, m_bytesPerSecond * m_interval / 1000) : 64 * 1024;
         qint64 limit = m_body.size();
         if (m_stallAfter >= 0)
             limit = std::min(limit, m_stallAfter);
@@ -79,6 +84,7 @@ private:
     qint64 m_stallAfter;
     qint64 m_breakAfter;
     qint64 m_sent = 0;
+    int m_interval = 0;
     QTimer m_timer;
 };
 
