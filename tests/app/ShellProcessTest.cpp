@@ -2,6 +2,7 @@
 // ending safely on a signal.
 #include "Fixtures.h"
 #include "TestServer.h"
+#include "model/ListFile.h"
 
 #include "app/NubitoApp.h"
 #include "platform/SingleInstance.h"
@@ -136,7 +137,7 @@ protected:
 
     QList<Item> savedList() const
     {
-        return ItemList::decode(readFile(listFile())).value_or(QList<Item>());
+        return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
     // Ends the first instance as a log-out would.
@@ -325,7 +326,7 @@ TEST_F(ShellProcess, ALaunchThatCanNeitherHandOverNorTakeTheLockChangesNothing)
     saved.url = QStringLiteral("https://example.com/saved");
     saved.title = QStringLiteral("Saved earlier");
     saved.state = Item::State::done;
-    writeFile(listFile(), ItemList::encode({saved}));
+    writeFile(listFile(), ListFile::encode({saved}));
     QProcess *first = startFirst();
     ASSERT_FALSE(HasFailure());
     QTest::qWait(500);
@@ -477,11 +478,14 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
         later.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("a song.m4a")});
         ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
-        EXPECT_TRUE(waitUntil(
-            [&] { return application.store().files() == QList<QUrl>{QUrl::fromLocalFile(file)}; }));
+        EXPECT_TRUE(waitUntil([&] {
+            return application.store().fileIntake().files()
+                   == QList<QUrl>{QUrl::fromLocalFile(file)};
+        }));
         // What the selection set off (its probe, its picture, the installer) ends first.
         EXPECT_TRUE(waitUntil([&] {
-            return (application.store().fileInfo() || application.store().fileError())
+            return (application.store().fileIntake().fileInfo()
+                    || application.store().fileIntake().fileError())
                    && !application.engineManager().installing();
         }));
         QTest::qWait(500);
