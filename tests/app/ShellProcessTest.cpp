@@ -371,6 +371,43 @@ TEST_F(ShellProcess, ALaunchThatCanNeitherHandOverNorTakeTheLockChangesNothing)
     }
 }
 
+// With no safe place for a socket at all, the first Nubito still runs, holding the lock, and
+// says that later launches can't reach it; a later launch then ends instead of becoming a
+// second writer of the list.
+TEST_F(ShellProcess, WithNoSafePlaceForTheSocketALaterLaunchEndsAndTheListHasOneWriter)
+{
+    for (const char *planted : {"run/nubito", "data/Nubito/run"}) {
+        QDir().mkpath(path(QLatin1String(planted)));
+        chmod(QFile::encodeName(path(QLatin1String(planted))).constData(), 0777);
+    }
+    auto *first = new QProcess;
+    m_running.append(first);
+    first->setProcessEnvironment(environment());
+    first->start(QStringLiteral(NUBITO_BINARY), {});
+    ASSERT_TRUE(first->waitForStarted(10000));
+    QString errors;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            errors += QString::fromUtf8(first->readAllStandardError());
+            return errors.contains(QStringLiteral("Later launches of Nubito can't reach this one."))
+                   || first->state() != QProcess::Running;
+        },
+        20000))
+        << errors.toStdString();
+    QTest::qWait(500);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    const QByteArray listBefore = readFile(listFile());
+
+    const QString link = nubitoLink(QStringLiteral("https://example.com/new"), true);
+    const Launch second = launch({link});
+    EXPECT_EQ(second.exitCode, 1) << second.errors.toStdString();
+    EXPECT_TRUE(second.errors.contains(QStringLiteral("These were not passed on: ")
+                                       + QUrl(link).toString()))
+        << second.errors.toStdString();
+    EXPECT_EQ(readFile(listFile()), listBefore);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
 // While every connection of the instance is taken, a later launch is told so and tries again
 // until there is room, rather than giving up at once.
 TEST_F(ShellProcess, ALaunchThatFindsTheInstanceBusyTriesAgain)
