@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qcoro-qt6-dev libssl-dev openssl libsimdjson-dev
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev xvfb xdotool
   yt-dlp ffmpeg unzip xdg-utils dbus-daemon
   desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev llvm-14

@@ -15,6 +15,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrlQuery>
 
 #include <csignal>
@@ -41,6 +43,69 @@ QString nubitoLink(const QString &address, bool start)
         query.addQueryItem(QStringLiteral("start"), QStringLiteral("1"));
     return QStringLiteral("nubito://download?") + query.toString(QUrl::FullyEncoded);
 }
+
+// An X server of the test's own on a free display, so that keys reach Nubito's menus as a
+// person's would.
+class XDisplay {
+public:
+    ~XDisplay()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            m_server.waitForFinished(5000);
+        }
+    }
+    static bool available()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+               && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    }
+    // The display's name, once the server is up; empty when it did not start.
+    QString start()
+    {
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1280x1024x24")});
+        QByteArray number;
+        waitUntil(
+            [&] {
+                number += m_server.readAllStandardOutput();
+                return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+            },
+            10000);
+        m_name = number.contains('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed())
+                                       : QString();
+        return m_name;
+    }
+    // Runs xdotool on this display; its output, trimmed.
+    QString xdotool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_name);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        waitUntil([&] { return tool.state() == QProcess::NotRunning; }, 10000);
+        if (tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    // The first window whose whole title is title, if one is there now.
+    QString window(const QString &title) const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"),
+                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
 
 } // namespace
 
@@ -91,7 +156,12 @@ protected:
         else
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (m_display.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), m_display);
+        }
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         return env;
     }
@@ -151,6 +221,7 @@ protected:
     QList<QProcess *> m_running;
     bool m_runtimeSet = true;
     QString m_socketFolder = QStringLiteral("run/nubito");
+    QString m_display; // empty: the offscreen platform
 };
 
 TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
@@ -437,6 +508,70 @@ TEST_F(ShellProcess, ALaunchThatFindsTheInstanceBusyTriesAgain)
     const Launch second = launch({nubitoLink(QStringLiteral("https://example.com/v"), false)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
     EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// "Check for Updates…" in the Help menu of the real program, chosen with the keys a person
+// uses: it is enabled once Nubito has started (a disabled item would be skipped and "About
+// Nubito" opened instead), it fetches the feed and shows the newer version; a feed that
+// trickles in one byte a second ends in a bounded time with the check's error.
+TEST_F(ShellProcess, CheckForUpdatesInTheHelpMenuShowsANewerVersionOrTheError)
+{
+    if (!XDisplay::available())
+        GTEST_SKIP() << "Xvfb and xdotool are needed to reach the menus";
+    XDisplay display;
+    m_display = display.start();
+    ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
+    TestServer server;
+    const QString feedPath = QStringLiteral("/appcast.xml");
+    struct Case {
+        const char *name;
+        int bytesPerSecond;
+        QString window;
+    };
+    const Case cases[] = {
+        {"a feed with a newer release", 0, QStringLiteral("Software Update")},
+        {"the same feed at one byte a second", 1, QStringLiteral("Check for Updates")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer::Route route;
+        route.body = appcastFeed({{"999.0", "999.0"}}) + QByteArray(2000, ' ');
+        route.contentType = "application/rss+xml";
+        route.bytesPerSecond = c.bytesPerSecond;
+        server.serve(feedPath, route);
+        {
+            Preferences preferences(preferencesFile());
+            preferences.setString(Preferences::Key::updateFeedOverride, server.url(feedPath));
+            // Just checked: only the menu starts a check.
+            preferences.setUpdaterLastCheck(
+                static_cast<double>(QDateTime::currentSecsSinceEpoch()));
+            preferences.setNumber(Preferences::Key::transferWindowSeconds, 1);
+            preferences.setNumber(Preferences::Key::transferFloorBytes, 50);
+        }
+        const int before = server.count(feedPath);
+        QProcess *first = startFirst();
+        ASSERT_FALSE(HasFailure());
+        QString main;
+        ASSERT_TRUE(waitUntil(
+            [&] { return !(main = display.window(QStringLiteral("Nubito"))).isEmpty(); }, 20000));
+        display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main});
+        QTest::qWait(300); // the updater starts when launching has finished
+        display.xdotool({QStringLiteral("key"), QStringLiteral("alt+h")});
+        QTest::qWait(300);
+        display.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+        EXPECT_TRUE(waitUntil([&] { return server.count(feedPath) == before + 1; }, 10000))
+            << "the menu item did not start a check";
+        QElapsedTimer clock;
+        clock.start();
+        // The whole trickle would take over half an hour.
+        EXPECT_TRUE(waitUntil([&] { return !display.window(c.window).isEmpty(); }, 15000))
+            << "no window “" << c.window.toStdString() << "”";
+        std::printf("[ measure ] %s: its window showed %lld ms after the request\n", c.name,
+                    static_cast<long long>(clock.elapsed()));
+        EXPECT_TRUE(display.window(QStringLiteral("About Nubito")).isEmpty());
+        stop(first);
+    }
 }
 
 // The update check starts with the application: due at once, it fetches the feed a moment
