@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -54,7 +55,7 @@ std::chrono::milliseconds TransferLimits::totalFor(qint64 size) const
 
 TransferWatch::TransferWatch(QNetworkReply *reply, TransferLimits limits, qint64 sizeLimit,
                              QObject *parent)
-    : QObject(parent), m_reply(reply), m_limits(limits)
+    : QObject(parent), m_reply(reply), m_limits(limits), m_sizeLimit(sizeLimit)
 {
     m_clock.start();
     m_deadline.setSingleShot(true);
@@ -84,8 +85,9 @@ void TransferWatch::onMetaData()
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
     if (!ok || announced < 0 || announced == m_announced)
         return;
-    m_announced = announced;
-    const qint64 left = m_limits.totalFor(announced).count() - m_clock.elapsed();
+    // More than may arrive earns no more time: the transfer is cut at its size limit anyway.
+    m_announced = std::min(announced, m_sizeLimit);
+    const qint64 left = m_limits.totalFor(m_announced).count() - m_clock.elapsed();
     if (left <= 0) {
         cut(Reason::tooLong);
         return;

@@ -55,6 +55,7 @@ private:
     QElapsedTimer m_clock;
     QTimer m_deadline;
     QTimer m_windowTimer;
+    qint64 m_sizeLimit;
     qint64 m_announced = -1;
     qint64 m_received = 0;
     qint64 m_receivedAtWindow = 0;
