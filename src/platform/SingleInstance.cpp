@@ -175,9 +175,9 @@ SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls, QStri
     socket.write(message);
     QByteArray answer;
     const QByteArrayView expected(InstanceMessage::acknowledgement);
-    while (answer.size() < expected.size() && socket.waitForReadyRead(answerTimeout))
+    // Every answer is one line.
+    while (!answer.contains('\n') && answer.size() <= 16 && socket.waitForReadyRead(answerTimeout))
         answer += socket.readAll();
-    answer += socket.readAll();
     if (answer == expected)
         return HandOver::done;
     // Turned away before it read anything: nothing was taken, so trying again is safe.
