@@ -47,9 +47,14 @@ struct Transfer {
     QString label;
     QString abortReason; // set when Nubito itself cut the transfer short
 
-    Transfer(QNetworkReply *r, const TransferLimits &limits, qint64 sizeLimit, QString what)
+    // Ends early when owner asks its transfers to stop, or at once when a restart is pending.
+    Transfer(QNetworkReply *r, const TransferLimits &limits, qint64 sizeLimit, QString what,
+             const EngineManager &owner, bool stopAtOnce)
         : reply(r), watch(r, limits, sizeLimit), label(std::move(what))
     {
+        QObject::connect(&owner, &EngineManager::stopRequested, &watch, &TransferWatch::stop);
+        if (stopAtOnce)
+            watch.stop();
     }
     ~Transfer()
     {
@@ -376,10 +381,7 @@ QCoro::Task<Expected<QByteArray>> EngineManager::data(QUrl url, QString label)
 {
     const qint64 limit = m_options.dataLimit;
     Transfer transfer(m_network.get(request(url)), TransferLimits::from(m_preferences), limit,
-                      label);
-    connect(this, &EngineManager::stopRequested, &transfer.watch, &TransferWatch::stop);
-    if (m_restart)
-        transfer.watch.stop();
+                      label, *this, m_restart);
     QByteArray body;
     bool tooLarge = false;
     connect(transfer.reply, &QIODevice::readyRead, transfer.reply,
@@ -411,10 +413,7 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QStr
         co_return EngineFailure::described(file.errorString());
     const qint64 limit = m_options.downloadLimit;
     Transfer transfer(m_network.get(request(url)), TransferLimits::from(m_preferences), limit,
-                      label);
-    connect(this, &EngineManager::stopRequested, &transfer.watch, &TransferWatch::stop);
-    if (m_restart)
-        transfer.watch.stop();
+                      label, *this, m_restart);
     bool tooLarge = false;
     connect(transfer.reply, &QIODevice::readyRead, transfer.reply,
             [&transfer, &file, &tooLarge, limit] {
