@@ -295,6 +295,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source> (was %1)</source>
         <translation> (vorher %1)</translation>
     </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>Nubito wird noch eingerichtet. Warten Sie, bis das abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -369,6 +373,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>%1 Try Settings → Sign-in.</source>
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 Versuchen Sie es unter Einstellungen → Anmeldung.</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>Der Download endete, ohne eine Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>Der Download ist beendet, aber seine Datei ist nicht da.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +488,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>The connection was closed.</source>
         <translation>Die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>Der Download von %1 war zu langsam und wurde daher abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>Der Download von %1 hat zu lange gedauert und wurde daher abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +699,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
         <translation>Wie %1 geendet hat, ließ sich nicht feststellen (%2).</translation>
     </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 endete mit einer Meldung, die sich nicht lesen lässt.</translation>
+    </message>
 </context>
 <context>
     <name>LinkIntake</name>
@@ -723,13 +747,8 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <translation>Über Nubito</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation>„%1“ ist weder ein nubito:-Link noch eine Datei und wird ignoriert.</translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation>%1 Spätere Starts laufen eigenständig.</translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>„%1“ ist weder ein Link noch eine Datei und wird ignoriert.</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1170,34 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>next year</source>
         <translation>nächstes Jahr</translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>Teile gleichzeitig</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>Einträge gleichzeitig</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>Download-Geschwindigkeit begrenzen</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Geschwindigkeitsgrenze</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Einheit der Geschwindigkeitsgrenze</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>Ein gestreamtes Video kommt in Teilen, und jeder Download holt so viele davon gleichzeitig; eine einfache Datei kommt am Stück. „Einträge gleichzeitig“ ist die Zahl der Downloads und Umwandlungen, die nebeneinander laufen; ein kleinerer Wert lässt die laufenden erst fertig werden. Eine Geschwindigkeitsgrenze hält jeden Download unter diesem Wert und holt die Teile eines gestreamten Videos dann einzeln.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1193,6 +1240,42 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
         <translation>Nubito kann nicht auf spätere Starts warten: %1.</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> Nicht weitergegeben wurden: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>Nubito läuft bereits, ist aber nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> Dieser Start ändert nichts.</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>Spätere Starts von Nubito können diesen nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>Nubito läuft bereits, war aber zu beschäftigt, um zu antworten.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>Geben Sie die Geschwindigkeit in Ziffern ein, mindestens 1 KB/s, zum Beispiel 2.5.</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>

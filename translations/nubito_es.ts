@@ -295,6 +295,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source> (was %1)</source>
         <translation> (antes %1)</translation>
     </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>Nubito aún se está preparando. Espere a que termine y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -369,6 +373,14 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>%1 Try Settings → Sign-in.</source>
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 Pruebe en Configuración → Inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>La descarga terminó sin guardar ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>La descarga terminó, pero su archivo no está.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +488,14 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>The connection was closed.</source>
         <translation>Se cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>La descarga de %1 era demasiado lenta, así que se detuvo. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>La descarga de %1 tardó demasiado, así que se detuvo. Compruebe su conexión a Internet.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +699,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
         <translation>No se pudo saber cómo terminó %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 terminó con un mensaje que no se puede leer.</translation>
+    </message>
 </context>
 <context>
     <name>LinkIntake</name>
@@ -723,13 +747,8 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <translation>Acerca de Nubito</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation>«%1» no es un enlace nubito: ni un archivo; se ignora.</translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation>%1 Los siguientes inicios se abrirán por separado.</translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>«%1» no es un enlace ni un archivo; se ignora.</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1170,34 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>next year</source>
         <translation>el año que viene</translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>Fragmentos a la vez</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>Entradas a la vez</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>Limitar la velocidad de descarga</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Límite de velocidad</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unidad del límite de velocidad</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>Un vídeo en streaming llega en fragmentos, y cada descarga obtiene esta cantidad a la vez; un archivo normal llega entero. «Entradas a la vez» es cuántas descargas y conversiones se ejecutan en paralelo; reducirlo deja terminar las que están en curso. Un límite de velocidad mantiene cada descarga por debajo de esa tasa y obtiene los fragmentos de un vídeo en streaming de uno en uno.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1193,6 +1240,42 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
         <translation>Nubito no puede esperar los siguientes inicios: %1.</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> No se pasaron: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>Nubito ya está abierto, pero no se puede contactar con él.</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> Este inicio no cambia nada.</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>Los siguientes inicios de Nubito no podrán contactar con este.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>Nubito ya está abierto, pero estaba demasiado ocupado para responder.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>Escriba la velocidad en cifras, como mínimo 1 KB/s, por ejemplo 2.5.</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>

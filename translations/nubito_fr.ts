@@ -295,6 +295,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source> (was %1)</source>
         <translation> (au lieu de %1)</translation>
     </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>Nubito est encore en cours d’installation. Attendez la fin, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -369,6 +373,14 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>%1 Try Settings → Sign-in.</source>
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 Essayez Paramètres → Connexion.</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>Le téléchargement s’est terminé sans enregistrer de fichier.</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>Le téléchargement est terminé, mais son fichier est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +488,14 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>The connection was closed.</source>
         <translation>La connexion a été fermée.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>Le téléchargement de %1 était trop lent ; il a été arrêté. Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>Le téléchargement de %1 a pris trop de temps ; il a été arrêté. Vérifiez votre connexion Internet.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +699,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
         <translation>Impossible de savoir comment %1 s’est terminé (%2).</translation>
     </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 s’est terminé avec un message illisible.</translation>
+    </message>
 </context>
 <context>
     <name>LinkIntake</name>
@@ -723,13 +747,8 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <translation>À propos de Nubito</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation>« %1 » n’est ni un lien nubito: ni un fichier ; il est ignoré.</translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation>%1 Les lancements suivants démarreront séparément.</translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>« %1 » n’est ni un lien ni un fichier ; il est ignoré.</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1170,34 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>next year</source>
         <translation>l’année prochaine</translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>Fragments simultanés</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>Éléments simultanés</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>Limiter la vitesse de téléchargement</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite de vitesse</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unité de la limite de vitesse</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>Une vidéo diffusée en flux arrive par fragments, et chaque téléchargement en récupère ce nombre à la fois ; un fichier simple arrive d’un bloc. « Éléments simultanés » est le nombre de téléchargements et de conversions menés en parallèle ; le réduire laisse finir ceux en cours. Une limite de vitesse maintient chaque téléchargement sous ce débit, en récupérant les fragments d’une vidéo diffusée un par un.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1193,6 +1240,42 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
         <translation>Nubito ne peut pas attendre les lancements suivants : %1.</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> Ceux-ci n’ont pas été transmis : %1.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>Nubito est déjà ouvert mais injoignable.</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> Ce lancement ne change rien.</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>Les lancements suivants de Nubito ne pourront pas joindre celui-ci.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>Nubito est déjà ouvert mais trop occupé pour répondre.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>Saisissez la vitesse en chiffres, au moins 1 Ko/s, par exemple 2.5.</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>Mo/s</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>Ko/s</translation>
     </message>
 </context>
 <context>

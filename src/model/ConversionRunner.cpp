@@ -105,8 +105,7 @@ void ConversionRunner::start(const QUuid &id)
     if (!ffmpeg) {
         m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
-            i.detail = QStringLiteral(
-                "Nubito is still setting up. Wait for that to finish, then try again.");
+            i.detail = tr("Nubito is still setting up. Wait for that to finish, then try again.");
         });
         return;
     }

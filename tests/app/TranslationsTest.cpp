@@ -323,8 +323,8 @@ TEST_F(TranslatedProcess, TheProgramSpeaksTheLanguageTheEnvironmentNames)
     const auto ignored = [](const QString &language) -> QString {
         const Translations translations(QStringList{language}, {shippedFolder});
         return QStringLiteral("nubito: ")
-               + QCoreApplication::translate(
-                     "NubitoApp", "“%1” is neither a nubito: link nor a file; it is ignored.")
+               + QCoreApplication::translate("NubitoApp",
+                                             "“%1” is neither a link nor a file; it is ignored.")
                      .arg(QStringLiteral("bogus:thing"));
     };
     const QString english = ignored(QStringLiteral("en"));
