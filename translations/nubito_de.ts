@@ -673,7 +673,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation>gekürzt auf %1 bis %2</translation>
+        <translation>gekürzt von %1 bis %2</translation>
     </message>
     <message>
         <source>end</source>

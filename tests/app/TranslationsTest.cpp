@@ -417,9 +417,9 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
     }
     // A list with an entry in every state, each with the texts its row and menu show; their
     // status lines are left empty, as a list saved under another language keeps its own.
-    const auto entry = [&](Item::State state, Quality quality, bool local) {
+    const auto entry = [&](const char *title, Item::State state, Quality quality, bool local) {
         Item item;
-        item.title = QStringLiteral("Entry");
+        item.title = QString::fromLatin1(title);
         item.state = state;
         item.quality = quality;
         item.url = local ? QUrl::fromLocalFile(home.filePath(QStringLiteral("a.wav"))).toString()
@@ -428,11 +428,11 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
             item.filePath = home.filePath(QStringLiteral("a.mp4"));
         return item;
     };
-    QList<Item> items{entry(Item::State::paused, Quality::p1080, false),
-                      entry(Item::State::failed, Quality::p720, false),
-                      entry(Item::State::done, Quality::p720, false),
-                      entry(Item::State::done, Quality::mp3, true),
-                      entry(Item::State::paused, Quality::small720, true)};
+    QList<Item> items{entry("Concert in the park", Item::State::paused, Quality::p1080, false),
+                      entry("Lecture on birds", Item::State::failed, Quality::p720, false),
+                      entry("Holiday clip", Item::State::done, Quality::p720, false),
+                      entry("Interview", Item::State::done, Quality::mp3, true),
+                      entry("Garden walk", Item::State::paused, Quality::small720, true)};
     items[0].wholePlaylist = true;
     items[3].trimStart = 10;
     items[3].evenLoudness = true;
