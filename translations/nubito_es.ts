@@ -119,6 +119,7 @@
     </message>
     <message>
         <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
         <translation>Descargar</translation>
     </message>
     <message>
@@ -333,6 +334,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
         <translation>En pausa</translation>
     </message>
     <message>
@@ -345,6 +347,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Finished</source>
+        <extracomment>Status line of a download that is done</extracomment>
         <translation>Terminado</translation>
     </message>
     <message numerus="yes">
@@ -387,6 +390,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
+        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
         <translation>Configuración inicial</translation>
     </message>
     <message>
@@ -577,6 +581,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
         <translation>En pausa</translation>
     </message>
     <message>
@@ -592,6 +597,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Open</source>
+        <extracomment>Menu item: opens the saved file</extracomment>
         <translation>Abrir</translation>
     </message>
     <message>
@@ -643,6 +649,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Open</source>
+        <extracomment>Row button: opens the saved file</extracomment>
         <translation>Abrir</translation>
     </message>
     <message>
@@ -668,6 +675,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Sound</source>
+        <extracomment>Kind of entry: the sound taken from a file</extracomment>
         <translation>Sonido</translation>
     </message>
     <message>
@@ -862,6 +870,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Saving</source>
+        <extracomment>Heading of the settings about where files are saved</extracomment>
         <translation>Guardado</translation>
     </message>
     <message>
@@ -922,6 +931,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Browser button</source>
+        <extracomment>Heading: a bookmark in the web browser that sends the page to Nubito</extracomment>
         <translation>Botón del navegador</translation>
     </message>
     <message>
@@ -970,6 +980,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Copied</source>
+        <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
         <translation>Copiado</translation>
     </message>
     <message>
@@ -1172,6 +1183,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Speed</source>
+        <extracomment>Heading of the download speed settings</extracomment>
         <translation>Velocidad</translation>
     </message>
     <message>
@@ -1340,6 +1352,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Download</source>
+        <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Descargar</translation>
     </message>
 </context>

@@ -67,6 +67,7 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
 
     auto *skip = button(tr("Skip This Version"), this);
     auto *later = button(tr("Remind Me Later"), this);
+    //: Button: download the new version of Nubito
     auto *download = button(tr("Download"), this);
     download->setDefault(true);
     connect(skip, &QPushButton::clicked, this, [this] { choose(UpdaterUserDriver::Choice::skip); });

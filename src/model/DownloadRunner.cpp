@@ -324,6 +324,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         if (job.stoppedByUser()) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
+                //: Status line of an entry the user paused
                 entry.detail = tr("Paused");
             }
             return;
@@ -354,6 +355,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         }
         entry.state = Item::State::done;
         entry.progress = 1;
+        //: Status line of a download that is done
         entry.detail = tr("Finished");
         if (entry.wholePlaylist) {
             // English says "1 video" but "2 videos"; other languages take their plural forms

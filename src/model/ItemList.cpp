@@ -186,6 +186,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
+            //: Status line of an entry the user paused
             entry.detail = tr("Paused");
         }))
         return;

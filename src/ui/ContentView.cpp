@@ -253,6 +253,7 @@ QWidget *ContentView::makeControls()
 
     m_download = new ProminentButton(m_controls);
     m_download->setObjectName(QStringLiteral("download"));
+    //: Button: download the link
     m_download->setLabel(tr("Download"), QStringLiteral("arrow.down.circle.fill"));
     m_download->setToolTip(tr("Download with the chosen format (Return)"));
     connect(m_download, &QPushButton::clicked, this,

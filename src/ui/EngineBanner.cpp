@@ -51,6 +51,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     : QWidget(parent), m_engine(engine)
 {
     setObjectName(QStringLiteral("engineBanner"));
+    //: Accessible name of the banner that sets up the tools
     setAccessibleName(tr("Setup"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFont(TextStyles::callout()); // every line of the banner, its button included

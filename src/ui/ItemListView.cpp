@@ -101,6 +101,7 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
         };
     };
     if (item.state == Item::State::done)
+        //: Menu item: opens the saved file
         menu->addAction(tr("Open"), this,
                         withEntry([this](const Item &i) { m_store.list().open(i); }));
     if (ItemRow::canExtract(item))

@@ -138,6 +138,7 @@ QList<ItemRow::Button> ItemRow::buttons(const Item &item)
         if (canExtract(item))
             result.append(
                 {QStringLiteral("waveform.circle"), tr("Extract audio"), Action::extractAudio});
+        //: Row button: opens the saved file
         result.append({QStringLiteral("play.rectangle"), tr("Open"), Action::open});
         result.append(
             {QStringLiteral("magnifyingglass.circle"), tr("Show in Folder"), Action::reveal});
@@ -161,6 +162,7 @@ QString ItemRow::kindText(const Item &item)
         if (isSmaller(item.quality))
             //: %1 is the size, such as 720p
             return tr("Smaller video · %1").arg(Qualities::shortLabel(item.quality));
+        //: Kind of entry: the sound taken from a file
         QStringList parts{tr("Sound")};
         if (item.trimStart || item.trimEnd)
             //: A trimmed sound: "trimmed 0:30 to 1:45"; %2 may be the word "end"

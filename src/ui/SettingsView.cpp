@@ -339,6 +339,7 @@ QWidget *SettingsView::buildGeneral()
     form->setObjectName(QStringLiteral("generalForm"));
     QVBoxLayout *layout = formLayout(form);
 
+    //: Heading of the settings about where files are saved
     Section saving(*layout, tr("Saving"), form);
     QWidget *folderRow = row(form);
     auto *folderLabel = new QLabel(tr("Download folder"), folderRow);
@@ -381,6 +382,7 @@ QWidget *SettingsView::buildGeneral()
     subtitles.footer(tr("Language codes, comma-separated, e.g. en or en,fr. Saved as "
                         ".vtt beside the video."));
 
+    //: Heading of the download speed settings
     Section speed(*layout, tr("Speed"), form);
     const auto counter = [](const QString &name, Preferences::Range range) {
         auto *box = new QSpinBox;
@@ -459,6 +461,7 @@ QWidget *SettingsView::buildBrowser()
     signIn.footer(tr("Only needed for age-restricted, private or members-only "
                      "videos. Nubito borrows that browser's YouTube login."));
 
+    //: Heading: a bookmark in the web browser that sends the page to Nubito
     Section bookmark(*layout, tr("Browser button"), form);
     QWidget *dragRow = row(form);
     rowLayout(dragRow)->addWidget(
@@ -607,6 +610,7 @@ void SettingsView::refresh()
         }
         m_browser->setCurrentIndex(found);
     }
+    //: The button after it copied the code: "Copied"
     m_copy->setText(m_copied ? tr("Copied") : tr("Copy Bookmarklet Code"));
 
     // Updates
