@@ -7,6 +7,7 @@ file with the same source text, comment and plural use, keeping its finished sta
 
   carry-translations.py FILE.ts          fill FILE.ts in place
   carry-translations.py --report FILE…   print how many texts each file still lacks
+  carry-translations.py --missing FILE…  the same, naming each text
 """
 import sys
 import xml.etree.ElementTree as ET
@@ -66,18 +67,26 @@ def carry(path):
         print(f"{path}: carried {carried} translation(s) over from another context")
 
 
-def report(paths):
+def report(paths, listing=False):
     for path in paths:
-        messages = ET.parse(path).getroot().iter("message")
-        live = [m for m in messages if m.find("translation").get("type") not in GONE]
-        missing = [m for m in live if not finished(m)]
+        live = []
+        for context in ET.parse(path).getroot().iter("context"):
+            for message in context.iter("message"):
+                if message.find("translation").get("type") not in GONE:
+                    live.append((context.findtext("name"), message))
+        missing = [(name, m) for name, m in live if not finished(m)]
         state = "complete" if not missing else f"{len(missing)} of {len(live)} texts to translate"
         print(f"{path}: {state}")
+        if listing:
+            for name, message in missing:
+                print(f"  {name}: {message.findtext('source')!r}")
 
 
 if __name__ == "__main__":
     if sys.argv[1:2] == ["--report"]:
         report(sys.argv[2:])
+    elif sys.argv[1:2] == ["--missing"]:
+        report(sys.argv[2:], listing=True)
     else:
         for argument in sys.argv[1:]:
             carry(argument)

@@ -3,6 +3,7 @@
 #   scripts/translations.sh             every language
 #   scripts/translations.sh de fr       only these
 #   scripts/translations.sh --add nl    start a new language (then translate it in Qt Linguist)
+#   scripts/translations.sh --missing   name the texts each language still lacks (changes nothing)
 # New texts arrive unfinished. A text that moved to another class keeps its translation: it is
 # carried over from wherever the same English text (and comment) was already translated, and
 # texts gone from the sources are dropped. Needs lupdate (qt6-l10n-tools) and python3.
@@ -14,6 +15,14 @@ lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate-qt6 || command -v lupdate || true)
 [ -x "$lupdate" ] || { echo "lupdate is missing: install qt6-l10n-tools" >&2; exit 1; }
 scan=("$lupdate" -silent -locations none -extensions cpp,h src)
+
+if [ "${1:-}" = --missing ]; then
+  shift
+  files=()
+  for language in "$@"; do files+=("translations/nubito_$language.ts"); done
+  (($#)) || files=(translations/nubito_*.ts)
+  exec python3 scripts/carry-translations.py --missing "${files[@]}"
+fi
 
 if [ "${1:-}" = --add ]; then
   language=${2:?"--add needs a language code such as nl or pt_BR"}
