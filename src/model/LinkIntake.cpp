@@ -4,6 +4,7 @@
 #include "BuildConfig.h"
 #include "engine/Engine.h"
 #include "engine/Job.h"
+#include "engine/OutsideText.h"
 #include "model/Delay.h"
 #include "model/DownloadRunner.h"
 #include "platform/Ports.h"
@@ -193,7 +194,8 @@ QCoro::Task<> LinkIntake::runAnalysis(quint64 generation, double delay, QStringL
         }
     }
     // An error line that cleans down to nothing would leave an empty warning.
-    const QString reason = result.error.isEmpty() ? QString() : DownloadRunner::clean(result.error);
+    const QString reason =
+        result.error.isEmpty() ? QString() : OutsideText::cut(DownloadRunner::clean(result.error));
     setAnalyzeError(reason.isEmpty() ? QStringLiteral("Couldn't read that link.") : reason);
 }
 
