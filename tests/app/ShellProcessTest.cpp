@@ -743,14 +743,17 @@ TEST_F(ShellProcess, TheUpdateCheckRunsAtLaunchAndATricklingFeedEndsInTime)
     }
 }
 
-// A later launch with a sound file hands it to the running instance's file intake.
-TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
+// A later launch with sound files hands them to the running instance's file intake, a name
+// with a colon among them.
+TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
 {
     QTemporaryDir home;
     const QByteArray sound = Media::audio(1.0);
     ASSERT_FALSE(sound.isEmpty());
     const QString file = home.filePath(QStringLiteral("a song.m4a"));
     writeFile(file, sound);
+    const QString track = home.filePath(QStringLiteral("Track:01.m4a"));
+    writeFile(track, sound);
     // The later launch's runtime folder is home, so it looks for home/nubito.
     QDir().mkdir(home.filePath(QStringLiteral("nubito")));
     chmod(QFile::encodeName(home.filePath(QStringLiteral("nubito"))).constData(), 0700);
@@ -778,12 +781,13 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         later.setProcessEnvironment(env);
         later.setWorkingDirectory(home.path());
-        later.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("a song.m4a")});
+        later.start(QStringLiteral(NUBITO_BINARY),
+                    {QStringLiteral("a song.m4a"), QStringLiteral("Track:01.m4a")});
         ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
         EXPECT_TRUE(waitUntil([&] {
             return application.store().fileIntake().files()
-                   == QList<QUrl>{QUrl::fromLocalFile(file)};
+                   == QList<QUrl>{QUrl::fromLocalFile(file), QUrl::fromLocalFile(track)};
         }));
         // What the selection set off (its probe, its picture, the installer) ends first.
         EXPECT_TRUE(waitUntil([&] {
