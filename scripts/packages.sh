@@ -22,6 +22,9 @@ for part in "$@"; do
       packages+=(
         googletest libgtest-dev libbenchmark-dev openssl dbus-daemon xvfb xdotool
         desktop-file-utils appstream dpkg-dev
+        # A font with Chinese, Japanese and Korean glyphs, so that the translation checks
+        # measure those languages' real text rather than placeholder boxes.
+        fonts-wqy-microhei
       ) ;;
     fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
     *) echo "usage: scripts/packages.sh program|tests|fuzz…" >&2; exit 2 ;;
