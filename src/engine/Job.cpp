@@ -101,7 +101,16 @@ void Job::stop()
     m_control->terminateLocked();
 }
 
-QString Job::errorLine(const QByteArray &standardError)
+void Job::terminate()
+{
+    const std::lock_guard lock(m_control->mutex);
+    m_control->terminateLocked();
+}
+
+namespace {
+
+// Standard error cut into lines.
+QStringList lines(const QByteArray &standardError)
 {
     // Cut by hand rather than with a static QRegularExpression: a run may still end while the
     // process exits, after such a static is gone.
@@ -118,20 +127,44 @@ QString Job::errorLine(const QByteArray &standardError)
         }
     };
     const QString text = QString::fromUtf8(standardError);
-    QStringList lines;
+    QStringList found;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !isBreak(text[i]))
             continue;
         if (i > start)
-            lines.append(text.mid(start, i - start));
+            found.append(text.mid(start, i - start));
         start = i + 1;
     }
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+    return found;
+}
+
+// The first and the last lines of standard error, each cut to a readable length: a tool's
+// cause usually stands near the top and its summary at the end.
+QStringList errorLines(const QByteArray &standardError)
+{
+    constexpr qsizetype kept = 16;
+    constexpr qsizetype width = 500;
+    QStringList all = lines(standardError);
+    if (all.size() > 2 * kept)
+        all = all.mid(0, kept) + all.mid(all.size() - kept);
+    for (QString &line : all) {
+        if (line.size() > width)
+            line = line.left(width - 1) + QChar(0x2026);
+    }
+    return all;
+}
+
+} // namespace
+
+QString Job::errorLine(const QByteArray &standardError)
+{
+    const QStringList all = lines(standardError);
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
         if (it->startsWith(QLatin1String("ERROR")))
             return *it;
     }
-    return lines.isEmpty() ? QString() : lines.last();
+    return all.isEmpty() ? QString() : all.last();
 }
 
 namespace {
@@ -141,6 +174,7 @@ struct RunState {
     QStringList arguments;
     QList<QByteArray> environment;
     bool collect = false;
+    qsizetype outputLimit = -1; // none when negative
     Job::LineHandler onLine;
     // Used on the main thread only.
     LineSplitter splitter;
@@ -178,6 +212,14 @@ void resumeWithResult(const std::shared_ptr<RunState> &state)
         state->waiter.resume();
 }
 
+JobResult failedToStart(const QString &why)
+{
+    JobResult result;
+    result.error = why;
+    result.errorLines = {why};
+    return result;
+}
+
 // Runs on the first worker: launches the process, reads standard output, waits for the rest.
 void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Control> &control)
 {
@@ -190,11 +232,11 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0) {
-        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        state->result = failedToStart(QString::fromLocal8Bit(std::strerror(errno)));
         return finish();
     }
     if (::pipe2(err, O_CLOEXEC) != 0) {
-        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        state->result = failedToStart(QString::fromLocal8Bit(std::strerror(errno)));
         ::close(out[0]);
         ::close(out[1]);
         return finish();
@@ -235,6 +277,7 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
                                    argv.data(), envp.data());
         if (spawnError == 0) {
             control->pid = pid;
+            control->exited = false;    // a job may run again
             if (control->stopRequested) // stopped before it had started
                 control->terminateLocked();
         }
@@ -247,11 +290,9 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     if (spawnError != 0) {
         ::close(out[0]);
         ::close(err[0]);
-        state->result = {-1,
-                         {},
-                         QStringLiteral("Couldn't start %1 (%2).")
-                             .arg(QFileInfo(state->executable).fileName(),
-                                  QString::fromLocal8Bit(std::strerror(spawnError)))};
+        state->result = failedToStart(QStringLiteral("Couldn't start %1 (%2).")
+                                          .arg(QFileInfo(state->executable).fileName(),
+                                               QString::fromLocal8Bit(std::strerror(spawnError))));
         return finish();
     }
 
@@ -271,8 +312,17 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
             continue;
         if (n <= 0)
             break;
-        if (state->collect)
-            state->result.output.append(buffer.constData(), n);
+        if (state->collect && !state->result.outputCut) {
+            if (state->outputLimit >= 0 && state->result.output.size() + n > state->outputLimit) {
+                // Read on to the end, so that the process isn't left blocked on a full pipe.
+                state->result.outputCut = true;
+                state->result.output.clear();
+                const std::lock_guard lock(control->mutex);
+                control->terminateLocked();
+            } else {
+                state->result.output.append(buffer.constData(), n);
+            }
+        }
         if (!state->onLine)
             continue;
         // A short read is copied, so that a trickle of single lines doesn't hold a whole
@@ -307,6 +357,7 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     }
     const int waitError = reaped == pid ? 0 : errno;
     state->result.error = Job::errorLine(standardError.value());
+    state->result.errorLines = errorLines(standardError.value());
     if (waitError != 0) {
         // Without its exit status the run can't count as a success.
         state->result.status = -1;
@@ -358,6 +409,7 @@ QCoro::Task<JobResult> Job::run(QString executable, QStringList arguments, bool 
     state->arguments = std::move(arguments);
     state->environment = childEnvironment();
     state->collect = collect;
+    state->outputLimit = m_outputLimit;
     state->onLine = std::move(onLine);
     RunAwaiter awaiter{state, m_control}; // named, as Job.h explains
     co_await awaiter;
