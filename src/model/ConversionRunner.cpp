@@ -2,6 +2,8 @@
 // the results go, the command line, the progress report and the completion.
 #include "model/Store.h"
 
+#include "convert/ClipTime.h"
+#include "convert/FfmpegError.h"
 #include "convert/MediaInfo.h"
 #include "engine/Box.h"
 #include "engine/Engine.h"
@@ -58,6 +60,22 @@ std::optional<QString> speedText(QStringView value)
         return QString::number(static_cast<qint64>(std::min(factor, 1e15)))
                + QStringLiteral("× speed");
     return QString::asprintf("%.1f× speed", factor);
+}
+
+// Why a finished run's output is no result: it holds no sound (or, for a smaller video, no
+// picture), or it lasts no time. A copy of a source whose length ffprobe doesn't know may
+// not know its own either.
+std::optional<QString> resultProblem(const ProbeResult &made, bool sound, bool sourceTimed)
+{
+    if (made.failure == ProbeResult::Failure::noTool && !made.info)
+        return std::nullopt; // nothing to check with
+    const bool holds =
+        made.info && (sound ? made.info->audioCodec.has_value() : made.info->hasVideo);
+    const bool lasts = made.info && (made.info->duration ? *made.info->duration > 0 : !sourceTimed);
+    if (holds && lasts)
+        return std::nullopt;
+    return sound ? QStringLiteral("Couldn't convert the sound: the result holds no sound.")
+                 : QStringLiteral("Couldn't make the video smaller: the result holds no video.");
 }
 
 } // namespace
@@ -157,10 +175,8 @@ void Store::startExtract(const QUuid &id)
         });
         return;
     }
-    if (entry->filePath) {
-        // Left by a run that didn't end normally.
-        QFile::remove(*entry->filePath);
-    }
+    // Left by a run that Nubito's end cut short, unless it is no longer that run's file.
+    m_leftovers.deleteFor(id, m_items);
     update(id, [](Item &i) {
         i.filePath.reset();
         i.state = Item::State::downloading;
@@ -197,12 +213,15 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
         failBefore(QStringLiteral("The original file was moved or deleted."));
         co_return;
     }
-    auto probing = MediaInfo::probe(source);
-    const std::optional<MediaInfo> info = co_await probing;
+    // On the entry's own job, so that pausing or removing the entry ends the probe too.
+    auto probing = MediaInfo::probe(source, job, m_context.probeTimeLimit);
+    const ProbeResult probed = co_await probing;
     if (!self)
         co_return;
+    const std::optional<MediaInfo> &info = probed.info;
     if (!info) {
-        failBefore(QStringLiteral("Couldn't read that file. It may not be video or audio."));
+        failBefore(probed.limitText().value_or(
+            QStringLiteral("Couldn't read that file. It may not be video or audio.")));
         co_return;
     }
     if (const auto problem = info->problem(entry.quality)) {
@@ -212,6 +231,20 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     if (!item(id) || job->stoppedByUser()) {
         untrackJob(id, *job);
         pump();
+        co_return;
+    }
+
+    std::optional<double> effectiveEnd = end;
+    if (end && info->duration)
+        effectiveEnd = std::min(*end, *info->duration);
+    // A stretch that holds nothing, as a list of an earlier version may keep one.
+    if (effectiveEnd && !(*effectiveEnd > start)) {
+        failBefore(QStringLiteral("The end has to be after the start."));
+        co_return;
+    }
+    if (start > 0 && info->duration && !(start < *info->duration)) {
+        failBefore(QStringLiteral("The start is past the end of the file (")
+                   + ClipTime::label(*info->duration) + QStringLiteral(")."));
         co_return;
     }
 
@@ -237,10 +270,9 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     m_reservedOutputs.insert(output);
     update(id, [&](Item &i) { i.filePath = output; });
     save(); // so that a run cut off by a crash still has its partial output deleted later
-
-    std::optional<double> effectiveEnd = end;
-    if (end && info->duration)
-        effectiveEnd = std::min(*end, *info->duration);
+    // As downloads do: a fresh system may have no download folder yet. A folder that can't be
+    // made lets ffmpeg fail and say why.
+    QDir().mkpath(entry.folder);
 
     QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                           QStringLiteral("-loglevel"), QStringLiteral("error")};
@@ -256,8 +288,12 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     const double span = (effectiveEnd ? *effectiveEnd : info->duration.value_or(0)) - start;
     Box<QString> speed;
 
-    Job::LineHandler onLine = [self, id, span, speed](const QString &line) {
+    Job::LineHandler onLine = [self, id, span, speed,
+                               weakJob = std::weak_ptr<Job>(job)](const QString &line) {
         if (!self)
+            return;
+        // The last block of a stopped run must not cover the status that pause set.
+        if (const auto stopped = weakJob.lock(); !stopped || stopped->stoppedByUser())
             return;
         const auto row = self->index(id);
         if (!row)
@@ -283,13 +319,27 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     const JobResult result = co_await run;
     if (!self)
         co_return; // the store went away while ffmpeg ran
+
+    // ffmpeg ends with 0 also when there was nothing to write, and a smaller copy may come
+    // out larger than its source: neither is a result to keep.
+    std::optional<QString> unusable;
+    if (result.status == 0 && !job->stoppedByUser()) {
+        auto checking = MediaInfo::probe(output, job, m_context.probeTimeLimit);
+        const ProbeResult made = co_await checking;
+        if (!self)
+            co_return;
+        unusable = resultProblem(made, sound, info->duration.has_value());
+        if (!unusable && !sound && QFileInfo(output).size() >= QFileInfo(source).size())
+            unusable = QStringLiteral("This video is already small. A smaller copy came out "
+                                      "larger, so Nubito kept only the original.");
+    }
     m_reservedOutputs.remove(output);
     untrackJob(id, *job);
 
-    const bool ok = result.status == 0 && !job->stoppedByUser();
+    const bool ok = result.status == 0 && !job->stoppedByUser() && !unusable;
     // -n refuses a name that something else took meanwhile: that file isn't this run's.
-    const bool outputTaken = result.error.contains(QLatin1String("already exists"));
-    if (!ok && !outputTaken)
+    const bool outputTaken = result.status != 0 && FfmpegError::outputExisted(result.errorLines);
+    if (!ok && !outputTaken && !ConversionLeftovers::recordedByAnother(output, id, m_items))
         QFile::remove(output); // a failure to delete leaves the file; nothing else to do
     update(id, [&](Item &i) {
         if (job->stoppedByUser()) {
@@ -300,13 +350,21 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
             }
             return;
         }
+        if (unusable) {
+            i.filePath.reset();
+            i.state = Item::State::failed;
+            i.detail = *unusable;
+            return;
+        }
         if (result.status != 0) {
             i.filePath.reset();
             i.state = Item::State::failed;
             i.detail = sound ? QStringLiteral("Couldn't convert the sound")
                              : QStringLiteral("Couldn't make the video smaller");
-            i.detail +=
-                result.error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + result.error;
+            QString cause = FfmpegError::cause(result.errorLines);
+            if (cause.isEmpty())
+                cause = result.error;
+            i.detail += cause.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + cause;
             return;
         }
         i.state = Item::State::done;

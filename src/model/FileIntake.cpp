@@ -2,7 +2,6 @@
 // choice they make and the probe that describes its first file.
 #include "model/Store.h"
 
-#include "engine/Engine.h"
 #include "platform/Ports.h"
 
 #include <QFileInfo>
@@ -45,6 +44,9 @@ bool Store::addFiles(const QList<QUrl> &urls)
         if (!url.isLocalFile())
             continue;
         const QString path = url.toLocalFile();
+        // Types match by name too: a name alone, or a folder's, is no file to convert.
+        if (!QFileInfo(path).isFile())
+            continue;
         if (videoExtensions().contains(QFileInfo(path).suffix().toLower())
             || isAudiovisual(types.mimeTypeForFile(path)))
             accepted.append(url);
@@ -73,24 +75,30 @@ void Store::setFiles(const QList<QUrl> &files)
 void Store::probeFiles()
 {
     const quint64 generation = ++m_probeGeneration; // cancels the pending probe
+    if (const auto pending = std::exchange(m_probeJob, nullptr))
+        pending->stop();
     setFileInfo(std::nullopt);
     setFileError(std::nullopt);
     if (m_selection.files.isEmpty())
         return;
+    m_probeJob = std::make_shared<Job>();
     runProbe(generation, m_selection.files.constFirst().toLocalFile());
 }
 
 QCoro::Task<> Store::runProbe(quint64 generation, QString path)
 {
     QPointer<Store> self(this);
-    auto probe = MediaInfo::probe(path);
-    auto info = co_await probe;
+    auto probe = MediaInfo::probe(path, m_probeJob, m_context.probeTimeLimit);
+    ProbeResult result = co_await probe;
     if (!self || self->m_probeGeneration != generation)
         co_return; // a newer choice or the store's end cancelled this probe
-    if (info) {
-        setFileInfo(std::move(info));
+    m_probeJob.reset();
+    if (result.info) {
+        setFileInfo(std::move(result.info));
+    } else if (const auto limit = result.limitText()) {
+        setFileError(*limit);
     } else {
-        setFileError(Engine::ffprobe()
+        setFileError(result.failure != ProbeResult::Failure::noTool
                          ? QStringLiteral("Couldn't read that file. It may not be video or audio.")
                          : QStringLiteral("Nubito is still setting up. Try again in a moment."));
     }

@@ -51,7 +51,9 @@ void Store::remove(const QUuid &id)
         }
     }
     if (const auto job = m_jobs.value(id))
-        job->stop();
+        job->stop(); // a conversion's run deletes its own output once ffmpeg has ended
+    else if (entry.isLocal())
+        m_leftovers.deleteFor(id, m_items);
     removeItem(*row);
     pump();
 }

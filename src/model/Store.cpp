@@ -46,6 +46,8 @@ Store::~Store()
     if (const auto wait = std::exchange(m_analysisWait, nullptr))
         wait->cancel();
     ++m_probeGeneration;
+    if (m_probeJob)
+        m_probeJob->stop();
     // Runs still under way finish on their own; their completions find no store and stop.
     for (const auto &job : std::as_const(m_jobs))
         job->stop();
@@ -97,6 +99,7 @@ void Store::restore()
             item.detail = QStringLiteral("Paused — press ▶︎ to resume");
         }
     }
+    m_leftovers.restore(*restored);
     m_items = std::move(*restored);
     m_positionsValid = false;
 }

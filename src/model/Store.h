@@ -2,6 +2,7 @@
 
 #include "engine/Job.h"
 #include "model/Analysis.h"
+#include "model/ConversionLeftovers.h"
 #include "model/FileSelection.h"
 #include "model/Item.h"
 #include "model/ListSaver.h"
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -37,6 +39,7 @@ struct StoreContext {
     FileChooser *fileChooser = nullptr;     // none: choosing files finds none
     std::function<double()> clock;          // seconds since 1970; none: the system clock
     bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
+    std::chrono::milliseconds probeTimeLimit = MediaInfo::probeTimeLimit; // for each ffprobe run
 };
 
 // The application's one model object: the list, its queue, the link field and its analysis.
@@ -229,9 +232,11 @@ private:
     std::optional<QString> m_analyzeError;
     bool m_wholePlaylist = false;
     FileSelection m_selection;
-    quint64 m_probeGeneration = 0; // a new choice cancels the pending probe
+    quint64 m_probeGeneration = 0;   // a new choice cancels the pending probe
+    std::shared_ptr<Job> m_probeJob; // and ends its ffprobe
     double m_lastFinderOpen = -std::numeric_limits<double>::infinity();
     QSet<QString> m_reservedOutputs; // output paths of conversions under way
+    ConversionLeftovers m_leftovers; // outputs of conversions cut short by the last end
 
     QHash<QUuid, std::shared_ptr<Job>> m_jobs; // the live process of each entry, if any
     QHash<QUuid, QString> m_deleteWhenEnded;   // partial files of removed entries still running

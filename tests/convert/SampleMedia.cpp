@@ -86,7 +86,11 @@ Recipe recipe(Kind kind)
     case Kind::portrait:
         return {L("mp4"), picture(L("360x640"), 1) + sine(1, 44100) + h264() + codec("aac")
                               + QStringList{L("-shortest")}};
-    case Kind::silentVideo: return {L("mp4"), picture(L("320x240"), 1) + h264()};
+    case Kind::shortSound:
+        return {L("mp4"), picture(L("160x120"), 3) + sine(1, 44100) + h264() + codec("aac")};
+    case Kind::silentVideo:
+        // Lossless, so that a smaller copy is smaller.
+        return {L("mp4"), picture(L("320x240"), 1) + h264() + QStringList{L("-qp"), L("0")}};
     case Kind::textAsMp4: return {L("mp4"), {}};
     case Kind::twoMinutes: return {L("wav"), sine(120, 8000) + codec("pcm_s16le")};
     case Kind::tenMinutes: return {L("wav"), sine(600, 44100, 2) + codec("pcm_s16le")};

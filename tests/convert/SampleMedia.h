@@ -30,6 +30,7 @@ enum class Kind {
     oddVideo,    // 1366 × 701 VP9 in 4:2:0, with Opus sound
     tinyVideo,   // 640 × 360 H.264 at a very low bit rate, with AAC sound
     mp3GifCover, // MP3 with a GIF cover, which an M4A file can't hold
+    shortSound,  // 3 s of 160 × 120 H.264 whose AAC sound ends after 1 s
 };
 
 // The file's path; empty when ffmpeg could not make it.
