@@ -522,7 +522,7 @@ TEST_F(Conversion, FailuresSayWhy)
               QStringLiteral("Couldn't read that file. It may not be video or audio."));
     EXPECT_EQ(entry(noFolder).state, Item::State::done) << entry(noFolder).detail.toStdString();
     EXPECT_EQ(entry(noFolder).filePath, path(QStringLiteral("missing/folder/g.mp3")));
-    EXPECT_NEAR(inspect(*entry(noFolder).filePath).duration, 2, 0.1);
+    EXPECT_NEAR(inspect(entry(noFolder).filePath.value_or(QString())).duration, 2, 0.1);
     EXPECT_EQ(entry(blocked).state, Item::State::failed);
     EXPECT_EQ(entry(blocked).detail, QStringLiteral("Couldn't convert the sound: ")
                                          + path(QStringLiteral("plain file/sub/h.mp3"))
