@@ -352,6 +352,7 @@ TEST_F(Conversion, NothingToKeepIsNoSuccess)
     item.folder = downloadsDir();
     item.state = Item::State::paused;
     item.trimEnd = 0;
+    store.reset(); // its last save would overwrite the list written here
     writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
     store = makeStore();
     standInFfmpeg("printf 'x' > \"$out\"\n");
@@ -862,6 +863,7 @@ TEST_F(Conversion, ALeftoverOfARunCutShortGoesWithItsEntry)
 
     // A leftover that was replaced meanwhile by a file of someone else's stays.
     writeFile(leftover, "partial");
+    store.reset();
     writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
     store = makeStore();
     QFile::remove(leftover);
