@@ -32,10 +32,11 @@ bool ConversionLeftovers::recordedByAnother(const QString &path, const QUuid &id
                        [&](const Item &item) { return item.id != id && records(item, path); });
 }
 
-void ConversionLeftovers::restore(QList<Item> &items)
+QList<QUuid> ConversionLeftovers::restore(const QList<Item> &items)
 {
     m_noted.clear();
-    for (Item &item : items) {
+    QList<QUuid> forget;
+    for (const Item &item : items) {
         // Only a conversion that never ended keeps the name of its output without being done.
         if (!item.filePath || item.state == Item::State::done || !item.isLocal())
             continue;
@@ -43,8 +44,9 @@ void ConversionLeftovers::restore(QList<Item> &items)
         if (identity && !recordedByAnother(*item.filePath, item.id, items))
             m_noted.insert(item.id, *identity);
         else
-            item.filePath.reset(); // a resumed run takes a fresh name
+            forget.append(item.id);
     }
+    return forget;
 }
 
 void ConversionLeftovers::deleteFor(const QUuid &id, const QList<Item> &items)

@@ -13,9 +13,10 @@
 // written may since hold someone else's file.
 class ConversionLeftovers {
 public:
-    // Notes each interrupted conversion's partial output as it is on disk now, and forgets the
-    // recorded name of one that is not there or that another entry records as its own.
-    void restore(QList<Item> &items);
+    // Notes each interrupted conversion's partial output as it is on disk now; returns the
+    // entries whose recorded name is to be forgotten, as no file of theirs is there: none at
+    // all, or one that another entry records as its own.
+    QList<QUuid> restore(const QList<Item> &items);
     // Deletes the entry's noted partial output if it is still the file noted then and no
     // other entry records it; forgets the note either way.
     void deleteFor(const QUuid &id, const QList<Item> &items);

@@ -24,8 +24,8 @@ ItemListView::ItemListView(Store &store, QNetworkAccessManager *network, QWidget
         network = m_ownNetwork = new QNetworkAccessManager(this);
     m_thumbnails = new RowThumbnails(*network, QSize(88, 50), this);
     m_thumbnails->setDevicePixelRatio(devicePixelRatioF());
-    m_model = new ItemListModel(store, this);
-    m_row = new ItemRow(store, *m_thumbnails, this);
+    m_model = new ItemListModel(store.list(), this);
+    m_row = new ItemRow(store.list(), *m_thumbnails, this);
     setModel(m_model);
     setItemDelegate(m_row);
 
@@ -49,7 +49,7 @@ ItemListView::~ItemListView() = default;
 
 void ItemListView::repaintEntry(const QUuid &id)
 {
-    if (const auto row = m_store.index(id))
+    if (const auto row = m_store.list().index(id))
         update(m_model->index(*row));
 }
 
@@ -94,7 +94,7 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
     // open.
     const auto withEntry = [this, id](auto &&act) {
         return [this, id, act] {
-            if (const Item *current = m_store.item(id)) {
+            if (const Item *current = m_store.list().item(id)) {
                 const Item copy = *current;
                 act(copy);
             }
@@ -102,16 +102,16 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
     };
     if (item.state == Item::State::done)
         menu->addAction(QStringLiteral("Open"), this,
-                        withEntry([this](const Item &i) { m_store.open(i); }));
+                        withEntry([this](const Item &i) { m_store.list().open(i); }));
     if (ItemRow::canExtract(item))
         menu->addAction(QStringLiteral("Extract Audio…"), this,
                         withEntry([this](const Item &i) { Q_EMIT extractAudioRequested(i.id); }));
     menu->addAction(QStringLiteral("Show in Folder"), this,
-                    withEntry([this](const Item &i) { m_store.reveal(i); }));
+                    withEntry([this](const Item &i) { m_store.list().reveal(i); }));
     const auto source = item.sourceURL();
     if (item.isLocal() && source && QFileInfo::exists(source->toLocalFile())) {
         menu->addAction(QStringLiteral("Show Original"), this, [this, source] {
-            if (WorkspacePort *workspace = m_store.workspace())
+            if (WorkspacePort *workspace = m_store.list().workspace())
                 workspace->showInFolder(source->toLocalFile());
         });
         menu->addAction(QStringLiteral("Convert Again…"), this,
@@ -123,10 +123,11 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
             QGuiApplication::clipboard()->setMimeData(data);
         });
         menu->addAction(QStringLiteral("Download Again"), this,
-                        [this, url = item.url] { m_store.setLink(url); });
+                        [this, url = item.url] { m_store.linkIntake().setLink(url); });
     }
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Remove from List"), this, [this, id] { m_store.remove(id); });
+    menu->addAction(QStringLiteral("Remove from List"), this,
+                    [this, id] { m_store.list().remove(id); });
     return menu;
 }
 
@@ -152,7 +153,7 @@ void ItemListView::keyPressEvent(QKeyEvent *event)
             entry && selectionModel()->isSelected(currentIndex())) {
             const QUuid id = entry->id;
             const int row = currentIndex().row();
-            m_store.remove(id);
+            m_store.list().remove(id);
             // The next entry takes the selection, so Delete can go on down the list.
             const int next = std::min(row, m_model->rowCount() - 1);
             if (next >= 0)

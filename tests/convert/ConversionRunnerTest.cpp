@@ -1,4 +1,5 @@
 #include "convert/ClipTime.h"
+#include "model/ListFile.h"
 
 #include "Fixtures.h"
 
@@ -105,13 +106,14 @@ protected:
     // Chooses the files, types the trim times and converts; the new entries' ids, newest first.
     QList<QUrl> choose(const QList<QUrl> &files, const QString &start = {}, const QString &end = {})
     {
-        EXPECT_TRUE(store->addFiles(files));
+        EXPECT_TRUE(store->fileIntake().addFiles(files));
         if (!start.isEmpty() || !end.isEmpty()) {
             // The start is checked against the probed length.
-            EXPECT_TRUE(waitUntil([&] { return store->fileInfo() || store->fileError(); }));
-            store->setTrimming(true);
-            store->setTrimStart(start);
-            store->setTrimEnd(end);
+            EXPECT_TRUE(waitUntil(
+                [&] { return store->fileIntake().fileInfo() || store->fileIntake().fileError(); }));
+            store->fileIntake().setTrimming(true);
+            store->fileIntake().setTrimStart(start);
+            store->fileIntake().setTrimEnd(end);
         }
         return files;
     }
@@ -120,18 +122,18 @@ protected:
     {
         choose({file}, start, end);
         store->extract(quality, loud);
-        return store->items().isEmpty() ? QUuid() : store->items().constFirst().id;
+        return store->list().items().isEmpty() ? QUuid() : store->list().items().constFirst().id;
     }
     bool allEnded(int milliseconds = 60000)
     {
         return waitUntil(
             [&] {
-                return std::none_of(store->items().cbegin(), store->items().cend(),
+                return std::none_of(store->list().items().cbegin(), store->list().items().cend(),
                                     [&](const Item &i) { return i.isActive(); });
             },
             milliseconds);
     }
-    const Item &entry(const QUuid &id) const { return *store->item(id); }
+    const Item &entry(const QUuid &id) const { return *store->list().item(id); }
 
     // A stand-in ffmpeg: records its arguments, then runs the given shell lines with $out set
     // to the output path.
@@ -323,9 +325,10 @@ TEST_F(Conversion, NothingToKeepIsNoSuccess)
     // A range that leaves nothing is refused where it is typed.
     const QUrl talk = sample(Kind::twoMinutes, QStringLiteral("talk.wav"));
     choose({talk}, QString(), QStringLiteral("0:00"));
-    EXPECT_EQ(store->trim().problem, QStringLiteral("The end has to be after the start."));
+    EXPECT_EQ(store->fileIntake().trim().problem,
+              QStringLiteral("The end has to be after the start."));
     store->extract(Quality::mp3, false);
-    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_TRUE(store->list().items().isEmpty());
 
     // A stretch past the end of the sound, though not of the file, gives ffmpeg nothing to
     // write: the run fails and leaves no file, whatever the format.
@@ -353,10 +356,10 @@ TEST_F(Conversion, NothingToKeepIsNoSuccess)
     item.state = Item::State::paused;
     item.trimEnd = 0;
     store.reset(); // its last save would overwrite the list written here
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
     store = makeStore();
     standInFfmpeg("printf 'x' > \"$out\"\n");
-    store->resume(item.id);
+    store->list().resume(item.id);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(item.id).state, Item::State::failed);
     EXPECT_EQ(entry(item.id).detail, QStringLiteral("The end has to be after the start."));
@@ -367,15 +370,15 @@ TEST_F(Conversion, EntriesFromTheChoice)
 {
     const QUrl first = sample(Kind::wav16, QStringLiteral("first.take.wav"));
     const QUrl second = sample(Kind::aac, QStringLiteral("second.m4a"));
-    ASSERT_TRUE(store->addFiles({first, second}));
-    store->setTrimming(true);
-    store->setTrimStart(QStringLiteral("1:75")); // ignored with two files
+    ASSERT_TRUE(store->fileIntake().addFiles({first, second}));
+    store->fileIntake().setTrimming(true);
+    store->fileIntake().setTrimStart(QStringLiteral("1:75")); // ignored with two files
     store->extract(Quality::mp3, true);
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_TRUE(store->files().isEmpty());
-    EXPECT_FALSE(store->trimming());
-    const Item &top = store->items()[0];
-    const Item &bottom = store->items()[1];
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
+    EXPECT_FALSE(store->fileIntake().trimming());
+    const Item &top = store->list().items()[0];
+    const Item &bottom = store->list().items()[1];
     EXPECT_EQ(top.title, QStringLiteral("second"));
     EXPECT_EQ(bottom.title, QStringLiteral("first.take"));
     EXPECT_EQ(bottom.url, first.toString(QUrl::FullyEncoded));
@@ -386,31 +389,33 @@ TEST_F(Conversion, EntriesFromTheChoice)
     EXPECT_FALSE(bottom.trimStart);
     EXPECT_FALSE(bottom.subtitles);
     ASSERT_TRUE(allEnded());
-    EXPECT_EQ(QFileInfo(*store->items()[0].filePath).fileName(), QStringLiteral("second.mp3"));
-    EXPECT_EQ(QFileInfo(*store->items()[1].filePath).fileName(), QStringLiteral("first.take.mp3"));
+    EXPECT_EQ(QFileInfo(*store->list().items()[0].filePath).fileName(),
+              QStringLiteral("second.mp3"));
+    EXPECT_EQ(QFileInfo(*store->list().items()[1].filePath).fileName(),
+              QStringLiteral("first.take.mp3"));
 
     // A video preset takes no times and no loudness choice.
     const QUrl video = sample(Kind::video720, QStringLiteral("v.mp4"));
     choose({video}, QStringLiteral("0:00.2"), QStringLiteral("0:00.5"));
     standInFfmpeg("exit 0\n");
     store->extract(Quality::small720, true);
-    EXPECT_FALSE(store->items()[0].evenLoudness);
-    EXPECT_FALSE(store->items()[0].trimStart);
-    EXPECT_FALSE(store->items()[0].trimEnd);
+    EXPECT_FALSE(store->list().items()[0].evenLoudness);
+    EXPECT_FALSE(store->list().items()[0].trimStart);
+    EXPECT_FALSE(store->list().items()[0].trimEnd);
     ASSERT_TRUE(allEnded());
     EXPECT_FALSE(ffmpegArguments().contains(QStringLiteral("-ss")));
     // ffmpeg's success without a result file is no success.
-    EXPECT_EQ(store->items()[0].state, Item::State::failed);
-    EXPECT_EQ(store->items()[0].detail,
+    EXPECT_EQ(store->list().items()[0].state, Item::State::failed);
+    EXPECT_EQ(store->list().items()[0].detail,
               QStringLiteral("Couldn't make the video smaller: the result holds no video."));
 
     // Nothing happens without files, or with a trim problem.
     store->extract(Quality::mp3, false);
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
     choose({first}, QStringLiteral("2:00"), QStringLiteral("1:00"));
     store->extract(Quality::mp3, false);
-    EXPECT_EQ(store->items().size(), 3);
-    EXPECT_EQ(store->files(), QList<QUrl>{first});
+    EXPECT_EQ(store->list().items().size(), 3);
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{first});
 }
 
 TEST_F(Conversion, AskWhereAndTwoEntriesRacingForOneName)
@@ -423,9 +428,9 @@ TEST_F(Conversion, AskWhereAndTwoEntriesRacingForOneName)
 
     // Cancelled: nothing made, the choice and its fields stay.
     store->extract(Quality::mp3, false);
-    EXPECT_TRUE(store->items().isEmpty());
-    EXPECT_EQ(store->files(), (QList<QUrl>{a, b}));
-    EXPECT_EQ(store->trimStart(), QStringLiteral("0:01"));
+    EXPECT_TRUE(store->list().items().isEmpty());
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{a, b}));
+    EXPECT_EQ(store->fileIntake().trimStart(), QStringLiteral("0:01"));
     ASSERT_EQ(folderChooser.asked.size(), 1);
     EXPECT_EQ(folderChooser.asked[0],
               qMakePair(path(QStringLiteral("sources/one")), QStringLiteral("Save Here")));
@@ -436,10 +441,10 @@ TEST_F(Conversion, AskWhereAndTwoEntriesRacingForOneName)
     QDir().mkpath(out);
     folderChooser.answer = out;
     store->extract(Quality::mp3, false);
-    ASSERT_EQ(store->items().size(), 2);
+    ASSERT_EQ(store->list().items().size(), 2);
     ASSERT_TRUE(allEnded());
     QStringList names;
-    for (const Item &item : store->items()) {
+    for (const Item &item : store->list().items()) {
         EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
         EXPECT_EQ(item.folder, out);
         names.append(QFileInfo(item.filePath.value_or(QString())).fileName());
@@ -461,9 +466,9 @@ TEST_F(Conversion, BesideTheSourceNeverOverwritesIt)
     ASSERT_EQ(entry(id).state, Item::State::done) << entry(id).detail.toStdString();
     EXPECT_EQ(*entry(id).filePath, path(QStringLiteral("sources/talk 2.m4a")));
     EXPECT_EQ(readFile(talk.toLocalFile()), before);
-    EXPECT_EQ(store->saveFolder(talk), path(QStringLiteral("sources")));
+    EXPECT_EQ(store->conversions().saveFolder(talk), path(QStringLiteral("sources")));
     preferences->setSaveBeside(false);
-    EXPECT_EQ(store->saveFolder(talk), downloadsDir());
+    EXPECT_EQ(store->conversions().saveFolder(talk), downloadsDir());
 }
 
 TEST(UniquePath, FindsAFreeName)
@@ -473,17 +478,18 @@ TEST(UniquePath, FindsAFreeName)
     const auto at = [&](const QString &name) -> QString {
         return folder + QLatin1Char('/') + name;
     };
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("AC/DC: Live"), QStringLiteral("mp3")),
-              at(QStringLiteral("AC-DC- Live.mp3")));
+    EXPECT_EQ(
+        ConversionRunner::uniquePath(folder, QStringLiteral("AC/DC: Live"), QStringLiteral("mp3")),
+        at(QStringLiteral("AC-DC- Live.mp3")));
     writeFile(at(QStringLiteral("song.mp3")), "x");
     QDir().mkpath(at(QStringLiteral("song 2.mp3")));
     QFile::link(at(QStringLiteral("nowhere")), at(QStringLiteral("song 3.mp3"))); // dangling
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3")),
+    EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3")),
               at(QStringLiteral("song 4.mp3")));
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3"),
-                                {at(QStringLiteral("song 4.mp3"))}),
+    EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3"),
+                                           {at(QStringLiteral("song 4.mp3"))}),
               at(QStringLiteral("song 5.mp3")));
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("flac")),
+    EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("flac")),
               at(QStringLiteral("song.flac")));
 }
 
@@ -495,9 +501,9 @@ TEST_F(Conversion, FailuresSayWhy)
     const QUrl c = sample(Kind::wav16, QStringLiteral("c.wav"));
     choose({a, b, c});
     store->extract(Quality::flac, false);
-    ASSERT_EQ(store->items().size(), 3);
-    EXPECT_EQ(store->items()[0].state, Item::State::queued);
-    const QUuid moved = store->items()[0].id;
+    ASSERT_EQ(store->list().items().size(), 3);
+    EXPECT_EQ(store->list().items()[0].state, Item::State::queued);
+    const QUuid moved = store->list().items()[0].id;
     QFile::remove(c.toLocalFile());
 
     const QUuid noVideo = convert(sample(Kind::wav16, QStringLiteral("d.wav")), Quality::small720);
@@ -594,8 +600,8 @@ TEST_F(Conversion, CommandLineAndProgress)
                   "out_time_us=90000000\\nprogress=end\\n'\ncp '"
                   + SampleMedia::path(Kind::mp3WithCover).toUtf8() + "' \"$out\"\n");
     QStringList details;
-    QObject::connect(store.get(), &Store::itemChanged,
-                     [&](int row) { details.append(store->items()[row].detail); });
+    QObject::connect(&store->list(), &ItemList::itemChanged,
+                     [&](int row) { details.append(store->list().items()[row].detail); });
     const QUuid id =
         convert(file, Quality::mp3, false, QStringLiteral("0:30"), QStringLiteral("1:30"));
     ASSERT_TRUE(allEnded());
@@ -684,8 +690,8 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     EXPECT_EQ(entry(id).filePath, partial);
     EXPECT_TRUE(QFile::exists(partial));
 
-    store->pause(id);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(id); }));
+    store->list().pause(id);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
     EXPECT_EQ(entry(id).state, Item::State::paused);
     EXPECT_EQ(entry(id).detail, QStringLiteral("Paused"));
     EXPECT_FALSE(entry(id).filePath);
@@ -693,7 +699,7 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
 
     // Resumed with the real ffmpeg: from the start, to a whole result.
     QFile::remove(binDir() + QStringLiteral("/ffmpeg"));
-    store->resume(id);
+    store->list().resume(id);
     EXPECT_EQ(entry(id).state, Item::State::downloading);
     EXPECT_EQ(entry(id).progress, 0);
     ASSERT_TRUE(allEnded());
@@ -707,8 +713,8 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     ASSERT_TRUE(waitUntil([&] { return entry(quit).detail == QStringLiteral("50%"); }));
     const QString second = *entry(quit).filePath;
     EXPECT_EQ(second, QDir(downloadsDir()).filePath(QStringLiteral("song 2.mp3")));
-    store->stopAll();
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(quit); }));
+    store->list().stopAll();
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(quit); }));
     EXPECT_EQ(entry(quit).state, Item::State::paused);
     EXPECT_EQ(entry(quit).detail, QStringLiteral("Stopped"));
     EXPECT_FALSE(QFile::exists(second));
@@ -718,8 +724,8 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     const QUuid removed = convert(file, Quality::mp3);
     ASSERT_TRUE(waitUntil([&] { return entry(removed).detail == QStringLiteral("50%"); }));
     const QString third = *entry(removed).filePath;
-    store->remove(removed);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(removed); }));
+    store->list().remove(removed);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(removed); }));
     EXPECT_FALSE(QFile::exists(third));
     EXPECT_TRUE(QFile::exists(partial));
 }
@@ -737,12 +743,12 @@ TEST_F(Conversion, LateProgressOfAStoppedRunIsIgnored)
         return entry(paused).detail == QStringLiteral("25%")
                && entry(quit).detail == QStringLiteral("25%");
     }));
-    store->pause(paused);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(paused); }));
+    store->list().pause(paused);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(paused); }));
     EXPECT_EQ(entry(paused).detail, QStringLiteral("Paused"));
     EXPECT_EQ(entry(paused).progress, 0.25);
-    store->pauseForQuit();
-    ASSERT_TRUE(waitUntil([&] { return store->runsEnded(); }));
+    store->list().pauseForQuit();
+    ASSERT_TRUE(waitUntil([&] { return store->list().runsEnded(); }));
     EXPECT_EQ(entry(quit).state, Item::State::paused);
     EXPECT_EQ(entry(quit).detail, QStringLiteral("Paused — press ▶︎ to resume"));
     EXPECT_EQ(entry(quit).progress, 0.25);
@@ -771,12 +777,12 @@ TEST_F(Conversion, AProbeThatNeverAnswersHoldsNoRunSlot)
     EXPECT_EQ(entry(waiting).state, Item::State::queued);
 
     // Pausing and removing stop their probes and free their slots.
-    store->pause(paused);
+    store->list().pause(paused);
     ASSERT_TRUE(waitUntil([&] { return entry(waiting).state == Item::State::downloading; }));
     EXPECT_EQ(entry(paused).state, Item::State::paused);
     EXPECT_EQ(entry(paused).detail, QStringLiteral("Paused"));
-    store->remove(removed);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(removed); }));
+    store->list().remove(removed);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(removed); }));
     // The waiting entry's own probe is the one left.
     ASSERT_TRUE(waitUntil([&] { return alive() == 1; }));
 
@@ -803,7 +809,7 @@ TEST_F(Conversion, ResumingNeverTakesAnotherEntrysFile)
     crashed.folder = downloadsDir();
     crashed.state = Item::State::downloading;
     crashed.filePath = name;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({crashed}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({crashed}));
     store = makeStore();
 
     // Another conversion of the same name finishes there; resuming the first takes a new name.
@@ -811,7 +817,7 @@ TEST_F(Conversion, ResumingNeverTakesAnotherEntrysFile)
     ASSERT_TRUE(allEnded());
     ASSERT_EQ(entry(other).filePath, name);
     const QByteArray theirs = readFile(name);
-    store->resume(crashed.id);
+    store->list().resume(crashed.id);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(crashed.id).state, Item::State::done) << entry(crashed.id).detail.toStdString();
     EXPECT_EQ(entry(crashed.id).filePath,
@@ -825,15 +831,15 @@ TEST_F(Conversion, ResumingNeverTakesAnotherEntrysFile)
     again.filePath = name;
     Item removedToo = again;
     removedToo.id = QUuid::createUuid();
-    QList<Item> items = store->items();
+    QList<Item> items = store->list().items();
     items.prepend(again);
     items.prepend(removedToo);
     store.reset();
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode(items));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
     store = makeStore();
-    store->remove(removedToo.id);
+    store->list().remove(removedToo.id);
     EXPECT_EQ(readFile(name), theirs);
-    store->resume(again.id);
+    store->list().resume(again.id);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(again.id).state, Item::State::done) << entry(again.id).detail.toStdString();
     EXPECT_EQ(entry(again.id).filePath,
@@ -855,21 +861,21 @@ TEST_F(Conversion, ALeftoverOfARunCutShortGoesWithItsEntry)
     item.folder = downloadsDir();
     item.state = Item::State::downloading;
     item.filePath = leftover;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
     store = makeStore();
     EXPECT_EQ(entry(item.id).state, Item::State::paused);
-    store->remove(item.id);
+    store->list().remove(item.id);
     EXPECT_FALSE(QFile::exists(leftover));
 
     // A leftover that was replaced meanwhile by a file of someone else's stays.
     writeFile(leftover, "partial");
     store.reset();
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
     store = makeStore();
     QFile::remove(leftover);
     QTest::qWait(20); // another modification time
     writeFile(leftover, "someone else's, of another size");
-    store->remove(item.id);
+    store->list().remove(item.id);
     EXPECT_EQ(readFile(leftover), "someone else's, of another size");
 }
 
@@ -886,9 +892,9 @@ TEST_F(Conversion, ALeftoverOutputIsDeletedBeforeARunStartsOver)
     item.folder = downloadsDir();
     item.state = Item::State::downloading;
     item.filePath = leftover;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
     store = makeStore();
-    store->resume(item.id);
+    store->list().resume(item.id);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(item.id).state, Item::State::done) << entry(item.id).detail.toStdString();
     EXPECT_EQ(entry(item.id).filePath, leftover);
@@ -915,9 +921,9 @@ TEST_F(Conversion, AwkwardFileNames)
     ASSERT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size());
     ::close(fd);
     const QUrl bad = QUrl::fromLocalFile(QFile::decodeName(raw));
-    EXPECT_FALSE(store->addFiles({bad}));
+    EXPECT_FALSE(store->fileIntake().addFiles({bad}));
     store->extract(Quality::mp3, false);
-    EXPECT_EQ(store->items().size(), 1);
+    EXPECT_EQ(store->list().items().size(), 1);
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files).size(), 1);
     ::unlink(raw.constData()); // Qt can't name it to clean the sandbox up
 }

@@ -2,6 +2,7 @@
 #include "TestServer.h"
 
 #include "model/Item.h"
+#include "model/ListFile.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
 #include "ui/ItemRow.h"
@@ -106,7 +107,7 @@ protected:
     // A store restored from these entries.
     std::unique_ptr<Store> storeWith(const QList<Item> &items)
     {
-        writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode(items));
+        writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
         return makeStore();
     }
 
@@ -221,11 +222,11 @@ TEST_F(ItemRowTest, SummaryLinesTellWhatTheEntryMakes)
     hideSystemTools();
     auto store = storeWith({entry(QStringLiteral("Was running"), Item::State::downloading),
                             entry(QStringLiteral("Will fail"), Item::State::paused)});
-    EXPECT_EQ(ItemRow::summary(store->items().at(0)),
+    EXPECT_EQ(ItemRow::summary(store->list().items().at(0)),
               Qualities::shortLabel(Quality::p1080)
                   + QStringLiteral(" · Paused — press ▶︎ to resume"));
-    store->resume(store->items().at(1).id);
-    const Item &failed = store->items().at(1);
+    store->list().resume(store->list().items().at(1).id);
+    const Item &failed = store->list().items().at(1);
     ASSERT_EQ(failed.state, Item::State::failed);
     EXPECT_EQ(ItemRow::summary(failed),
               Qualities::shortLabel(Quality::p1080) + QStringLiteral(" · ") + failed.detail);
@@ -256,17 +257,17 @@ TEST_F(ItemRowTest, ClickingARowsButtonsCallsTheStore)
 
     // Resume on the paused row: with no tools it fails with the store's reason.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, buttonCentre(*view, 0, 0));
-    EXPECT_EQ(store->items().at(0).state, Item::State::failed);
+    EXPECT_EQ(store->list().items().at(0).state, Item::State::failed);
 
     // A press on one button and a release on another does nothing.
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, buttonCentre(*view, 1, 3));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, buttonCentre(*view, 1, 2));
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
 
     // A double click on Remove removes that one entry, not the one that moves up after it.
     doubleClick(view->viewport(), buttonCentre(*view, 1, 3));
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_EQ(store->items().at(1).title, QStringLiteral("Other"));
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_EQ(store->list().items().at(1).title, QStringLiteral("Other"));
 }
 
 TEST_F(ItemRowTest, DoubleClickOpensOnlyAFinishedEntry)
@@ -287,7 +288,7 @@ TEST_F(ItemRowTest, DoubleClickOpensOnlyAFinishedEntry)
 
     doubleClick(view->viewport(), middleOf(0));
     EXPECT_TRUE(workspace.opened.isEmpty());
-    EXPECT_EQ(store->items().at(0).state, Item::State::paused);
+    EXPECT_EQ(store->list().items().at(0).state, Item::State::paused);
 
     doubleClick(view->viewport(), middleOf(1));
     EXPECT_EQ(workspace.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
@@ -348,20 +349,20 @@ TEST_F(ItemRowTest, ContextMenuOffersWhatFitsTheEntry)
         {3, {"Show in Folder", "Copy Link", "Download Again", "---", "Remove from List"}},
     };
     for (const auto &[row, items] : cases) {
-        std::unique_ptr<QMenu> menu(view->menuFor(store->items().at(row)));
+        std::unique_ptr<QMenu> menu(view->menuFor(store->list().items().at(row)));
         EXPECT_EQ(texts(*menu), items) << row;
     }
 
-    std::unique_ptr<QMenu> menu(view->menuFor(store->items().at(0)));
+    std::unique_ptr<QMenu> menu(view->menuFor(store->list().items().at(0)));
     action(*menu, QStringLiteral("Copy Link"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), done.url);
     action(*menu, QStringLiteral("Download Again"))->trigger();
-    EXPECT_EQ(store->link(), done.url);
-    EXPECT_EQ(store->items().size(), 4); // nothing was queued
+    EXPECT_EQ(store->linkIntake().link(), done.url);
+    EXPECT_EQ(store->list().items().size(), 4); // nothing was queued
     action(*menu, QStringLiteral("Open"))->trigger();
     EXPECT_EQ(workspace.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
 
-    std::unique_ptr<QMenu> source(view->menuFor(store->items().at(1)));
+    std::unique_ptr<QMenu> source(view->menuFor(store->list().items().at(1)));
     action(*source, QStringLiteral("Show Original"))->trigger();
     EXPECT_EQ(workspace.shown, QStringList{original});
     QSignalSpy again(view.get(), &ItemListView::convertAgainRequested);
@@ -370,13 +371,13 @@ TEST_F(ItemRowTest, ContextMenuOffersWhatFitsTheEntry)
     EXPECT_EQ(again.at(0).at(0).toUrl(), QUrl::fromLocalFile(original));
 
     // The entry went while its menu was open: its actions do nothing.
-    const QUuid removed = store->items().at(3).id;
-    std::unique_ptr<QMenu> stale(view->menuFor(store->items().at(3)));
-    store->remove(removed);
+    const QUuid removed = store->list().items().at(3).id;
+    std::unique_ptr<QMenu> stale(view->menuFor(store->list().items().at(3)));
+    store->list().remove(removed);
     action(*stale, QStringLiteral("Show in Folder"))->trigger();
     EXPECT_EQ(workspace.shown.size(), 1);
     action(*stale, QStringLiteral("Remove from List"))->trigger();
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
 }
 
 TEST_F(ItemRowTest, DeleteRemovesTheSelectedEntry)
@@ -386,15 +387,15 @@ TEST_F(ItemRowTest, DeleteRemovesTheSelectedEntry)
                             entry(QStringLiteral("Third"), Item::State::paused)});
     auto view = viewOver(*store);
     QTest::keyClick(view.get(), Qt::Key_Delete); // nothing selected yet
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
 
     view->setCurrentIndex(view->listModel().index(1));
     QTest::keyClick(view.get(), Qt::Key_Delete);
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_EQ(store->items().at(1).title, QStringLiteral("Third"));
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_EQ(store->list().items().at(1).title, QStringLiteral("Third"));
     QTest::keyClick(view.get(), Qt::Key_Delete); // the next one took the selection
-    ASSERT_EQ(store->items().size(), 1);
-    EXPECT_EQ(store->items().at(0).title, QStringLiteral("First"));
+    ASSERT_EQ(store->list().items().size(), 1);
+    EXPECT_EQ(store->list().items().at(0).title, QStringLiteral("First"));
 }
 
 TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
@@ -404,7 +405,7 @@ TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
         items.append(entry(QStringLiteral("Entry %1").arg(i), Item::State::done));
     auto store = storeWith(items);
     auto view = viewOver(*store);
-    const QUuid id = store->items().at(2).id;
+    const QUuid id = store->list().items().at(2).id;
     QTest::qWait(50);
 
     struct PaintWatch : QObject {
@@ -419,8 +420,10 @@ TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
     view->viewport()->installEventFilter(&watch);
     QSignalSpy changed(&view->listModel(), &QAbstractItemModel::dataChanged);
 
-    store->handle(QStringLiteral("PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part"), id);
-    store->handle(QStringLiteral("PROG| 43.0%|1.20MiB/s|00:12|NA|NA|/nowhere/a.part"), id);
+    store->downloads().handle(QStringLiteral("PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part"),
+                              id);
+    store->downloads().handle(QStringLiteral("PROG| 43.0%|1.20MiB/s|00:12|NA|NA|/nowhere/a.part"),
+                              id);
     ASSERT_EQ(changed.count(), 2);
     for (const auto &signal : changed) {
         EXPECT_EQ(signal.at(0).toModelIndex().row(), 2);
@@ -431,10 +434,10 @@ TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
     EXPECT_EQ(watch.painted.boundingRect(), row);
 
     // Entries added and removed keep the rows in step with the store.
-    store->remove(store->items().at(0).id);
-    EXPECT_EQ(view->listModel().rowCount(), store->items().size());
+    store->list().remove(store->list().items().at(0).id);
+    EXPECT_EQ(view->listModel().rowCount(), store->list().items().size());
     EXPECT_EQ(view->listModel().item(1)->id, id);
-    store->clearFinished();
+    store->list().clearFinished();
     EXPECT_EQ(view->listModel().rowCount(), 0);
 }
 
@@ -484,16 +487,17 @@ TEST_F(ItemRowTest, ScreenshotOfEveryState)
     smaller.progress = 0.2;
 
     auto store = storeWith({running, second, waiting, paused, playlist, failed, sound, smaller});
-    store->resume(failed.id);
-    ASSERT_TRUE(waitUntil([&] { return store->item(failed.id)->state == Item::State::failed; }));
-    store->resume(running.id);
-    store->resume(second.id);
-    store->resume(waiting.id);
+    store->list().resume(failed.id);
+    ASSERT_TRUE(
+        waitUntil([&] { return store->list().item(failed.id)->state == Item::State::failed; }));
+    store->list().resume(running.id);
+    store->list().resume(second.id);
+    store->list().resume(waiting.id);
     ASSERT_TRUE(waitUntil([&] {
-        return store->item(running.id)->detail.startsWith(QLatin1String("42%"))
-               && store->item(second.id)->detail.startsWith(QLatin1String("42%"));
+        return store->list().item(running.id)->detail.startsWith(QLatin1String("42%"))
+               && store->list().item(second.id)->detail.startsWith(QLatin1String("42%"));
     }));
-    EXPECT_EQ(store->item(waiting.id)->state, Item::State::queued);
+    EXPECT_EQ(store->list().item(waiting.id)->state, Item::State::queued);
 
     auto view = viewOver(*store);
     view->resize(680, 8 * view->sizeHintForRow(0) + 4);
