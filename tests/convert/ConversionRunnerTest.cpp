@@ -135,6 +135,26 @@ protected:
     }
     const Item &entry(const QUuid &id) const { return *store->list().item(id); }
 
+    // An MP3 conversion of file as a crash leaves it: running, its output's name recorded.
+    Item interrupted(const QUrl &file, const QString &output)
+    {
+        Item item;
+        item.url = file.toString(QUrl::FullyEncoded);
+        item.title = QFileInfo(file.toLocalFile()).completeBaseName();
+        item.quality = Quality::mp3;
+        item.folder = downloadsDir();
+        item.state = Item::State::downloading;
+        item.filePath = output;
+        return item;
+    }
+    // The next start, over this list.
+    void restartWith(const QList<Item> &items)
+    {
+        store.reset(); // its last save would overwrite the list written here
+        writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
+        store = makeStore();
+    }
+
     // A stand-in ffmpeg: records its arguments, then runs the given shell lines with $out set
     // to the output path.
     void standInFfmpeg(const QByteArray &lines)
@@ -348,16 +368,11 @@ TEST_F(Conversion, NothingToKeepIsNoSuccess)
         << QDir(downloadsDir()).entryList().join(QLatin1Char(' ')).toStdString();
 
     // An entry that a list kept with an empty range fails before ffmpeg runs.
-    Item item;
-    item.url = talk.toString(QUrl::FullyEncoded);
-    item.title = QStringLiteral("talk");
-    item.quality = Quality::mp3;
-    item.folder = downloadsDir();
+    Item item = interrupted(talk, QString());
+    item.filePath.reset();
     item.state = Item::State::paused;
     item.trimEnd = 0;
-    store.reset(); // its last save would overwrite the list written here
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
-    store = makeStore();
+    restartWith({item});
     standInFfmpeg("printf 'x' > \"$out\"\n");
     store->list().resume(item.id);
     ASSERT_TRUE(allEnded());
@@ -802,15 +817,8 @@ TEST_F(Conversion, ResumingNeverTakesAnotherEntrysFile)
     // As a crash leaves it: the first entry named its output but never wrote it.
     const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
     const QString name = QDir(downloadsDir()).filePath(QStringLiteral("song.mp3"));
-    Item crashed;
-    crashed.url = file.toString(QUrl::FullyEncoded);
-    crashed.title = QStringLiteral("song");
-    crashed.quality = Quality::mp3;
-    crashed.folder = downloadsDir();
-    crashed.state = Item::State::downloading;
-    crashed.filePath = name;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({crashed}));
-    store = makeStore();
+    const Item crashed = interrupted(file, name);
+    restartWith({crashed});
 
     // Another conversion of the same name finishes there; resuming the first takes a new name.
     const QUuid other = convert(file, Quality::mp3);
@@ -826,17 +834,9 @@ TEST_F(Conversion, ResumingNeverTakesAnotherEntrysFile)
 
     // After the next crash the list holds both: a file that another entry records as its own
     // is not deleted, neither by resuming nor by removing.
-    Item again = crashed;
-    again.id = QUuid::createUuid();
-    again.filePath = name;
-    Item removedToo = again;
-    removedToo.id = QUuid::createUuid();
-    QList<Item> items = store->list().items();
-    items.prepend(again);
-    items.prepend(removedToo);
-    store.reset();
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
-    store = makeStore();
+    const Item again = interrupted(file, name);
+    const Item removedToo = interrupted(file, name);
+    restartWith(QList<Item>{removedToo, again} + store->list().items());
     store->list().remove(removedToo.id);
     EXPECT_EQ(readFile(name), theirs);
     store->list().resume(again.id);
@@ -847,59 +847,36 @@ TEST_F(Conversion, ResumingNeverTakesAnotherEntrysFile)
     EXPECT_EQ(readFile(name), theirs);
 }
 
-TEST_F(Conversion, ALeftoverOfARunCutShortGoesWithItsEntry)
-{
-    // Running when Nubito died: it comes back paused, and its partial output goes when the
-    // entry is removed.
-    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
-    const QString leftover = QDir(downloadsDir()).filePath(QStringLiteral("song.mp3"));
-    writeFile(leftover, "partial");
-    Item item;
-    item.url = file.toString(QUrl::FullyEncoded);
-    item.title = QStringLiteral("song");
-    item.quality = Quality::mp3;
-    item.folder = downloadsDir();
-    item.state = Item::State::downloading;
-    item.filePath = leftover;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
-    store = makeStore();
-    EXPECT_EQ(entry(item.id).state, Item::State::paused);
-    store->list().remove(item.id);
-    EXPECT_FALSE(QFile::exists(leftover));
-
-    // A leftover that was replaced meanwhile by a file of someone else's stays.
-    writeFile(leftover, "partial");
-    store.reset();
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
-    store = makeStore();
-    QFile::remove(leftover);
-    QTest::qWait(20); // another modification time
-    writeFile(leftover, "someone else's, of another size");
-    store->list().remove(item.id);
-    EXPECT_EQ(readFile(leftover), "someone else's, of another size");
-}
-
-TEST_F(Conversion, ALeftoverOutputIsDeletedBeforeARunStartsOver)
+TEST_F(Conversion, ALeftoverOfARunCutShortGoesWhenResumedOrRemoved)
 {
     // As a crash leaves it: restored paused, its partial output still named.
     const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
     const QString leftover = QDir(downloadsDir()).filePath(QStringLiteral("song.mp3"));
     writeFile(leftover, "partial");
-    Item item;
-    item.url = file.toString(QUrl::FullyEncoded);
-    item.title = QStringLiteral("song");
-    item.quality = Quality::mp3;
-    item.folder = downloadsDir();
-    item.state = Item::State::downloading;
-    item.filePath = leftover;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
-    store = makeStore();
+    const Item item = interrupted(file, leftover);
+    restartWith({item});
     store->list().resume(item.id);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(item.id).state, Item::State::done) << entry(item.id).detail.toStdString();
     EXPECT_EQ(entry(item.id).filePath, leftover);
     EXPECT_NEAR(inspect(leftover).duration, 2, 0.1);
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files), QStringList{QStringLiteral("song.mp3")});
+
+    // Removed instead of resumed, the leftover goes too; one that was replaced meanwhile by a
+    // file of someone else's stays.
+    writeFile(leftover, "partial");
+    const Item removed = interrupted(file, leftover);
+    restartWith({removed});
+    EXPECT_EQ(entry(removed.id).state, Item::State::paused);
+    store->list().remove(removed.id);
+    EXPECT_FALSE(QFile::exists(leftover));
+    writeFile(leftover, "partial");
+    restartWith({removed});
+    QFile::remove(leftover);
+    QTest::qWait(20); // another modification time
+    writeFile(leftover, "someone else's, of another size");
+    store->list().remove(removed.id);
+    EXPECT_EQ(readFile(leftover), "someone else's, of another size");
 }
 
 TEST_F(Conversion, AwkwardFileNames)
