@@ -767,6 +767,17 @@ TEST_F(Conversion, LateProgressOfAStoppedRunIsIgnored)
     EXPECT_EQ(entry(quit).state, Item::State::paused);
     EXPECT_EQ(entry(quit).detail, QStringLiteral("Paused — press ▶︎ to resume"));
     EXPECT_EQ(entry(quit).progress, 0.25);
+
+    // Debian's ffmpeg does the same: told to stop, it reports where it got to.
+    QFile::remove(binDir() + QStringLiteral("/ffmpeg"));
+    const QUuid real =
+        convert(sample(Kind::tenMinutes, QStringLiteral("long.wav")), Quality::mp3, true);
+    ASSERT_TRUE(waitUntil([&] { return entry(real).progress > 0; }));
+    store->list().pauseForQuit();
+    const double reached = entry(real).progress;
+    ASSERT_TRUE(waitUntil([&] { return store->list().runsEnded(); }));
+    EXPECT_EQ(entry(real).detail, QStringLiteral("Paused — press ▶︎ to resume"));
+    EXPECT_EQ(entry(real).progress, reached);
 }
 
 TEST_F(Conversion, AProbeThatNeverAnswersHoldsNoRunSlot)
