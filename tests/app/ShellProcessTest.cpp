@@ -300,6 +300,12 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         later.setProcessEnvironment(env);
         later.setWorkingDirectory(home.path());
+        // A media name that names no file is no file: it never becomes the choice.
+        QList<QList<QUrl>> chosen;
+        QObject::connect(&application.store().fileIntake(), &FileIntake::filesChanged,
+                         [&] { chosen.append(application.store().fileIntake().files()); });
+        later.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("gone.m4a")});
+        ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
         later.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("a song.m4a")});
         ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
@@ -307,6 +313,7 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
             return application.store().fileIntake().files()
                    == QList<QUrl>{QUrl::fromLocalFile(file)};
         }));
+        EXPECT_EQ(chosen, QList<QList<QUrl>>{{QUrl::fromLocalFile(file)}});
         // What the selection set off (its probe, its picture, the installer) ends first.
         EXPECT_TRUE(waitUntil([&] {
             return (application.store().fileIntake().fileInfo()
