@@ -378,6 +378,9 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         if (pid < 0) {
             spawnError = errno;
         } else {
+            // The child makes its group too; made here as well, a stop that comes at once
+            // reaches it rather than a group that doesn't exist yet.
+            ::setpgid(pid, pid);
             control->pid = pid;
             control->exited = false;    // a job may run again
             if (control->stopRequested) // stopped before it had started
