@@ -263,6 +263,7 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // The buttons from the right.
     const QList<Button> actions = buttons(item);
     const QList<QRect> rects = buttonRects(option.rect, item);
+    const int focused = (option.state & QStyle::State_HasFocus) ? focusedButton(item) : -1;
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const QRect box = rects[i];
         const bool pressed = m_pressedButton == i && m_pressedId == item.id;
@@ -272,6 +273,11 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
             painter->setPen(Qt::NoPen);
             painter->setBrush(shade);
             painter->drawEllipse(box);
+        }
+        if (i == focused) {
+            painter->setPen(QPen(palette.color(QPalette::Highlight), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(QRectF(box).adjusted(1, 1, -1, -1));
         }
         const QRect icon(box.center() - QPoint(buttonIcon / 2 - 1, buttonIcon / 2 - 1),
                          QSize(buttonIcon, buttonIcon));
@@ -423,6 +429,20 @@ bool ItemRow::setHovered(const QUuid &id, int button)
     m_hoveredId = id;
     m_hoveredButton = button;
     return true;
+}
+
+void ItemRow::setFocusedButton(const QUuid &id, int button)
+{
+    m_focusedId = button >= 0 ? id : QUuid();
+    m_focusedButton = button >= 0 ? button : -1;
+}
+
+int ItemRow::focusedButton(const Item &item) const
+{
+    if (m_focusedButton < 0 || m_focusedId != item.id)
+        return -1;
+    // The entry may offer fewer buttons since it changed state: the last one keeps the focus.
+    return std::min(m_focusedButton, static_cast<int>(buttons(item).size()) - 1);
 }
 
 QPixmap ItemRow::symbol(const QString &name, int size, qreal ratio, qreal opacity) const

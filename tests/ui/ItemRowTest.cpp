@@ -6,6 +6,7 @@
 #include "ui/ItemListView.h"
 #include "ui/ItemRow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -506,3 +507,183 @@ TEST_F(ItemRowTest, ScreenshotOfEveryState)
 }
 
 } // namespace
+
+namespace {
+
+Texts childNames(QAccessibleInterface *parent)
+{
+    Texts names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
+    return names;
+}
+
+Texts actionNames(QAccessibleInterface *iface)
+{
+    Texts names;
+    for (const QString &name : iface->actionInterface()->actionNames())
+        names.push_back(name.toStdString());
+    return names;
+}
+
+QAccessibleInterface *rowOf(ItemListView &view, const QUuid &id)
+{
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&view);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *row = list->child(i);
+        if (row->text(QAccessible::Name) == view.listModel().store().item(id)->title)
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// What a screen reader finds in the list: per entry a row with its title, summary line and
+// progress, whose buttons are its children and its actions, named by their tooltips; doing
+// one does what the click does.
+TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
+{
+    // A stand-in: the real yt-dlp can't be held at a chosen progress.
+    installStandInYtdlp("#!/bin/sh\n"
+                        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
+                        "while :; do sleep 0.05; done\n");
+    const QString video = path(QStringLiteral("clip.mp4"));
+    writeFile(video, "video");
+    Item running = entry(QStringLiteral("Running"), Item::State::paused);
+    Item second = entry(QStringLiteral("Second"), Item::State::paused);
+    Item queued = entry(QStringLiteral("Queued"), Item::State::paused);
+    Item paused = entry(QStringLiteral("Paused"), Item::State::paused);
+    paused.progress = 0.63;
+    Item conversion = local(path(QStringLiteral("song.wav")), Item::State::paused);
+    Item failed = entry(QStringLiteral("Failed"), Item::State::failed);
+    Item done = entry(QStringLiteral("Done"), Item::State::done);
+    done.filePath = video;
+    Item sound = entry(QStringLiteral("Sound"), Item::State::done, Quality::mp3);
+    sound.filePath = video;
+    auto store = storeWith({running, second, queued, paused, conversion, failed, done, sound});
+    for (const Item &start : {running, second, queued})
+        store->resume(start.id);
+    ASSERT_TRUE(waitUntil([&] {
+        return store->item(running.id)->progress > 0.4 && store->item(second.id)->progress > 0.4;
+    }));
+    ASSERT_EQ(store->item(queued.id)->state, Item::State::queued);
+    auto view = viewOver(*store);
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 8);
+
+    const struct {
+        const char *name;
+        QUuid id;
+        Texts actions;
+        std::optional<double> progress;
+    } offers[] = {
+        {"running download", running.id, {"Pause", "Cancel"}, 42.0},
+        {"queued download", queued.id, {"Pause", "Cancel"}, std::nullopt},
+        {"paused download", paused.id, {"Resume", "Cancel"}, 63.0},
+        {"paused conversion", conversion.id, {"Start again", "Cancel"}, 0.0},
+        {"failed", failed.id, {"Try again", "Cancel"}, std::nullopt},
+        {"finished video",
+         done.id,
+         {"Extract audio", "Open", "Show in Folder", "Remove from list"},
+         std::nullopt},
+        {"finished sound", sound.id, {"Open", "Show in Folder", "Remove from list"}, std::nullopt},
+    };
+    for (const auto &[name, id, actions, progress] : offers) {
+        QAccessibleInterface *row = rowOf(*view, id);
+        ASSERT_TRUE(row) << name;
+        const Item &item = *store->item(id);
+        EXPECT_EQ(row->role(), QAccessible::ListItem) << name;
+        EXPECT_EQ(row->parent(), list) << name;
+        EXPECT_EQ(list->child(list->indexOfChild(row)), row) << name;
+        EXPECT_EQ(row->text(QAccessible::Description), ItemRow::summary(item)) << name;
+        ASSERT_TRUE(row->actionInterface()) << name;
+        EXPECT_EQ(actionNames(row), actions) << name;
+        EXPECT_EQ(childNames(row), actions) << name;
+        // Each button where it is drawn, a button with one press action.
+        const QList<QRect> drawn = view->row().buttonRects(
+            view->visualRect(view->listModel().index(*store->index(id))), item);
+        for (int i = 0; i < row->childCount(); ++i) {
+            QAccessibleInterface *button = row->child(i);
+            EXPECT_EQ(button->role(), QAccessible::Button) << name;
+            EXPECT_EQ(button->parent(), row) << name;
+            EXPECT_EQ(row->indexOfChild(button), i) << name;
+            EXPECT_EQ(button->actionInterface()->actionNames(),
+                      QStringList{QAccessibleActionInterface::pressAction()})
+                << name;
+            const QRect global(view->viewport()->mapToGlobal(drawn[i].topLeft()), drawn[i].size());
+            EXPECT_EQ(button->rect(), global) << name;
+            EXPECT_EQ(row->childAt(global.center().x(), global.center().y()), button) << name;
+            EXPECT_EQ(list->childAt(global.center().x(), global.center().y()), row) << name;
+        }
+        if (progress) {
+            ASSERT_TRUE(row->valueInterface()) << name;
+            EXPECT_DOUBLE_EQ(row->valueInterface()->currentValue().toDouble(), *progress) << name;
+            EXPECT_DOUBLE_EQ(row->valueInterface()->maximumValue().toDouble(), 100.0) << name;
+        } else {
+            EXPECT_FALSE(row->valueInterface()) << name;
+        }
+    }
+
+    // Doing an action, on the row or on its button, does what the click does.
+    QSignalSpy extract(view.get(), &ItemListView::extractAudioRequested);
+    const auto stateOf = [&](const QUuid &id) { return store->item(id)->state; };
+    const struct {
+        const char *name;
+        QUuid id;
+        QString action;
+        bool onButton;
+        std::function<bool()> happened;
+    } doings[] = {
+        {"pause a running download", running.id, QStringLiteral("Pause"), false,
+         [&] { return stateOf(running.id) == Item::State::paused; }},
+        {"pause a waiting one", queued.id, QStringLiteral("Pause"), true,
+         [&] { return stateOf(queued.id) == Item::State::paused; }},
+        {"resume", paused.id, QStringLiteral("Resume"), false,
+         [&] { return store->item(paused.id)->isActive(); }},
+        {"start a conversion again", conversion.id, QStringLiteral("Start again"), false,
+         [&] { return stateOf(conversion.id) != Item::State::paused; }},
+        {"try again", failed.id, QStringLiteral("Try again"), true,
+         [&] { return store->item(failed.id)->isActive(); }},
+        {"open", done.id, QStringLiteral("Open"), false,
+         [&] { return workspace.opened == QList<QUrl>{QUrl::fromLocalFile(video)}; }},
+        {"show in folder", done.id, QStringLiteral("Show in Folder"), true,
+         [&] { return workspace.shown == QStringList{video}; }},
+        {"extract audio", done.id, QStringLiteral("Extract audio"), false,
+         [&] { return extract.count() == 1 && extract.at(0).at(0).toUuid() == done.id; }},
+        {"remove a finished one", sound.id, QStringLiteral("Remove from list"), true,
+         [&] { return !store->item(sound.id); }},
+        {"cancel a running one", second.id, QStringLiteral("Cancel"), false,
+         [&] { return !store->item(second.id); }},
+    };
+    for (const auto &[name, id, action, onButton, happened] : doings) {
+        QAccessibleInterface *row = rowOf(*view, id);
+        ASSERT_TRUE(row) << name;
+        if (onButton) {
+            const Texts buttons = childNames(row);
+            const auto at = std::find(buttons.cbegin(), buttons.cend(), action.toStdString());
+            ASSERT_NE(at, buttons.cend()) << name;
+            row->child(int(at - buttons.cbegin()))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            row->actionInterface()->doAction(action);
+        }
+        EXPECT_TRUE(waitUntil(happened, 5000)) << name;
+    }
+
+    // The same row follows its entry: paused now, it offers Resume; a removed entry's row goes
+    // from the list.
+    QAccessibleInterface *row = rowOf(*view, running.id);
+    EXPECT_EQ(actionNames(row), (Texts{"Resume", "Cancel"}));
+    EXPECT_EQ(childNames(row), (Texts{"Resume", "Cancel"}));
+    EXPECT_EQ(list->childCount(), 6);
+    row->actionInterface()->doAction(QStringLiteral("No such action")); // does nothing
+    EXPECT_EQ(stateOf(running.id), Item::State::paused);
+    for (const Item &item : store->items())
+        if (item.isActive())
+            store->pause(item.id);
+}
