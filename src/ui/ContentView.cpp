@@ -597,11 +597,20 @@ void ContentView::refreshFileControls()
     const auto trimProblem = m_store.trim().problem;
     m_trimWarning->setVisible(sound && trimProblem);
     m_trimWarning->setText(trimProblem.value_or(QString()));
+    // Labelled even while hidden, so that it always has a name to be read by.
+    const bool plainSound = audioOnly();
+    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
+    if (smaller)
+        m_convert->setLabel(QStringLiteral("Make Smaller"),
+                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
+    else
+        m_convert->setLabel(plainSound ? QStringLiteral("Convert")
+                                       : QStringLiteral("Extract Audio"),
+                            QStringLiteral("waveform.circle.fill"));
     if (!files)
         return;
 
     // The menu: the sound presets, and for anything but a plain sound file the smaller videos.
-    const bool plainSound = audioOnly();
     auto *model = static_cast<QStandardItemModel *>(m_fileFormat->model());
     QStringList wanted;
     wanted << (plainSound ? QStringLiteral("Convert the sound")
@@ -640,19 +649,11 @@ void ContentView::refreshFileControls()
         }
     }
     selectQuality(*m_fileFormat, chosen);
-    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
     m_fileFormat->setToolTip(
         smaller ? QStringLiteral("Saves a smaller MP4 copy. The original video isn't changed.")
                 : QStringLiteral("Original keeps the sound exactly as it is: fastest, with no "
                                  "loss in quality."));
 
-    if (smaller)
-        m_convert->setLabel(QStringLiteral("Make Smaller"),
-                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
-    else
-        m_convert->setLabel(plainSound ? QStringLiteral("Convert")
-                                       : QStringLiteral("Extract Audio"),
-                            QStringLiteral("waveform.circle.fill"));
     const bool blocked = !Engine::ffmpeg() || !m_store.fileInfo() || fileProblem()
                          || (Qualities::isAudio(chosen) && trimProblem);
     m_convert->setEnabled(!blocked);

@@ -1,7 +1,9 @@
 #include "Fixtures.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
@@ -165,4 +167,58 @@ void saveScreenshot(QWidget &widget, const QString &name)
     const QString dir = QStringLiteral(NUBITO_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+namespace {
+
+QString describe(QAccessibleInterface *iface, const QString &path)
+{
+    return QStringLiteral("%1 at %2 named \"%3\"")
+        .arg(
+            QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role())),
+            path, iface->text(QAccessible::Name));
+}
+
+void collectFaults(QAccessibleInterface *iface, const QString &path, QStringList &faults, int depth)
+{
+    if (!iface || !iface->isValid() || depth > 40)
+        return;
+    // The roles a person operates: each needs a name to be told apart.
+    static const QList<QAccessible::Role> controls{
+        QAccessible::Button,     QAccessible::CheckBox,       QAccessible::RadioButton,
+        QAccessible::ComboBox,   QAccessible::EditableText,   QAccessible::ProgressBar,
+        QAccessible::Slider,     QAccessible::SpinBox,        QAccessible::List,
+        QAccessible::ListItem,   QAccessible::PageTab,        QAccessible::Link,
+        QAccessible::ButtonMenu, QAccessible::ButtonDropDown,
+    };
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    if (controls.contains(iface->role()) && name.isEmpty())
+        faults << describe(iface, path);
+    if (iface->role() == QAccessible::Graphic && !name.isEmpty())
+        faults << describe(iface, path);
+    // A combo box's own popup list is read through the combo box.
+    if (iface->role() == QAccessible::ComboBox)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child)
+            continue;
+        const QObject *object = child->object();
+        // Qt's own hidden helpers, such as a tool bar's overflow button, show only when needed.
+        if (object && object->objectName().startsWith(QLatin1String("qt_"))
+            && child->state().invisible)
+            continue;
+        const QString step =
+            object && !object->objectName().isEmpty() ? object->objectName() : QString::number(i);
+        collectFaults(child, path + QLatin1Char('/') + step, faults, depth + 1);
+    }
+}
+
+} // namespace
+
+QStringList accessibilityFaults(QWidget &root)
+{
+    QStringList faults;
+    collectFaults(QAccessible::queryAccessibleInterface(&root), root.objectName(), faults, 0);
+    return faults;
 }

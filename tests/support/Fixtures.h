@@ -139,3 +139,7 @@ QByteArray audio(double seconds = 1.0); // M4A (AAC)
 class QWidget;
 // Saves a picture of the widget as <build>/screenshots/<name>.png, for a person to look at.
 void saveScreenshot(QWidget &widget, const QString &name);
+
+// What assistive technology would stumble on under root: each control without a name, and
+// each picture that has one. One line each: its role, its path of object names and its name.
+QStringList accessibilityFaults(QWidget &root);
