@@ -181,7 +181,8 @@ QWidget *ContentView::makeLinkField()
     m_clear->setAccessibleName(QStringLiteral("Clear"));
     m_clear->setToolTip(QStringLiteral("Clear"));
     m_clear->setAutoRaise(true);
-    m_clear->setIcon(Symbols::icon(QStringLiteral("xmark.circle.fill")));
+    m_clear->setIcon(
+        Symbols::icon(QStringLiteral("xmark.circle.fill"), SymbolIconEngine::Ink::secondary));
     m_clear->setIconSize(QSize(16, 16));
     m_clear->setCursor(Qt::ArrowCursor);
     m_clear->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
@@ -352,10 +353,8 @@ QWidget *ContentView::makeEntries()
     column->setContentsMargins(40, 24, 40, 24);
     column->setSpacing(8);
     column->addStretch(1);
-    auto *symbol = new QLabel(m_placeholder);
-    symbol->setPixmap(Symbols::icon(QStringLiteral("arrow.down.circle")).pixmap(44, 44));
-    symbol->setAlignment(Qt::AlignCenter);
-    column->addWidget(symbol);
+    column->addWidget(symbolLabel(QStringLiteral("arrow.down.circle"), 44, m_placeholder), 0,
+                      Qt::AlignHCenter);
     auto *title = new QLabel(QStringLiteral("Save or convert video and audio"), m_placeholder);
     title->setObjectName(QStringLiteral("placeholderTitle"));
     title->setAlignment(Qt::AlignCenter);

@@ -281,8 +281,9 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
         }
         const QRect icon(box.center() - QPoint(buttonIcon / 2 - 1, buttonIcon / 2 - 1),
                          QSize(buttonIcon, buttonIcon));
-        painter->drawPixmap(
-            icon, symbol(actions[i].symbol, buttonIcon, painter->device()->devicePixelRatioF()));
+        painter->drawPixmap(icon, symbol(actions[i].symbol, buttonIcon,
+                                         painter->device()->devicePixelRatioF(),
+                                         palette.color(QPalette::Text)));
     }
 
     // The text column between the thumbnail and the buttons.
@@ -445,23 +446,16 @@ int ItemRow::focusedButton(const Item &item) const
     return std::min(m_focusedButton, static_cast<int>(buttons(item).size()) - 1);
 }
 
-QPixmap ItemRow::symbol(const QString &name, int size, qreal ratio, qreal opacity) const
+QPixmap ItemRow::symbol(const QString &name, int size, qreal ratio, const QColor &colour) const
 {
     const QString key = name + QLatin1Char('/') + QString::number(size) + QLatin1Char('/')
-                        + QString::number(ratio) + QLatin1Char('/') + QString::number(opacity);
+                        + QString::number(ratio) + QLatin1Char('/') + colour.name(QColor::HexArgb);
     const auto found = m_symbols.constFind(key);
     if (found != m_symbols.cend())
         return *found;
-    const QPixmap drawn = Symbols::icon(name).pixmap(QSize(size, size), ratio);
-    QPixmap result(drawn.size());
-    result.setDevicePixelRatio(drawn.devicePixelRatio());
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setOpacity(opacity);
-    painter.drawPixmap(0, 0, drawn);
-    painter.end();
-    m_symbols.insert(key, result);
-    return result;
+    const QPixmap drawn = Symbols::pixmap(name, size, ratio, colour);
+    m_symbols.insert(key, drawn);
+    return drawn;
 }
 
 QPixmap ItemRow::placeholder(const QString &name, const QPalette &palette, qreal ratio) const
@@ -482,7 +476,8 @@ QPixmap ItemRow::placeholder(const QString &name, const QPalette &palette, qreal
     painter.setBrush(tint);
     painter.drawRoundedRect(QRect(QPoint(0, 0), thumbSize), 6, 6);
     const QPoint centre(thumbSize.width() / 2, thumbSize.height() / 2);
-    painter.drawPixmap(QRect(centre - QPoint(11, 11), QSize(22, 22)), symbol(name, 22, ratio, 0.6));
+    painter.drawPixmap(QRect(centre - QPoint(11, 11), QSize(22, 22)),
+                       symbol(name, 22, ratio, secondary(palette)));
     painter.end();
     m_symbols.insert(key, frame);
     return frame;

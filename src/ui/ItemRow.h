@@ -72,7 +72,7 @@ Q_SIGNALS:
 private:
     // A symbol drawn once per size and pixel ratio; icons would otherwise be looked up and
     // scaled on every paint of every row.
-    QPixmap symbol(const QString &name, int size, qreal ratio, qreal opacity = 1) const;
+    QPixmap symbol(const QString &name, int size, qreal ratio, const QColor &colour) const;
     // The thumbnail's frame with the symbol on it, for an entry without a picture.
     QPixmap placeholder(const QString &name, const QPalette &palette, qreal ratio) const;
     // The entry's title cut to width, laid out.

@@ -1,11 +1,14 @@
 #include "Fixtures.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 void Sandbox::SetUp()
@@ -167,6 +170,53 @@ void saveScreenshot(QWidget &widget, const QString &name)
     const QString dir = QStringLiteral(NUBITO_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QPalette DarkDesktop::palette()
+{
+    QPalette dark;
+    const QColor window(0x2d, 0x2d, 0x2d), base(0x1e, 0x1e, 0x1e), text(0xee, 0xee, 0xee);
+    const QColor disabledText(0x7a, 0x7a, 0x7a);
+    for (const auto &[role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+             {QPalette::Window, window},
+             {QPalette::WindowText, text},
+             {QPalette::Base, base},
+             {QPalette::AlternateBase, window},
+             {QPalette::ToolTipBase, window},
+             {QPalette::ToolTipText, text},
+             {QPalette::PlaceholderText, QColor(0x8c, 0x8c, 0x8c)},
+             {QPalette::Text, text},
+             {QPalette::Button, QColor(0x3a, 0x3a, 0x3a)},
+             {QPalette::ButtonText, text},
+             {QPalette::BrightText, QColor(0xff, 0x6b, 0x6b)},
+             {QPalette::Light, QColor(0x50, 0x50, 0x50)},
+             {QPalette::Midlight, QColor(0x42, 0x42, 0x42)},
+             {QPalette::Mid, QColor(0x4a, 0x4a, 0x4a)},
+             {QPalette::Dark, QColor(0x1a, 0x1a, 0x1a)},
+             {QPalette::Shadow, QColor(0x0c, 0x0c, 0x0c)},
+             {QPalette::Highlight, QColor(0x35, 0x84, 0xe4)},
+             {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)},
+             {QPalette::Link, QColor(0x78, 0xae, 0xed)},
+             {QPalette::LinkVisited, QColor(0xb0, 0x8c, 0xe0)},
+         })
+        dark.setColor(role, colour);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, disabledText);
+    return dark;
+}
+
+DarkDesktop::DarkDesktop()
+    : m_saved(QApplication::palette()), m_style(QApplication::style()->name())
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(palette());
+}
+
+DarkDesktop::~DarkDesktop()
+{
+    QApplication::setStyle(QStyleFactory::create(m_style));
+    QApplication::setPalette(m_saved);
 }
 
 namespace {

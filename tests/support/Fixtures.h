@@ -143,3 +143,21 @@ void saveScreenshot(QWidget &widget, const QString &name);
 // What assistive technology would stumble on under root: each control without a name, and
 // each picture that has one. One line each: its role, its path of object names and its name.
 QStringList accessibilityFaults(QWidget &root);
+
+#include <QPalette>
+
+// The look of a dark desktop theme (Qt's Fusion style with a dark palette) for as long as it
+// lives; the look before comes back after.
+class DarkDesktop {
+public:
+    DarkDesktop();
+    ~DarkDesktop();
+    DarkDesktop(const DarkDesktop &) = delete;
+    DarkDesktop &operator=(const DarkDesktop &) = delete;
+
+    static QPalette palette();
+
+private:
+    QPalette m_saved;
+    QString m_style;
+};

@@ -687,3 +687,84 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
         if (item.isActive())
             store->pause(item.id);
 }
+
+namespace {
+
+// The colour inked most strongly within area: the pixel farthest from the background.
+QColor strongestInk(const QImage &image, const QRect &area, const QColor &background)
+{
+    QColor strongest = background;
+    int farthest = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - background.red())
+                                 + std::abs(pixel.green() - background.green())
+                                 + std::abs(pixel.blue() - background.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                strongest = pixel;
+            }
+        }
+    }
+    return strongest;
+}
+
+// Whether two colours look the same, within what antialiasing leaves.
+bool near(const QColor &a, const QColor &b, int tolerance = 14)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const qreal a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a),
+                            top.greenF() * a + bottom.greenF() * (1 - a),
+                            top.blueF() * a + bottom.blueF() * (1 - a));
+}
+
+} // namespace
+
+// On a dark desktop the row's symbols are drawn in the palette's light text colour, not in a
+// grey that all but vanishes there.
+TEST_F(ItemRowTest, UnderADarkPaletteSymbolsTakeItsTextColour)
+{
+    const DarkDesktop dark;
+    const QPalette palette = DarkDesktop::palette();
+    const QString video = path(QStringLiteral("clip.mp4"));
+    writeFile(video, "video");
+    Item done = entry(QStringLiteral("Done"), Item::State::done);
+    done.filePath = video;
+    auto store = storeWith({done, entry(QStringLiteral("Paused"), Item::State::paused)});
+    auto view = viewOver(*store);
+    QTest::qWait(50);
+    const QImage shot = view->viewport()->grab().toImage();
+    const QColor base = palette.color(QPalette::Base);
+    ASSERT_TRUE(near(shot.pixelColor(2, 2), base)) << "the list is dark";
+
+    // Each button of the finished row: Extract audio, Open, Show in Folder, Remove.
+    const QRect row = view->visualRect(view->listModel().index(0));
+    const QList<QRect> buttons = view->row().buttonRects(row, *store->item(done.id));
+    ASSERT_EQ(buttons.size(), 4);
+    for (const QRect &button : buttons) {
+        const QColor ink = strongestInk(shot, button, base);
+        EXPECT_TRUE(near(ink, palette.color(QPalette::Text)))
+            << ink.name().toStdString() << " at " << button.x();
+    }
+
+    // The placeholder of the row without a picture: the symbol in the secondary colour on the
+    // thumbnail's tint.
+    const QRect second = view->visualRect(view->listModel().index(1));
+    const QRect thumb(second.left() + 16, second.center().y() - 25 + 1, 88, 50);
+    QColor secondary = palette.color(QPalette::Text);
+    secondary.setAlphaF(0.55f);
+    QColor tint = secondary;
+    tint.setAlphaF(0.15f);
+    const QColor frame = over(tint, base);
+    EXPECT_TRUE(near(shot.pixelColor(thumb.left() + 10, thumb.top() + 10), frame))
+        << shot.pixelColor(thumb.left() + 10, thumb.top() + 10).name().toStdString();
+    const QColor symbol = strongestInk(shot, thumb.adjusted(20, 8, -20, -8), frame);
+    EXPECT_TRUE(near(symbol, over(secondary, frame))) << symbol.name().toStdString();
+}
