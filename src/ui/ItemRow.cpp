@@ -34,7 +34,12 @@ constexpr int buttonIcon = 20; // its symbol
 constexpr int buttonGap = 6;   // between two buttons' squares
 const QSize thumbSize(88, 50);
 
-const QColor failedRed(0xd1, 0x2b, 0x24);
+// A failed entry's summary: a red that reads on the list's background, light or dark.
+QColor failedColour(const QPalette &palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128 ? QColor(0xff, 0x6b, 0x61)
+                                                           : QColor(0xd1, 0x2b, 0x24);
+}
 
 bool isSmaller(Quality quality)
 {
@@ -330,7 +335,7 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
         y += barHeight + lineGap;
     }
 
-    painter->setPen(item.state == Item::State::failed ? failedRed : secondary(palette));
+    painter->setPen(item.state == Item::State::failed ? failedColour(palette) : secondary(palette));
     painter->setFont(caption);
     if (summaryLines == 1)
         painter->drawStaticText(QPoint(left, y), summaryText);

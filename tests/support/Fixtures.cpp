@@ -163,6 +163,14 @@ QByteArray audio(double seconds)
                  QStringLiteral("aac")});
 }
 
+QByteArray picture()
+{
+    return make(QStringLiteral("picture.png"),
+                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("testsrc2=size=320x180"), QStringLiteral("-frames:v"),
+                 QStringLiteral("1")});
+}
+
 } // namespace Media
 
 void saveScreenshot(QWidget &widget, const QString &name)

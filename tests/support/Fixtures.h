@@ -127,6 +127,7 @@ int runTool(const QString &program, const QStringList &arguments);
 namespace Media {
 QByteArray video(double seconds = 1.0); // MP4, H.264 and AAC, 160 × 120
 QByteArray audio(double seconds = 1.0); // M4A (AAC)
+QByteArray picture();                   // PNG, 320 × 180, a thumbnail to serve
 } // namespace Media
 
 // The system's yt-dlp, or a skip with the reason.
