@@ -140,7 +140,8 @@ void ItemListAccessible::entriesReset()
 void ItemListAccessible::forget(const QUuid &id)
 {
     const QAccessible::Id known = m_rows.take(id);
-    if (QAccessibleInterface *row = QAccessible::accessibleInterface(known)) {
+    if (auto *row = static_cast<ItemRowAccessible *>(QAccessible::accessibleInterface(known))) {
+        row->leave();
         QAccessibleEvent destroyed(row, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&destroyed);
     }

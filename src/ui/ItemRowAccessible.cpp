@@ -52,7 +52,7 @@ RowButtonAccessible *ItemRowAccessible::buttonFor(ItemRow::Action action) const
 
 bool ItemRowAccessible::isValid() const
 {
-    return row() >= 0;
+    return m_leaving || row() >= 0;
 }
 
 QObject *ItemRowAccessible::object() const
@@ -297,7 +297,9 @@ void ItemRowAccessible::announceChanges()
             if (kept)
                 continue;
             const QAccessible::Id id = m_buttons.take(key);
-            send(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+            auto *gone = static_cast<RowButtonAccessible *>(QAccessible::accessibleInterface(id));
+            gone->leave();
+            send(gone, QAccessible::ObjectDestroyed);
             QAccessible::deleteAccessibleInterface(id);
         }
         for (const ItemRow::Button &button : now.buttons) {

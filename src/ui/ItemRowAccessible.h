@@ -28,6 +28,9 @@ public:
     int row() const;
     RowButtonAccessible *buttonFor(ItemRow::Action action) const;
 
+    // Its entry (or its button) has gone: it still answers while that is announced.
+    void leave() { m_leaving = true; }
+
     bool isValid() const override;
     QObject *object() const override;
     QWindow *window() const override;
@@ -65,6 +68,7 @@ private:
     bool showsProgress() const;
 
     QPointer<ItemListView> m_view;
+    bool m_leaving = false;
     QUuid m_id;
     // By action: each entry offers an action at most once.
     mutable QHash<int, QAccessible::Id> m_buttons;

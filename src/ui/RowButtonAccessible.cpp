@@ -36,7 +36,7 @@ int RowButtonAccessible::position() const
 
 bool RowButtonAccessible::isValid() const
 {
-    return position() >= 0;
+    return m_leaving || position() >= 0;
 }
 
 QObject *RowButtonAccessible::object() const

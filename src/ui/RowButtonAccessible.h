@@ -19,6 +19,9 @@ public:
     // Where the button sits among the row's buttons, or -1 once the row no longer offers it.
     int position() const;
 
+    // Its entry (or its button) has gone: it still answers while that is announced.
+    void leave() { m_leaving = true; }
+
     bool isValid() const override;
     QObject *object() const override;
     QWindow *window() const override;
@@ -42,6 +45,7 @@ private:
     const Item *item() const;
 
     QPointer<ItemListView> m_view;
+    bool m_leaving = false;
     QUuid m_id;
     ItemRow::Action m_action;
 };
