@@ -79,12 +79,12 @@ double storeRun(Store &store, const QString &source, Quality quality, bool &done
 {
     QElapsedTimer timer;
     timer.start();
-    store.addFiles({QUrl::fromLocalFile(source)});
+    store.fileIntake().addFiles({QUrl::fromLocalFile(source)});
     store.extract(quality, false);
-    while (store.activeCount() > 0)
+    while (store.list().activeCount() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    done = store.items().constFirst().state == Item::State::done;
+    done = store.list().items().constFirst().state == Item::State::done;
     return seconds;
 }
 
@@ -133,12 +133,12 @@ void BM_ConvertTenMinutesOfWav(benchmark::State &state)
         }
         storeSeconds += seconds;
         state.SetIterationTime(seconds);
-        store.clearFinished();
+        store.list().clearFinished();
     }
     state.counters["store_s"] = storeSeconds / static_cast<double>(state.iterations());
     state.counters["bare_s"] = bareSeconds / static_cast<double>(state.iterations());
     state.counters["ratio"] = storeSeconds / bareSeconds;
-    store.waitForSaves();
+    store.list().waitForSaves();
     Engine::setBinDirForTesting(QString());
 }
 

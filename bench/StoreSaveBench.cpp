@@ -1,4 +1,5 @@
 #include "model/Item.h"
+#include "model/ListFile.h"
 #include "model/Store.h"
 #include "platform/AtomicFile.h"
 #include "platform/Preferences.h"
@@ -59,7 +60,7 @@ QList<Item> realisticItems(qsizetype count)
 struct ListFolder {
     explicit ListFolder(qsizetype count)
         : preferences(dir.filePath(QStringLiteral("Nubito.conf"))),
-          bytes(ItemList::encode(realisticItems(count)))
+          bytes(ListFile::encode(realisticItems(count)))
     {
         QDir().mkpath(dataDir());
         (void)writeFileAtomically(dataDir() + QStringLiteral("/downloads.json"), bytes);
@@ -94,13 +95,14 @@ void BM_StoreSave(benchmark::State &state)
 {
     ListFolder folder(state.range(0));
     const std::unique_ptr<Store> store = folder.makeStore();
-    if (store->items().size() != state.range(0)) {
+    if (store->list().items().size() != state.range(0)) {
         state.SkipWithError("the list was not restored");
         return;
     }
-    const QUuid id = store->items().constFirst().id;
+    const QUuid id = store->list().items().constFirst().id;
     const QString progressLine = QStringLiteral("PROG|  42.9%|1.20MiB/s|00:13|NA|NA|NA");
-    store->handle(progressLine, id); // builds the position table before the timing starts
+    store->downloads().handle(progressLine,
+                              id); // builds the position table before the timing starts
 
     double callMs = 0;
     double writtenMs = 0;
@@ -110,26 +112,26 @@ void BM_StoreSave(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer whole;
         whole.start();
-        store->save();
+        store->list().save();
         const double call = milliseconds(whole);
         QElapsedTimer change;
         change.start();
-        store->handle(progressLine, id);
+        store->downloads().handle(progressLine, id);
         firstChangeMs += milliseconds(change);
-        store->waitForSaves();
+        store->list().waitForSaves();
         const double written = milliseconds(whole);
 
         // Again, with the change made once the saver has let go of the list.
-        store->save();
+        store->list().save();
         QElapsedTimer shared;
         shared.start();
-        while (!store->items().isDetached())
+        while (!store->list().items().isDetached())
             std::this_thread::yield();
         sharedMs += milliseconds(shared);
         change.restart();
-        store->handle(progressLine, id);
+        store->downloads().handle(progressLine, id);
         laterChangeMs += milliseconds(change);
-        store->waitForSaves();
+        store->list().waitForSaves();
 
         callMs += call;
         writtenMs += written;
@@ -156,7 +158,7 @@ void BM_StoreRestore(benchmark::State &state)
         timer.start();
         std::unique_ptr<Store> store = folder.makeStore();
         const double elapsed = milliseconds(timer);
-        if (store->items().size() != state.range(0)) {
+        if (store->list().items().size() != state.range(0)) {
             state.SkipWithError("the list was not restored");
             break;
         }
@@ -173,15 +175,15 @@ void BM_EncodeList(benchmark::State &state)
 {
     const QList<Item> items = realisticItems(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ItemList::encode(items));
+        benchmark::DoNotOptimize(ListFile::encode(items));
 }
 
 // Decoding alone, which creation does after reading the file.
 void BM_DecodeList(benchmark::State &state)
 {
-    const QByteArray bytes = ItemList::encode(realisticItems(state.range(0)));
+    const QByteArray bytes = ListFile::encode(realisticItems(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ItemList::decode(bytes));
+        benchmark::DoNotOptimize(ListFile::decode(bytes));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/Job.h"
 #include "engine/LineSplitter.h"
+#include "model/ListFile.h"
 #include "model/Store.h"
 #include "platform/AtomicFile.h"
 #include "platform/Preferences.h"
@@ -38,7 +39,7 @@ struct Setting {
         entries = {single, playlist};
         QDir().mkpath(dataDir());
         (void)writeFileAtomically(dataDir() + QStringLiteral("/downloads.json"),
-                                  ItemList::encode(entries));
+                                  ListFile::encode(entries));
     }
     QString dataDir() const { return folder.filePath(QStringLiteral("data")); }
 };
@@ -74,26 +75,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     context.preferences = setting.preferences.get();
     context.autoUpdateEngine = false;
     Store store(std::move(context));
-    FUZZ_CHECK(store.items().size() == 2);
+    FUZZ_CHECK(store.list().items().size() == 2);
 
     qint64 files = 0;
     for (const QString &line : lines) {
         files += line.startsWith(QLatin1String("FILE|")) ? 1 : 0;
         for (const Item &entry : setting.entries)
-            store.handle(line, entry.id);
+            store.downloads().handle(line, entry.id);
     }
-    for (const Item &entry : store.items()) {
-        FUZZ_CHECK(store.fileCount(entry.id) == files);
+    for (const Item &entry : store.list().items()) {
+        FUZZ_CHECK(store.downloads().fileCount(entry.id) == files);
         if (entry.savedFiles) {
             const QStringList &saved = *entry.savedFiles;
             FUZZ_CHECK(QSet<QString>(saved.cbegin(), saved.cend()).size() == saved.size());
         }
     }
-    const auto back = ItemList::decode(ItemList::encode(store.items()));
-    FUZZ_CHECK(back && *back == store.items());
+    const auto back = ListFile::decode(ListFile::encode(store.list().items()));
+    FUZZ_CHECK(back && *back == store.list().items());
 
     const QString error = Job::errorLine(output);
-    (void)Store::clean(error);
-    (void)Store::isTransient(error);
+    (void)DownloadRunner::clean(error);
+    (void)DownloadRunner::isTransient(error);
     return 0;
 }

@@ -2,13 +2,13 @@
 // written back readable, with nothing lost or changed, and every entry keeps an id of its own.
 #include "FuzzSupport.h"
 
-#include "model/Item.h"
+#include "model/ListFile.h"
 
 #include <QSet>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const auto items = ItemList::decode(fuzzInput(data, size));
+    const auto items = ListFile::decode(fuzzInput(data, size));
     if (!items)
         return 0;
 
@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ids.insert(item.id);
     }
 
-    const QByteArray written = ItemList::encode(*items);
-    const auto again = ItemList::decode(written);
+    const QByteArray written = ListFile::encode(*items);
+    const auto again = ListFile::decode(written);
     FUZZ_CHECK(again);
     FUZZ_CHECK(*again == *items);
-    FUZZ_CHECK(ItemList::encode(*again) == written);
+    FUZZ_CHECK(ListFile::encode(*again) == written);
     return 0;
 }

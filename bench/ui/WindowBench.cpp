@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
 #include "model/Item.h"
+#include "model/ListFile.h"
 #include "model/Store.h"
 #include "platform/AtomicFile.h"
 #include "platform/DesktopPorts.h"
@@ -99,7 +100,7 @@ struct Home {
     {
         QDir().mkpath(dataDir());
         (void)writeFileAtomically(dataDir() + QStringLiteral("/downloads.json"),
-                                  ItemList::encode(realisticItems(entries)));
+                                  ListFile::encode(realisticItems(entries)));
     }
     QString data() const { return dir.filePath(QStringLiteral("data")); }
     QString config() const { return dir.filePath(QStringLiteral("config")); }
@@ -301,9 +302,9 @@ void BM_ProgressLine(benchmark::State &state, bool mainWindow)
     list->viewport()->installEventFilter(&counter);
     processUntilPainted(&counter.paints);
 
-    const QUuid id = store.items().constFirst().id;
-    store.resume(id);
-    if (store.items().constFirst().state != Item::State::downloading) {
+    const QUuid id = store.list().items().constFirst().id;
+    store.list().resume(id);
+    if (store.list().items().constFirst().state != Item::State::downloading) {
         state.SkipWithError("the entry did not start");
         return;
     }
@@ -322,7 +323,7 @@ void BM_ProgressLine(benchmark::State &state, bool mainWindow)
         ++line;
         const double wall = clockMs(CLOCK_MONOTONIC);
         const double cpu = clockMs(CLOCK_THREAD_CPUTIME_ID);
-        store.handle(progress, id);
+        store.downloads().handle(progress, id);
         handleMs += clockMs(CLOCK_MONOTONIC) - wall;
         processUntilPainted(&counter.paints);
         const double elapsed = clockMs(CLOCK_MONOTONIC) - wall;
@@ -335,7 +336,7 @@ void BM_ProgressLine(benchmark::State &state, bool mainWindow)
     state.counters["main_thread_cpu_ms"] = cpuMs / runs;
     state.counters["store_ms"] = handleMs / runs;
     state.counters["paints_per_line"] = (counter.paints - paintsBefore) / runs;
-    store.stopAll();
+    store.list().stopAll();
     Engine::setBinDirForTesting(QString());
 }
 

@@ -18,7 +18,7 @@ void AppDelegate::openURLs(const QList<QUrl> &urls)
     Store *store = Store::shared();
     if (files.isEmpty() || !store)
         return;
-    store->openFromFinder(files);
+    store->fileIntake().openFromFinder(files);
 }
 
 bool AppDelegate::applicationShouldTerminate(QWidget *parent)

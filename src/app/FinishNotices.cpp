@@ -12,16 +12,16 @@ FinishNotices::FinishNotices(Store &store, Notifications &notifications,
       m_windowIsActive(std::move(windowIsActive))
 {
     remember();
-    connect(&store, &Store::itemChanged, this, &FinishNotices::onChanged);
-    connect(&store, &Store::itemInserted, this, &FinishNotices::onChanged);
-    connect(&store, &Store::itemRemoved, this, &FinishNotices::remember);
-    connect(&store, &Store::itemsReset, this, &FinishNotices::remember);
+    connect(&store.list(), &ItemList::itemChanged, this, &FinishNotices::onChanged);
+    connect(&store.list(), &ItemList::itemInserted, this, &FinishNotices::onChanged);
+    connect(&store.list(), &ItemList::itemRemoved, this, &FinishNotices::remember);
+    connect(&store.list(), &ItemList::itemsReset, this, &FinishNotices::remember);
 }
 
 void FinishNotices::remember()
 {
     QSet<QUuid> still;
-    for (const Item &item : m_store.items()) {
+    for (const Item &item : m_store.list().items()) {
         if (item.isActive())
             still.insert(item.id);
     }
@@ -30,9 +30,9 @@ void FinishNotices::remember()
 
 void FinishNotices::onChanged(int row)
 {
-    if (row < 0 || row >= m_store.items().size())
+    if (row < 0 || row >= m_store.list().items().size())
         return;
-    const Item &item = m_store.items().at(row);
+    const Item &item = m_store.list().items().at(row);
     if (item.isActive()) {
         m_active.insert(item.id);
         return;

@@ -7,17 +7,17 @@
 LauncherProgress::LauncherProgress(Store &store, Show show, QObject *parent)
     : QObject(parent), m_store(store), m_show(std::move(show))
 {
-    connect(&store, &Store::itemChanged, this, &LauncherProgress::onChanged);
-    connect(&store, &Store::itemInserted, this, &LauncherProgress::onChanged);
-    connect(&store, &Store::itemRemoved, this, &LauncherProgress::rebuild);
-    connect(&store, &Store::itemsReset, this, &LauncherProgress::rebuild);
+    connect(&store.list(), &ItemList::itemChanged, this, &LauncherProgress::onChanged);
+    connect(&store.list(), &ItemList::itemInserted, this, &LauncherProgress::onChanged);
+    connect(&store.list(), &ItemList::itemRemoved, this, &LauncherProgress::rebuild);
+    connect(&store.list(), &ItemList::itemsReset, this, &LauncherProgress::rebuild);
     rebuild();
 }
 
 void LauncherProgress::rebuild()
 {
     m_running.clear();
-    for (const Item &item : m_store.items()) {
+    for (const Item &item : m_store.list().items()) {
         if (item.state == Item::State::downloading)
             m_running.insert(item.id, item.progress);
     }
@@ -26,9 +26,9 @@ void LauncherProgress::rebuild()
 
 void LauncherProgress::onChanged(int row)
 {
-    if (row < 0 || row >= m_store.items().size())
+    if (row < 0 || row >= m_store.list().items().size())
         return;
-    const Item &item = m_store.items().at(row);
+    const Item &item = m_store.list().items().at(row);
     if (item.state == Item::State::downloading)
         m_running.insert(item.id, item.progress);
     else if (!m_running.remove(item.id))

@@ -66,7 +66,7 @@ NubitoApp::NubitoApp()
 
     AboutCommand::Commands commands;
     commands.openWindow = [this](const QString &identifier) { openWindow(identifier); };
-    commands.chooseFiles = [this] { m_store->chooseFiles(); };
+    commands.chooseFiles = [this] { m_store->fileIntake().chooseFiles(); };
     commands.checkForUpdates = [this] { m_updates->checkForUpdates(); };
     commands.quit = [this] { quit(); };
     m_commands = std::make_unique<AboutCommand>(std::move(commands));
@@ -86,14 +86,14 @@ NubitoApp::NubitoApp()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // A log-out must not wait for an answer: it ends like "Quit" without asking.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
-        m_store->pauseForQuit();
-        m_store->waitForSaves();
+        m_store->list().pauseForQuit();
+        m_store->list().waitForSaves();
     });
     // Whatever ends the event loop, nothing running is left unpaused.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (m_store->hasRunning())
-            m_store->pauseForQuit();
-        m_store->waitForSaves();
+        if (m_store->list().hasRunning())
+            m_store->list().pauseForQuit();
+        m_store->list().waitForSaves();
     });
 }
 
@@ -105,7 +105,7 @@ NubitoApp::~NubitoApp()
     m_finishNotices.reset();
     m_commands.reset();
     m_window.reset();
-    m_store->waitForSaves();
+    m_store->list().waitForSaves();
     m_store.reset();
     Updates::setShared(nullptr);
     m_updates.reset(); // before the network manager it uses
@@ -164,14 +164,14 @@ void NubitoApp::endSession()
 {
     if (m_finishing)
         return;
-    m_store->pauseForQuit();
+    m_store->list().pauseForQuit();
     finish();
 }
 
 void NubitoApp::finish()
 {
     m_finishing = true;
-    m_store->waitForSaves(); // on disk before anything else can end the process
+    m_store->list().waitForSaves(); // on disk before anything else can end the process
     for (QWidget *window : {static_cast<QWidget *>(m_window.get()), m_about.data(),
                             static_cast<QWidget *>(m_settings.data())}) {
         if (window)
@@ -183,10 +183,10 @@ void NubitoApp::finish()
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     connect(wait, &QTimer::timeout, this, [this, wait, clock] {
-        if (!m_store->runsEnded() && clock->elapsed() < stopTimeout)
+        if (!m_store->list().runsEnded() && clock->elapsed() < stopTimeout)
             return;
         wait->stop();
-        m_store->waitForSaves();
+        m_store->list().waitForSaves();
         QCoreApplication::quit();
     });
     wait->start(10);

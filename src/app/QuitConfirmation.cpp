@@ -7,7 +7,7 @@
 
 bool QuitConfirmation::confirm(Store &store, QWidget *parent)
 {
-    if (!store.hasRunning())
+    if (!store.list().hasRunning())
         return true;
     QMessageBox alert(parent);
     alert.setIcon(QMessageBox::Warning);
@@ -22,6 +22,6 @@ bool QuitConfirmation::confirm(Store &store, QWidget *parent)
     alert.exec();
     if (alert.clickedButton() != quit)
         return false;
-    store.pauseForQuit();
+    store.list().pauseForQuit();
     return true;
 }

@@ -13,7 +13,10 @@ Updates *sharedUpdates = nullptr;
 
 Updates::Updates(Preferences &preferences, QNetworkAccessManager &network, UpdatesOptions options,
                  QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_network(network), m_options(std::move(options))
+    : AppUpdates(parent),
+      m_preferences(preferences),
+      m_network(network),
+      m_options(std::move(options))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UpdaterController.h"
+#include "ui/AppUpdates.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -21,7 +22,7 @@ struct UpdatesOptions {
 // The thin object between the updater and the rest of Nubito: it starts the updater, mirrors
 // whether a check can start and when the last one was, forwards the user's requests, and
 // answers the updater's question for the feed address.
-class Updates : public QObject, public UpdaterDelegate {
+class Updates : public AppUpdates, public UpdaterDelegate {
     Q_OBJECT
     Q_PROPERTY(bool canCheck READ canCheck NOTIFY canCheckChanged)
     Q_PROPERTY(bool automatic READ automatic WRITE setAutomatic NOTIFY changed)
@@ -42,24 +43,17 @@ public:
     void start();
     StandardUpdaterController *controller() const { return m_controller.get(); }
 
-    // Whether the updater checks once a week on its own.
-    bool automatic() const;
-    void setAutomatic(bool on);
-    // A check the user asked for.
-    void checkForUpdates();
-
-    bool canCheck() const { return m_canCheck; }
-    std::optional<QDateTime> lastCheck() const { return m_lastCheck; }
-
-    // The host a check asks, as the settings name it.
-    QString feedHost() const;
+    bool automatic() const override;
+    void setAutomatic(bool on) override;
+    void checkForUpdates() override;
+    bool canCheck() const override { return m_canCheck; }
+    std::optional<QDateTime> lastCheck() const override { return m_lastCheck; }
+    QString feedHost() const override;
 
     // The updater's question: the text under feedOverrideKey when present, unchanged.
     std::optional<QString> feedUrlString(const Updater &updater) const override;
 
 Q_SIGNALS:
-    // Something the settings show changed; redraw.
-    void changed();
     void canCheckChanged(bool canCheck);
     void lastCheckChanged(const QDateTime &lastCheck);
 

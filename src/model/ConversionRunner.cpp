@@ -1,11 +1,9 @@
-// The run of ffmpeg for one conversion entry: making the entries from the chosen files, where
-// the results go, the command line, the progress report and the completion.
-#include "model/Store.h"
+#include "model/ConversionRunner.h"
 
 #include "convert/MediaInfo.h"
 #include "engine/Box.h"
 #include "engine/Engine.h"
-#include "platform/Ports.h"
+#include "model/ItemList.h"
 #include "platform/Preferences.h"
 
 #include <QDir>
@@ -62,70 +60,21 @@ std::optional<QString> speedText(QStringView value)
 
 } // namespace
 
-void Store::extract(Quality quality, bool evenLoudness)
+ConversionRunner::ConversionRunner(ItemList &list, Preferences &preferences, QObject *parent)
+    : QObject(parent), m_list(list), m_preferences(preferences)
 {
-    if (m_selection.files.isEmpty() || trim().problem)
-        return;
-    std::optional<QString> chosenFolder;
-    if (preferences().askWhere()) {
-        const QString start = saveFolder(m_selection.files.constFirst());
-        chosenFolder =
-            m_context.folderChooser
-                ? m_context.folderChooser->chooseFolder(start, QStringLiteral("Save Here"))
-                : std::nullopt;
-        if (!chosenFolder || chosenFolder->isEmpty())
-            return;
-    }
-    // The folder chooser ran an event loop: read the choice and its times as they are now.
-    const QList<QUrl> files = m_selection.files;
-    const Trim times = trim();
-    if (files.isEmpty() || times.problem)
-        return;
-
-    const bool sound = Qualities::isAudio(quality);
-    for (const QUrl &file : files) {
-        const QFileInfo source(file.toLocalFile());
-        Item item;
-        item.url = QUrl::fromLocalFile(source.absoluteFilePath()).toString(QUrl::FullyEncoded);
-        item.title = source.completeBaseName();
-        item.quality = quality;
-        item.folder = chosenFolder ? *chosenFolder : saveFolder(file);
-        if (sound) {
-            item.evenLoudness = evenLoudness;
-            item.trimStart = times.start;
-            item.trimEnd = times.end;
-        }
-        insertItem(0, std::move(item));
-    }
-    setFiles({});
-    save();
-    pump();
 }
 
-void Store::extractAudio(const QUuid &id)
-{
-    const Item *entry = item(id);
-    if (!entry)
-        return;
-    const QList<QUrl> files = entry->existingFiles();
-    if (files.isEmpty())
-        return;
-    const Quality last = preferences().audioQuality();
-    if (last == Quality::small1080 || last == Quality::small720)
-        preferences().setAudioQuality(Quality::original);
-    addFiles(files);
-}
-
-QString Store::saveFolder(const QUrl &source) const
+QString ConversionRunner::saveFolder(const QUrl &source) const
 {
     const QString beside = QFileInfo(source.toLocalFile()).absolutePath();
-    if (preferences().saveBeside() && isWritableFolder(beside))
+    if (m_preferences.saveBeside() && isWritableFolder(beside))
         return beside;
-    return folder();
+    return m_preferences.folder();
 }
 
-QString Store::uniquePath(const QString &folder, const QString &name, const QString &ext,
-                          const QSet<QString> &reserved)
+QString ConversionRunner::uniquePath(const QString &folder, const QString &name, const QString &ext,
+                                     const QSet<QString> &reserved)
 {
     QString base = name;
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -142,15 +91,15 @@ QString Store::uniquePath(const QString &folder, const QString &name, const QStr
     }
 }
 
-void Store::startExtract(const QUuid &id)
+void ConversionRunner::start(const QUuid &id)
 {
-    const Item *entry = item(id);
+    const Item *entry = m_list.item(id);
     // A run that failed at once may have run the queue already, which started this entry.
     if (!entry || !entry->sourceURL() || entry->state != Item::State::queued)
         return;
     const auto ffmpeg = Engine::ffmpeg();
     if (!ffmpeg) {
-        update(id, [](Item &i) {
+        m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
             i.detail = QStringLiteral(
                 "Nubito is still setting up. Wait for that to finish, then try again.");
@@ -161,36 +110,36 @@ void Store::startExtract(const QUuid &id)
         // Left by a run that didn't end normally.
         QFile::remove(*entry->filePath);
     }
-    update(id, [](Item &i) {
+    m_list.update(id, [](Item &i) {
         i.filePath.reset();
         i.state = Item::State::downloading;
         i.progress = 0;
         i.detail = QStringLiteral("Starting…");
     });
     auto job = std::make_shared<Job>();
-    trackJob(id, job);
-    runExtract(id, std::move(job), *ffmpeg);
+    m_list.trackJob(id, job);
+    run(id, std::move(job), *ffmpeg);
 }
 
-QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmpeg)
+QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString ffmpeg)
 {
-    QPointer<Store> self(this);
-    const Item entry = *item(id);
+    QPointer<ConversionRunner> self(this);
+    const Item entry = *m_list.item(id);
     const QString source = entry.sourceURL()->toLocalFile();
     const bool loud = entry.evenLoudness.value_or(false);
     const double start = entry.trimStart.value_or(0);
     const std::optional<double> end = entry.trimEnd;
 
     const auto failBefore = [&](const QString &reason) {
-        untrackJob(id, *job);
+        m_list.untrackJob(id, *job);
         // A pause or a removal meanwhile stands.
         if (!job->stoppedByUser()) {
-            update(id, [&](Item &i) {
+            m_list.update(id, [&](Item &i) {
                 i.state = Item::State::failed;
                 i.detail = reason;
             });
         }
-        pump();
+        m_list.pump();
     };
 
     if (!QFileInfo::exists(source)) {
@@ -209,9 +158,9 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
         failBefore(*problem);
         co_return;
     }
-    if (!item(id) || job->stoppedByUser()) {
-        untrackJob(id, *job);
-        pump();
+    if (!m_list.item(id) || job->stoppedByUser()) {
+        m_list.untrackJob(id, *job);
+        m_list.pump();
         co_return;
     }
 
@@ -235,8 +184,8 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     }
     // Held until this run ends, so that a conversion starting meanwhile picks another name.
     m_reservedOutputs.insert(output);
-    update(id, [&](Item &i) { i.filePath = output; });
-    save(); // so that a run cut off by a crash still has its partial output deleted later
+    m_list.update(id, [&](Item &i) { i.filePath = output; });
+    m_list.save(); // so that a run cut off by a crash still has its partial output deleted later
 
     std::optional<double> effectiveEnd = end;
     if (end && info->duration)
@@ -259,9 +208,6 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     Job::LineHandler onLine = [self, id, span, speed](const QString &line) {
         if (!self)
             return;
-        const auto row = self->index(id);
-        if (!row)
-            return;
         if (line.startsWith(QLatin1String("speed="))) {
             if (auto text = speedText(QStringView(line).mid(6)))
                 speed.value() = std::move(*text);
@@ -271,12 +217,12 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
             if (!ok || !std::isfinite(micros))
                 return;
             const double fraction = std::clamp(micros / 1'000'000 / span, 0.0, 1.0);
-            Item &i = self->m_items[*row];
-            i.progress = fraction;
-            i.detail = QString::number(static_cast<int>(fraction * 100)) + QLatin1Char('%');
-            if (!speed.value().isEmpty())
-                i.detail += QStringLiteral(" · ") + speed.value();
-            Q_EMIT self->itemChanged(*row);
+            self->m_list.update(id, [&](Item &i) {
+                i.progress = fraction;
+                i.detail = QString::number(static_cast<int>(fraction * 100)) + QLatin1Char('%');
+                if (!speed.value().isEmpty())
+                    i.detail += QStringLiteral(" · ") + speed.value();
+            });
         }
     };
     auto run = job->run(ffmpeg, arguments, false, std::move(onLine));
@@ -284,14 +230,14 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
     if (!self)
         co_return; // the store went away while ffmpeg ran
     m_reservedOutputs.remove(output);
-    untrackJob(id, *job);
+    m_list.untrackJob(id, *job);
 
     const bool ok = result.status == 0 && !job->stoppedByUser();
     // -n refuses a name that something else took meanwhile: that file isn't this run's.
     const bool outputTaken = result.error.contains(QLatin1String("already exists"));
     if (!ok && !outputTaken)
         QFile::remove(output); // a failure to delete leaves the file; nothing else to do
-    update(id, [&](Item &i) {
+    m_list.update(id, [&](Item &i) {
         if (job->stoppedByUser()) {
             i.filePath.reset();
             if (i.state == Item::State::downloading) {
@@ -319,5 +265,5 @@ QCoro::Task<> Store::runExtract(QUuid id, std::shared_ptr<Job> job, QString ffmp
                 i.detail += QStringLiteral(" (was ") + was + QLatin1Char(')');
         }
     });
-    pump();
+    m_list.pump();
 }

@@ -1,9 +1,7 @@
-// The run of yt-dlp for one list entry: queuing a link, the command line, the output lines
-// and the completion.
-#include "model/Store.h"
+#include "model/DownloadRunner.h"
 
 #include "engine/Engine.h"
-#include "platform/Ports.h"
+#include "model/ItemList.h"
 #include "platform/Preferences.h"
 
 #include <QFileInfo>
@@ -92,78 +90,44 @@ QString formattedFileSize(qint64 bytes)
 
 } // namespace
 
-QStringList Store::cookieArgs() const
+DownloadRunner::DownloadRunner(ItemList &list, Preferences &preferences, QObject *parent)
+    : QObject(parent), m_list(list), m_preferences(preferences)
 {
-    const QString browser = preferences().browser();
+}
+
+QStringList DownloadRunner::cookieArgs(const Preferences &preferences)
+{
+    const QString browser = preferences.browser();
     if (browser.isEmpty())
         return {};
     return {QStringLiteral("--cookies-from-browser"), browser};
 }
 
-QString Store::subLang() const
+QString DownloadRunner::subLang() const
 {
-    const QString languages = trimSpacesAndTabs(preferences().subLang());
+    const QString languages = trimSpacesAndTabs(m_preferences.subLang());
     return languages.isEmpty() ? QStringLiteral("en") : languages;
 }
 
-void Store::download(Quality quality, bool subtitles)
+void DownloadRunner::start(const QUuid &id)
 {
-    if (!linkIsValid())
+    const Item *entry = m_list.item(id);
+    if (!entry)
         return;
-    const QString link = trimmedLink();
-    QString destination = folder();
-    if (preferences().askWhere()) {
-        const auto chosen =
-            m_context.folderChooser
-                ? m_context.folderChooser->chooseFolder(destination, QStringLiteral("Save Here"))
-                : std::nullopt;
-        if (!chosen || chosen->isEmpty())
-            return;
-        // The chooser runs an event loop of its own: the link may have changed meanwhile.
-        if (trimmedLink() != link)
-            return;
-        destination = *chosen;
-    }
-
-    Item item;
-    item.url = link;
-    item.title = m_analysis ? m_analysis->title : item.url;
-    if (m_analysis && m_analysis->thumbnail)
-        item.thumbnail = m_analysis->thumbnail->toString(QUrl::FullyEncoded); // escapes kept
-    item.quality = quality;
-    item.subtitles = subtitles && !Qualities::isAudio(quality);
-    item.wholePlaylist = m_wholePlaylist || (m_analysis && m_analysis->isPlaylist);
-    item.folder = destination;
-    m_lastClipboard = item.url;
-    insertItem(0, std::move(item));
-
-    setLink(QString());
-    save();
-    pump();
-}
-
-void Store::start(const QUuid &id)
-{
-    const Item *entry = item(id);
-    if (!entry || m_jobs.contains(id)) // its previous process is still ending: it waits
-        return;
-    if (entry->isLocal())
-        return startExtract(id);
-
     const auto ytdlp = Engine::ytdlp();
     if (!ytdlp) {
-        update(id, [](Item &i) {
+        m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
             i.detail = QStringLiteral("The download engine isn't installed yet. Wait for setup to "
                                       "finish, then try again.");
         });
         return;
     }
-    update(id, [](Item &i) {
+    m_list.update(id, [](Item &i) {
         i.state = Item::State::downloading;
         i.detail = QStringLiteral("Starting…");
     });
-    entry = item(id);
+    entry = m_list.item(id);
 
     QStringList arguments{QStringLiteral("--newline"),
                           QStringLiteral("--progress"),
@@ -182,7 +146,7 @@ void Store::start(const QUuid &id)
     if (const auto ffmpegDir = Engine::ffmpegDir())
         arguments << QStringLiteral("--ffmpeg-location") << *ffmpegDir;
     arguments << Qualities::args(entry->quality);
-    arguments << cookieArgs();
+    arguments << cookieArgs(m_preferences);
     if (entry->subtitles) {
         arguments << QStringLiteral("--write-subs") << QStringLiteral("--write-auto-subs")
                   << QStringLiteral("--sub-langs") << subLang() << QStringLiteral("--sub-format")
@@ -206,14 +170,14 @@ void Store::start(const QUuid &id)
     arguments << entry->url;
 
     auto job = std::make_shared<Job>();
-    trackJob(id, job);
-    runDownload(id, std::move(job), *ytdlp, std::move(arguments));
+    m_list.trackJob(id, job);
+    run(id, std::move(job), *ytdlp, std::move(arguments));
 }
 
-QCoro::Task<> Store::runDownload(QUuid id, std::shared_ptr<Job> job, QString program,
-                                 QStringList arguments)
+QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program,
+                                  QStringList arguments)
 {
-    QPointer<Store> self(this);
+    QPointer<DownloadRunner> self(this);
     Job::LineHandler onLine = [self, id, weakJob = std::weak_ptr<Job>(job)](const QString &line) {
         if (!self)
             return;
@@ -227,41 +191,45 @@ QCoro::Task<> Store::runDownload(QUuid id, std::shared_ptr<Job> job, QString pro
     const JobResult result = co_await run;
     if (!self)
         co_return; // the store went away while the process ran
-    finishDownload(id, *job, result);
+    finish(id, *job, result);
 }
 
-void Store::handle(const QString &line, const QUuid &id)
+void DownloadRunner::handle(const QString &line, const QUuid &id)
 {
-    const auto row = index(id);
-    if (!row)
-        return;
-    Item &entry = m_items[*row];
-
     if (line.startsWith(QLatin1String("FILE|"))) {
+        if (!m_list.item(id))
+            return;
         const QString path = line.mid(5);
-        entry.filePath = path;
-        QStringList saved = entry.savedFiles.value_or(QStringList());
-        saved.removeAll(path);
-        saved.append(path);
-        entry.savedFiles = std::move(saved);
         ++m_fileCounts[id];
+        m_list.update(id, [&](Item &entry) {
+            entry.filePath = path;
+            QStringList saved = entry.savedFiles.value_or(QStringList());
+            saved.removeAll(path);
+            saved.append(path);
+            entry.savedFiles = std::move(saved);
+        });
     } else if (line.startsWith(QLatin1String("TITLE|"))) {
+        const Item *current = m_list.item(id);
+        if (!current)
+            return;
         const auto values = jsonValues(QStringView(line).mid(6));
         if (!values || values->size() < 3)
             return;
         const QStringList pieces = QStringList{QStringLiteral("TITLE")} + *values;
-        const bool titleKnown = entry.title != entry.url;
-        if (titleKnown && entry.thumbnail)
+        const bool titleKnown = current->title != current->url;
+        if (titleKnown && current->thumbnail)
             return;
-        if (!titleKnown) {
-            const QString &playlistTitle = pieces[3];
-            entry.title = entry.wholePlaylist && playlistTitle != QLatin1String("NA")
-                                  && !playlistTitle.isEmpty()
-                              ? playlistTitle
-                              : pieces[1];
-        }
-        if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
-            entry.thumbnail = pieces[2];
+        m_list.update(id, [&](Item &entry) {
+            if (!titleKnown) {
+                const QString &playlistTitle = pieces[3];
+                entry.title = entry.wholePlaylist && playlistTitle != QLatin1String("NA")
+                                      && !playlistTitle.isEmpty()
+                                  ? playlistTitle
+                                  : pieces[1];
+            }
+            if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
+                entry.thumbnail = pieces[2];
+        });
     } else if (line.startsWith(QLatin1String("PROG|"))) {
         QStringList pieces;
         qsizetype from = 0;
@@ -294,29 +262,27 @@ void Store::handle(const QString &line, const QUuid &id)
         const QString &eta = pieces[3];
         if (eta != QLatin1String("NA") && eta != QLatin1String("Unknown") && !eta.isEmpty())
             parts.append(eta + QStringLiteral(" left"));
+        double progress = p / 100;
         const auto index = readInteger(pieces[4]);
         const auto count = readInteger(pieces[5]);
         if (index && count && *count > 0) {
             parts.append(QStringLiteral("video %1 of %2").arg(*index).arg(*count));
-            entry.progress =
-                (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
-        } else {
-            entry.progress = p / 100;
+            progress = (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
         }
-        entry.detail = parts.join(QStringLiteral(" · "));
-        if (pieces[6] != QLatin1String("NA"))
-            entry.tmpPath = pieces[6];
-    } else {
-        return;
+        m_list.update(id, [&](Item &entry) {
+            entry.progress = progress;
+            entry.detail = parts.join(QStringLiteral(" · "));
+            if (pieces[6] != QLatin1String("NA"))
+                entry.tmpPath = pieces[6];
+        });
     }
-    Q_EMIT itemChanged(*row);
 }
 
-void Store::finishDownload(const QUuid &id, const Job &job, const JobResult &result)
+void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &result)
 {
-    untrackJob(id, job);
+    m_list.untrackJob(id, job);
     const qint64 files = m_fileCounts.value(id);
-    update(id, [&](Item &entry) {
+    m_list.update(id, [&](Item &entry) {
         if (job.stoppedByUser()) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
@@ -352,10 +318,10 @@ void Store::finishDownload(const QUuid &id, const Job &job, const JobResult &res
                 entry.detail = QStringLiteral("Finished · ") + formattedFileSize(info.size());
         }
     });
-    pump();
+    m_list.pump();
 }
 
-QString Store::clean(const QString &error)
+QString DownloadRunner::clean(const QString &error)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^ERROR:\\s*(\\[[^\\]]+\\]\\s*[\\w-]+:\\s*)?"),
@@ -372,7 +338,7 @@ QString Store::clean(const QString &error)
     return trimSpacesAndTabs(text);
 }
 
-bool Store::isTransient(const QString &error)
+bool DownloadRunner::isTransient(const QString &error)
 {
     const QString lower = error.toLower();
     for (const char *marker :

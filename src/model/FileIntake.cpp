@@ -1,10 +1,10 @@
-// Local files coming in: from the file chooser, a drop, the clipboard or another program; the
-// choice they make and the probe that describes its first file.
-#include "model/Store.h"
+#include "model/FileIntake.h"
 
 #include "engine/Engine.h"
+#include "model/LinkIntake.h"
 #include "platform/Ports.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -26,7 +26,33 @@ bool isAudiovisual(const QMimeType &type)
 
 } // namespace
 
-const QSet<QString> &Store::videoExtensions()
+FileIntake::FileIntake(LinkIntake &links, ClipboardPort *clipboard, FileChooser *fileChooser,
+                       std::function<double()> clock, QObject *parent)
+    : QObject(parent),
+      m_links(links),
+      m_clipboard(clipboard),
+      m_fileChooser(fileChooser),
+      m_clock(std::move(clock))
+{
+    connect(&links, &LinkIntake::linkChanged, this, [this](const QString &link) {
+        if (!link.isEmpty() && !m_selection.files.isEmpty())
+            setFiles({});
+    });
+}
+
+FileIntake::~FileIntake()
+{
+    ++m_probeGeneration; // the pending probe finds nothing to report to
+}
+
+double FileIntake::now() const
+{
+    if (m_clock)
+        return m_clock();
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+const QSet<QString> &FileIntake::videoExtensions()
 {
     static const QSet<QString> extensions{
         QStringLiteral("mkv"),  QStringLiteral("webm"), QStringLiteral("avi"),
@@ -37,7 +63,7 @@ const QSet<QString> &Store::videoExtensions()
     return extensions;
 }
 
-bool Store::addFiles(const QList<QUrl> &urls)
+bool FileIntake::addFiles(const QList<QUrl> &urls)
 {
     const QMimeDatabase types;
     QList<QUrl> accepted;
@@ -56,21 +82,21 @@ bool Store::addFiles(const QList<QUrl> &urls)
     return true;
 }
 
-void Store::setFiles(const QList<QUrl> &files)
+void FileIntake::setFiles(const QList<QUrl> &files)
 {
     if (files == m_selection.files)
         return;
     m_selection.files = files;
     Q_EMIT filesChanged();
-    if (!files.isEmpty() && !m_link.isEmpty())
-        setLink(QString()); // a link and local files are never chosen together
+    if (!files.isEmpty() && !m_links.link().isEmpty())
+        m_links.setLink(QString());
     setTrimming(false);
     setTrimStart(QString());
     setTrimEnd(QString());
     probeFiles();
 }
 
-void Store::probeFiles()
+void FileIntake::probeFiles()
 {
     const quint64 generation = ++m_probeGeneration; // cancels the pending probe
     setFileInfo(std::nullopt);
@@ -80,9 +106,9 @@ void Store::probeFiles()
     runProbe(generation, m_selection.files.constFirst().toLocalFile());
 }
 
-QCoro::Task<> Store::runProbe(quint64 generation, QString path)
+QCoro::Task<> FileIntake::runProbe(quint64 generation, QString path)
 {
-    QPointer<Store> self(this);
+    QPointer<FileIntake> self(this);
     auto probe = MediaInfo::probe(path);
     auto info = co_await probe;
     if (!self || self->m_probeGeneration != generation)
@@ -96,7 +122,7 @@ QCoro::Task<> Store::runProbe(quint64 generation, QString path)
     }
 }
 
-void Store::setFileInfo(std::optional<MediaInfo> info)
+void FileIntake::setFileInfo(std::optional<MediaInfo> info)
 {
     if (info == m_selection.info)
         return;
@@ -104,7 +130,7 @@ void Store::setFileInfo(std::optional<MediaInfo> info)
     Q_EMIT fileInfoChanged();
 }
 
-void Store::setFileError(std::optional<QString> error)
+void FileIntake::setFileError(std::optional<QString> error)
 {
     if (error == m_selection.error)
         return;
@@ -112,7 +138,7 @@ void Store::setFileError(std::optional<QString> error)
     Q_EMIT fileErrorChanged();
 }
 
-void Store::setTrimming(bool on)
+void FileIntake::setTrimming(bool on)
 {
     if (on == m_selection.trimming)
         return;
@@ -120,7 +146,7 @@ void Store::setTrimming(bool on)
     Q_EMIT trimmingChanged(on);
 }
 
-void Store::setTrimStart(const QString &text)
+void FileIntake::setTrimStart(const QString &text)
 {
     if (text == m_selection.trimStart)
         return;
@@ -128,7 +154,7 @@ void Store::setTrimStart(const QString &text)
     Q_EMIT trimStartChanged(text);
 }
 
-void Store::setTrimEnd(const QString &text)
+void FileIntake::setTrimEnd(const QString &text)
 {
     if (text == m_selection.trimEnd)
         return;
@@ -136,34 +162,34 @@ void Store::setTrimEnd(const QString &text)
     Q_EMIT trimEndChanged(text);
 }
 
-void Store::chooseFiles()
+void FileIntake::chooseFiles()
 {
-    if (!m_context.fileChooser)
+    if (!m_fileChooser)
         return;
-    const QList<QUrl> chosen = m_context.fileChooser->chooseFiles(
+    const QList<QUrl> chosen = m_fileChooser->chooseFiles(
         QStringLiteral("Choose video or audio files to convert"), QStringLiteral("Choose"),
         QStringList(videoExtensions().cbegin(), videoExtensions().cend()));
     if (!chosen.isEmpty())
         addFiles(chosen);
 }
 
-void Store::paste()
+void FileIntake::paste()
 {
-    if (!m_context.clipboard)
+    if (!m_clipboard)
         return;
-    QList<QUrl> copied = m_context.clipboard->fileUrls();
+    QList<QUrl> copied = m_clipboard->fileUrls();
     copied.removeIf([](const QUrl &url) { return !url.isLocalFile(); });
     if (!copied.isEmpty() && addFiles(copied))
         return;
-    const QString text = m_context.clipboard->text().trimmed();
+    const QString text = m_clipboard->text().trimmed();
     if (text.isEmpty())
         return;
     if (text.startsWith(QLatin1Char('/')) && addFiles({QUrl::fromLocalFile(text)}))
         return;
-    setLink(text);
+    m_links.setLink(text);
 }
 
-void Store::openFromFinder(const QList<QUrl> &urls)
+void FileIntake::openFromFinder(const QList<QUrl> &urls)
 {
     const double time = now();
     const double since = time - m_lastFinderOpen;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Quality.h"
+#include "shared/Quality.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <optional>
+#include <string_view>
 
 // Seconds since 2001-01-01 00:00:00 UTC, the moment downloads.json counts "added" from.
 double secondsSinceReferenceDate();
@@ -48,14 +49,8 @@ struct Item {
     bool operator==(const Item &) const = default;
 };
 
+constexpr std::size_t stateCount = 5;
+// The raw value of a state as downloads.json stores it.
+std::string_view stateName(Item::State state);
 QString stateRawValue(Item::State state);
 std::optional<Item::State> stateFromRaw(const QString &raw);
-
-// downloads.json: one compact array, newest entry first.
-namespace ItemList {
-
-QByteArray encode(const QList<Item> &items);
-// Strict: any object that breaks the format rejects the whole file.
-std::optional<QList<Item>> decode(const QByteArray &json);
-
-} // namespace ItemList

@@ -1,13 +1,20 @@
-// Links that arrive from outside the link field: opened addresses and the clipboard.
+// The link field and the links that reach it from outside: opened addresses and the clipboard.
 #include "model/LinkIntake.h"
 
 #include "BuildConfig.h"
-#include "model/Store.h"
+#include "engine/Engine.h"
+#include "engine/Job.h"
+#include "model/Delay.h"
+#include "model/DownloadRunner.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -27,9 +34,7 @@ std::optional<QString> firstItem(const QUrl &url, const QString &name)
 
 } // namespace
 
-namespace LinkIntake {
-
-OpenRequest read(const QString &address)
+LinkIntake::OpenRequest LinkIntake::read(const QString &address)
 {
     const QUrl url(address);
     OpenRequest request;
@@ -47,7 +52,7 @@ OpenRequest read(const QString &address)
     return request;
 }
 
-bool isWatchedLink(const QString &text)
+bool LinkIntake::isWatchedLink(const QString &text)
 {
     const QString lower = text.toLower();
     if (!lower.startsWith(QLatin1String("http")))
@@ -60,33 +65,139 @@ bool isWatchedLink(const QString &text)
     return false;
 }
 
-} // namespace LinkIntake
-
-void Store::handleOpen(const QString &address)
+LinkIntake::LinkIntake(Preferences &preferences, ClipboardPort *clipboard, QObject *parent)
+    : QObject(parent),
+      m_preferences(preferences),
+      m_clipboard(clipboard),
+      m_lastClipboard(clipboard ? clipboard->text() : QString())
 {
-    const QUrl url(address);
-    if (url.isLocalFile()) {
-        openFromFinder({url});
+}
+
+LinkIntake::~LinkIntake()
+{
+    // A waiting analysis ends now rather than outliving the link field.
+    ++m_analysisGeneration;
+    if (const auto wait = std::exchange(m_analysisWait, nullptr))
+        wait->cancel();
+}
+
+QString LinkIntake::trimmedLink() const
+{
+    return m_link.trimmed();
+}
+
+bool LinkIntake::linkIsValid() const
+{
+    return trimmedLink().toLower().startsWith(QLatin1String("http"));
+}
+
+void LinkIntake::setLink(const QString &text)
+{
+    if (text == m_link)
+        return;
+    m_link = text;
+    Q_EMIT linkChanged(m_link);
+    setWholePlaylist(text.contains(QLatin1String("list=")) && !text.contains(QLatin1String("v=")));
+    analyze(0.5);
+}
+
+void LinkIntake::setWholePlaylist(bool on)
+{
+    if (on == m_wholePlaylist)
+        return;
+    m_wholePlaylist = on;
+    Q_EMIT wholePlaylistChanged(on);
+}
+
+void LinkIntake::setAnalysis(std::optional<Analysis> analysis)
+{
+    if (analysis == m_analysis)
+        return;
+    m_analysis = std::move(analysis);
+    Q_EMIT analysisChanged();
+}
+
+void LinkIntake::setAnalyzing(bool analyzing)
+{
+    if (analyzing == m_analyzing)
+        return;
+    m_analyzing = analyzing;
+    Q_EMIT analyzingChanged(analyzing);
+}
+
+void LinkIntake::setAnalyzeError(std::optional<QString> error)
+{
+    if (error == m_analyzeError)
+        return;
+    m_analyzeError = std::move(error);
+    Q_EMIT analyzeErrorChanged();
+}
+
+void LinkIntake::analyze(double delay)
+{
+    const quint64 generation = ++m_analysisGeneration; // cancels the pending analysis
+    if (const auto wait = std::exchange(m_analysisWait, nullptr))
+        wait->cancel();
+    setAnalysis(std::nullopt);
+    setAnalyzeError(std::nullopt);
+    const QString url = trimmedLink();
+    if (!url.toLower().startsWith(QLatin1String("http")) || !Engine::ytdlp()) {
+        setAnalyzing(false);
         return;
     }
-    const LinkIntake::OpenRequest request = LinkIntake::read(address);
-    if (request.link)
-        setLink(*request.link);
-    Q_EMIT activationRequested();
-    if (request.start)
-        download(preferences().quality(), preferences().subtitles());
+    setAnalyzing(true);
+    QStringList arguments{QStringLiteral("-J"), QStringLiteral("--flat-playlist"),
+                          QStringLiteral("--no-warnings")};
+    arguments << DownloadRunner::cookieArgs(m_preferences);
+    arguments << (m_wholePlaylist ? QStringLiteral("--yes-playlist")
+                                  : QStringLiteral("--no-playlist"));
+    arguments << url;
+    runAnalysis(generation, delay, std::move(arguments));
 }
 
-void Store::handleOpen(const QUrl &url)
+QCoro::Task<> LinkIntake::runAnalysis(quint64 generation, double delay, QStringList arguments)
 {
-    handleOpen(url.toString(QUrl::FullyEncoded));
+    QPointer<LinkIntake> self(this);
+    auto superseded = [&] { return !self || self->m_analysisGeneration != generation; };
+    // Even without a delay the run begins from the event loop, so that a change made right
+    // after this call still cancels it before any process starts.
+    const auto pause = std::chrono::milliseconds(delay > 0 ? std::llround(delay * 1000) : 0);
+    auto wait = std::make_shared<Delay>(pause);
+    m_analysisWait = wait; // the next analysis cuts this wait short
+    auto waiting = wait->wait();
+    co_await waiting;
+    if (superseded())
+        co_return;
+    m_analysisWait.reset();
+    // Looked up again after the wait: the tools may have been installed meanwhile.
+    const auto ytdlp = Engine::ytdlp();
+    if (!ytdlp) {
+        setAnalyzing(false);
+        co_return;
+    }
+    // Not kept anywhere: a superseded run finishes in the background and is then ignored.
+    Job job;
+    auto run = job.run(*ytdlp, arguments, true);
+    const JobResult result = co_await run;
+    if (superseded())
+        co_return;
+    setAnalyzing(false);
+    if (result.status == 0) {
+        if (auto found = Analysis::parse(result.output)) {
+            setAnalysis(std::move(found));
+            co_return;
+        }
+    }
+    // An error line that cleans down to nothing would leave an empty warning.
+    const QString reason = result.error.isEmpty() ? QString() : DownloadRunner::clean(result.error);
+    setAnalyzeError(reason.isEmpty() ? QStringLiteral("Couldn't read that link.") : reason);
 }
 
-void Store::checkClipboard()
+void LinkIntake::checkClipboard()
 {
-    if (!preferences().watchClipboard())
+    if (!m_preferences.watchClipboard())
         return;
-    const QString text = (m_context.clipboard ? m_context.clipboard->text() : QString()).trimmed();
+    const QString text = (m_clipboard ? m_clipboard->text() : QString()).trimmed();
     if (text == m_lastClipboard)
         return;
     m_lastClipboard = text;

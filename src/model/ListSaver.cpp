@@ -1,4 +1,5 @@
 #include "model/ListSaver.h"
+#include "model/ListFile.h"
 
 #include "platform/AtomicFile.h"
 
@@ -69,7 +70,7 @@ void ListSaver::work()
             QFile::rename(m_path, aside);
         }
         // Failures are ignored: the list in memory stays authoritative.
-        (void)writeFileAtomically(m_path, ItemList::encode(snapshot));
+        (void)writeFileAtomically(m_path, ListFile::encode(snapshot));
         snapshot = {}; // freed now rather than when the next snapshot arrives
 
         lock.lock();

@@ -1,38 +1,40 @@
 #include "model/Store.h"
 
 #include "engine/ToolUpdates.h"
-#include "model/Delay.h"
 #include "platform/Folders.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
 Store *sharedStore = nullptr;
 
-QString downloadsFile(const QString &dataDir)
+StoreContext withDataDir(StoreContext context)
 {
-    QDir().mkpath(dataDir); // a failure only makes the writes that follow fail quietly
-    return dataDir + QStringLiteral("/downloads.json");
+    if (context.dataDir.isEmpty())
+        context.dataDir = Folders::dataRoot();
+    return context;
 }
 
 } // namespace
 
 Store::Store(StoreContext context, QObject *parent)
     : QObject(parent),
-      m_context(std::move(context)),
-      m_saver(downloadsFile(m_context.dataDir.isEmpty() ? Folders::dataRoot() : m_context.dataDir))
+      m_context(withDataDir(std::move(context))),
+      m_list(m_context.dataDir + QStringLiteral("/downloads.json"), m_context.badge,
+             m_context.workspace),
+      m_downloads(m_list, *m_context.preferences),
+      m_conversions(m_list, *m_context.preferences),
+      m_linkIntake(*m_context.preferences, m_context.clipboard),
+      m_fileIntake(m_linkIntake, m_context.clipboard, m_context.fileChooser, m_context.clock)
 {
     Q_ASSERT(m_context.preferences);
-    if (m_context.dataDir.isEmpty())
-        m_context.dataDir = Folders::dataRoot();
-    restore();
-    m_lastClipboard = m_context.clipboard ? m_context.clipboard->text() : QString();
+    m_list.setStarter([this](const QUuid &id) { start(id); });
+    connect(&m_fileIntake, &FileIntake::activationRequested, this, &Store::activationRequested);
     if (m_context.autoUpdateEngine)
         autoUpdateEngine();
 }
@@ -41,14 +43,6 @@ Store::~Store()
 {
     if (sharedStore == this)
         sharedStore = nullptr;
-    // A waiting analysis ends now rather than outliving the store.
-    ++m_analysisGeneration;
-    if (const auto wait = std::exchange(m_analysisWait, nullptr))
-        wait->cancel();
-    ++m_probeGeneration;
-    // Runs still under way finish on their own; their completions find no store and stop.
-    for (const auto &job : std::as_const(m_jobs))
-        job->stop();
 }
 
 Store *Store::shared()
@@ -61,160 +55,131 @@ void Store::setShared(Store *store)
     sharedStore = store;
 }
 
-QString Store::saveURL() const
-{
-    return m_context.dataDir + QStringLiteral("/downloads.json");
-}
-
 QString Store::folder() const
 {
     return preferences().folder();
 }
 
-double Store::now() const
+void Store::start(const QUuid &id)
 {
-    if (m_context.clock)
-        return m_context.clock();
-    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    const Item *entry = m_list.item(id);
+    if (!entry || m_list.isRunning(id)) // its previous process is still ending: it waits
+        return;
+    if (entry->isLocal())
+        m_conversions.start(id);
+    else
+        m_downloads.start(id);
 }
 
-void Store::restore()
+void Store::download(Quality quality, bool subtitles)
 {
-    QFile file(saveURL());
-    if (!file.exists())
+    if (!m_linkIntake.linkIsValid())
         return;
-    std::optional<QList<Item>> restored;
-    if (file.open(QIODevice::ReadOnly))
-        restored = ItemList::decode(file.readAll());
-    if (!restored) {
-        // The next save would overwrite the user's whole list: keep the rejected file aside.
-        m_saver.keepRejectedFileOnFirstWrite();
-        return;
+    const QString link = m_linkIntake.trimmedLink();
+    QString destination = folder();
+    if (preferences().askWhere()) {
+        const auto chosen =
+            m_context.folderChooser
+                ? m_context.folderChooser->chooseFolder(destination, QStringLiteral("Save Here"))
+                : std::nullopt;
+        if (!chosen || chosen->isEmpty())
+            return;
+        // The chooser runs an event loop of its own: the link may have changed meanwhile.
+        if (m_linkIntake.trimmedLink() != link)
+            return;
+        destination = *chosen;
     }
-    for (Item &item : *restored) {
-        if (item.isActive()) {
-            item.state = Item::State::paused;
-            item.detail = QStringLiteral("Paused — press ▶︎ to resume");
+
+    const std::optional<Analysis> &analysis = m_linkIntake.analysis();
+    Item item;
+    item.url = link;
+    item.title = analysis ? analysis->title : item.url;
+    if (analysis && analysis->thumbnail)
+        item.thumbnail = analysis->thumbnail->toString(QUrl::FullyEncoded); // escapes kept
+    item.quality = quality;
+    item.subtitles = subtitles && !Qualities::isAudio(quality);
+    item.wholePlaylist = m_linkIntake.wholePlaylist() || (analysis && analysis->isPlaylist);
+    item.folder = destination;
+    m_linkIntake.setLastClipboard(item.url);
+    m_list.insertItem(0, std::move(item));
+
+    m_linkIntake.setLink(QString());
+    m_list.save();
+    m_list.pump();
+}
+
+void Store::extract(Quality quality, bool evenLoudness)
+{
+    if (m_fileIntake.files().isEmpty() || m_fileIntake.trim().problem)
+        return;
+    std::optional<QString> chosenFolder;
+    if (preferences().askWhere()) {
+        const QString start = m_conversions.saveFolder(m_fileIntake.files().constFirst());
+        chosenFolder =
+            m_context.folderChooser
+                ? m_context.folderChooser->chooseFolder(start, QStringLiteral("Save Here"))
+                : std::nullopt;
+        if (!chosenFolder || chosenFolder->isEmpty())
+            return;
+    }
+    // The folder chooser ran an event loop: read the choice and its times as they are now.
+    const QList<QUrl> files = m_fileIntake.files();
+    const Trim times = m_fileIntake.trim();
+    if (files.isEmpty() || times.problem)
+        return;
+
+    const bool sound = Qualities::isAudio(quality);
+    for (const QUrl &file : files) {
+        const QFileInfo source(file.toLocalFile());
+        Item item;
+        item.url = QUrl::fromLocalFile(source.absoluteFilePath()).toString(QUrl::FullyEncoded);
+        item.title = source.completeBaseName();
+        item.quality = quality;
+        item.folder = chosenFolder ? *chosenFolder : m_conversions.saveFolder(file);
+        if (sound) {
+            item.evenLoudness = evenLoudness;
+            item.trimStart = times.start;
+            item.trimEnd = times.end;
         }
+        m_list.insertItem(0, std::move(item));
     }
-    m_items = std::move(*restored);
-    m_positionsValid = false;
+    m_fileIntake.setFiles({});
+    m_list.save();
+    m_list.pump();
 }
 
-std::optional<int> Store::index(const QUuid &id) const
+void Store::extractAudio(const QUuid &id)
 {
-    if (!m_positionsValid) {
-        m_positions.clear();
-        m_positions.reserve(m_items.size());
-        // Backwards, so that the first of two equal ids wins.
-        for (qsizetype row = m_items.size() - 1; row >= 0; --row)
-            m_positions.insert(m_items[row].id, static_cast<int>(row));
-        m_positionsValid = true;
-    }
-    const auto it = m_positions.constFind(id);
-    if (it == m_positions.cend())
-        return std::nullopt;
-    return *it;
-}
-
-const Item *Store::item(const QUuid &id) const
-{
-    const auto row = index(id);
-    return row ? &m_items[*row] : nullptr;
-}
-
-int Store::activeCount() const
-{
-    return static_cast<int>(std::count_if(m_items.cbegin(), m_items.cend(),
-                                          [](const Item &i) { return i.isActive(); }));
-}
-
-void Store::insertItem(int row, Item item)
-{
-    m_items.insert(row, std::move(item));
-    m_positionsValid = false;
-    Q_EMIT itemInserted(row);
-}
-
-void Store::removeItem(int row)
-{
-    m_items.removeAt(row);
-    m_positionsValid = false;
-    Q_EMIT itemRemoved(row);
-}
-
-bool Store::update(const QUuid &id, const std::function<void(Item &)> &change)
-{
-    const auto row = index(id);
-    if (!row)
-        return false;
-    change(m_items[*row]);
-    Q_EMIT itemChanged(*row);
-    return true;
-}
-
-void Store::save()
-{
-    m_saver.save(m_items); // a shared copy: encoding and writing happen on the saver's worker
-    updateBadge();
-}
-
-void Store::waitForSaves()
-{
-    m_saver.waitUntilWritten();
-}
-
-void Store::updateBadge()
-{
-    if (!m_context.badge)
+    const Item *entry = m_list.item(id);
+    if (!entry)
         return;
-    const int active = activeCount();
-    m_context.badge->setCount(active > 0 ? std::optional<int>(active) : std::nullopt);
-}
-
-void Store::trackJob(const QUuid &id, std::shared_ptr<Job> job)
-{
-    Q_ASSERT(!m_jobs.contains(id)); // pump never starts an entry whose process is ending
-    m_jobs.insert(id, std::move(job));
-}
-
-void Store::untrackJob(const QUuid &id, const Job &job)
-{
-    const auto it = m_jobs.constFind(id);
-    if (it == m_jobs.cend() || it->get() != &job)
+    const QList<QUrl> files = entry->existingFiles();
+    if (files.isEmpty())
         return;
-    m_jobs.erase(it);
-    if (const QString partial = m_deleteWhenEnded.take(id); !partial.isEmpty())
-        deletePartialFiles(partial);
+    const Quality last = preferences().audioQuality();
+    if (last == Quality::small1080 || last == Quality::small720)
+        preferences().setAudioQuality(Quality::original);
+    m_fileIntake.addFiles(files);
 }
 
-qsizetype Store::slotsTaken() const
+void Store::handleOpen(const QString &address)
 {
-    qsizetype taken = std::count_if(m_items.cbegin(), m_items.cend(), [](const Item &i) {
-        return i.state == Item::State::downloading;
-    });
-    // A stopped process may still be writing: it counts until it has ended.
-    for (auto it = m_jobs.cbegin(); it != m_jobs.cend(); ++it) {
-        const Item *entry = item(it.key());
-        if (!entry || entry->state != Item::State::downloading)
-            ++taken;
+    const QUrl url(address);
+    if (url.isLocalFile()) {
+        m_fileIntake.openFromFinder({url});
+        return;
     }
-    return taken;
+    const LinkIntake::OpenRequest request = LinkIntake::read(address);
+    if (request.link)
+        m_linkIntake.setLink(*request.link);
+    Q_EMIT activationRequested();
+    if (request.start)
+        download(preferences().quality(), preferences().subtitles());
 }
 
-void Store::pump()
+void Store::handleOpen(const QUrl &url)
 {
-    // An entry whose previous process is still ending waits; that process's end runs the
-    // queue again.
-    QList<QUuid> waiting;
-    for (auto it = m_items.crbegin(); it != m_items.crend(); ++it) {
-        if (it->state == Item::State::queued && !m_jobs.contains(it->id))
-            waiting.append(it->id);
-    }
-    const qsizetype freeSlots = std::max<qsizetype>(0, maxConcurrent - slotsTaken());
-    for (qsizetype i = 0; i < std::min(freeSlots, waiting.size()); ++i)
-        start(waiting[i]);
-    save();
+    handleOpen(url.toString(QUrl::FullyEncoded));
 }
 
 void Store::autoUpdateEngine()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Quality.h"
+#include "shared/Quality.h"
 
 #include <QObject>
 #include <QSettings>

@@ -106,33 +106,35 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
     root->addWidget(divider(this));
     root->addWidget(makeFooter());
 
-    connect(&m_store, &Store::linkChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::analyzingChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::analyzeErrorChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::filesChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::fileInfoChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::fileErrorChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::trimmingChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::trimStartChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::trimEndChanged, this, &ContentView::refresh);
-    connect(&m_store, &Store::analysisChanged, this, &ContentView::analysisChanged);
-    connect(&m_store, &Store::wholePlaylistChanged, this, [this] {
+    connect(&m_store.linkIntake(), &LinkIntake::linkChanged, this, &ContentView::refresh);
+    connect(&m_store.linkIntake(), &LinkIntake::analyzingChanged, this, &ContentView::refresh);
+    connect(&m_store.linkIntake(), &LinkIntake::analyzeErrorChanged, this, &ContentView::refresh);
+    connect(&m_store.fileIntake(), &FileIntake::filesChanged, this, &ContentView::refresh);
+    connect(&m_store.fileIntake(), &FileIntake::fileInfoChanged, this, &ContentView::refresh);
+    connect(&m_store.fileIntake(), &FileIntake::fileErrorChanged, this, &ContentView::refresh);
+    connect(&m_store.fileIntake(), &FileIntake::trimmingChanged, this, &ContentView::refresh);
+    connect(&m_store.fileIntake(), &FileIntake::trimStartChanged, this, &ContentView::refresh);
+    connect(&m_store.fileIntake(), &FileIntake::trimEndChanged, this, &ContentView::refresh);
+    connect(&m_store.linkIntake(), &LinkIntake::analysisChanged, this,
+            &ContentView::analysisChanged);
+    connect(&m_store.linkIntake(), &LinkIntake::wholePlaylistChanged, this, [this] {
         // Redo the preview for the playlist or the single video at once.
         if (playlistSwitchShown())
-            m_store.analyze(0);
+            m_store.linkIntake().analyze(0);
         refresh();
     });
-    connect(&m_store, &Store::itemInserted, this, [this] { refreshEntries(); });
-    connect(&m_store, &Store::itemRemoved, this, [this] { refreshEntries(); });
-    connect(&m_store, &Store::itemsReset, this, [this] { refreshEntries(); });
-    connect(&m_store, &Store::itemChanged, this, [this](int row) { refreshClearFinished(row); });
+    connect(&m_store.list(), &ItemList::itemInserted, this, [this] { refreshEntries(); });
+    connect(&m_store.list(), &ItemList::itemRemoved, this, [this] { refreshEntries(); });
+    connect(&m_store.list(), &ItemList::itemsReset, this, [this] { refreshEntries(); });
+    connect(&m_store.list(), &ItemList::itemChanged, this,
+            [this](int row) { refreshClearFinished(row); });
     connect(&m_store.preferences(), &Preferences::changed, this, &ContentView::refresh);
     connect(&m_engine, &EngineManager::readyChanged, this, &ContentView::refresh);
 
     // Ctrl+V anywhere pastes links and copied files alike.
     auto *paste = new QShortcut(QKeySequence::Paste, this);
     paste->setContext(Qt::WindowShortcut);
-    connect(paste, &QShortcut::activated, this, [this] { m_store.paste(); });
+    connect(paste, &QShortcut::activated, this, [this] { m_store.fileIntake().paste(); });
 
     analysisChanged();
     refresh();
@@ -169,7 +171,7 @@ QWidget *ContentView::makeLinkField()
     m_linkEdit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_linkEdit->installEventFilter(this);
     connect(m_linkEdit, &QLineEdit::textEdited, this,
-            [this](const QString &text) { m_store.setLink(text); });
+            [this](const QString &text) { m_store.linkIntake().setLink(text); });
     row->addWidget(m_linkEdit, 1);
 
     m_spinner = new Spinner(m_linkField);
@@ -188,9 +190,9 @@ QWidget *ContentView::makeLinkField()
     m_clear->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     connect(m_clear, &QToolButton::clicked, this, [this] {
         if (filesChosen())
-            m_store.setFiles({});
+            m_store.fileIntake().setFiles({});
         else
-            m_store.setLink(QString());
+            m_store.linkIntake().setLink(QString());
         m_linkEdit->setFocus();
     });
     row->addWidget(m_clear);
@@ -199,14 +201,14 @@ QWidget *ContentView::makeLinkField()
     m_paste->setObjectName(QStringLiteral("paste"));
     m_paste->setToolTip(
         QStringLiteral("Paste a link, or a video or audio file you copied in your file manager"));
-    connect(m_paste, &QPushButton::clicked, this, [this] { m_store.paste(); });
+    connect(m_paste, &QPushButton::clicked, this, [this] { m_store.fileIntake().paste(); });
     row->addWidget(m_paste);
 
     m_choose = new QPushButton(QStringLiteral("Choose File…"), m_linkField);
     m_choose->setObjectName(QStringLiteral("chooseFile"));
     m_choose->setToolTip(
         QStringLiteral("Choose a video or audio file on this computer to convert"));
-    connect(m_choose, &QPushButton::clicked, this, [this] { m_store.chooseFiles(); });
+    connect(m_choose, &QPushButton::clicked, this, [this] { m_store.fileIntake().chooseFiles(); });
     row->addWidget(m_choose);
     return m_linkField;
 }
@@ -243,7 +245,7 @@ QWidget *ContentView::makeControls()
     m_wholePlaylist = new QCheckBox(QStringLiteral("Whole playlist"), m_controls);
     m_wholePlaylist->setObjectName(QStringLiteral("wholePlaylist"));
     connect(m_wholePlaylist, &QCheckBox::clicked, this,
-            [this](bool on) { m_store.setWholePlaylist(on); });
+            [this](bool on) { m_store.linkIntake().setWholePlaylist(on); });
     row->addWidget(m_wholePlaylist);
     row->addStretch(1);
 
@@ -308,7 +310,8 @@ QWidget *ContentView::makeSoundExtras()
     m_trim->setObjectName(QStringLiteral("trim"));
     m_trim->setToolTip(QStringLiteral(
         "Keep only part of the sound. Times are minutes and seconds, such as 1:30."));
-    connect(m_trim, &QCheckBox::clicked, this, [this](bool on) { m_store.setTrimming(on); });
+    connect(m_trim, &QCheckBox::clicked, this,
+            [this](bool on) { m_store.fileIntake().setTrimming(on); });
     row->addWidget(m_trim);
 
     m_trimTimes = new QWidget(m_soundExtras);
@@ -325,7 +328,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimStart->setPlaceholderText(QStringLiteral("0:00"));
     m_trimStart->setFixedWidth(64);
     connect(m_trimStart, &QLineEdit::textEdited, this,
-            [this](const QString &text) { m_store.setTrimStart(text); });
+            [this](const QString &text) { m_store.fileIntake().setTrimStart(text); });
     times->addWidget(m_trimStart);
     auto *to = new QLabel(QStringLiteral("to"), m_trimTimes);
     TextStyles::makeSecondary(*to);
@@ -335,7 +338,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimEnd->setAccessibleName(QStringLiteral("Trim end"));
     m_trimEnd->setFixedWidth(64);
     connect(m_trimEnd, &QLineEdit::textEdited, this,
-            [this](const QString &text) { m_store.setTrimEnd(text); });
+            [this](const QString &text) { m_store.fileIntake().setTrimEnd(text); });
     times->addWidget(m_trimEnd);
     row->addWidget(m_trimTimes);
     row->addStretch(1);
@@ -378,7 +381,7 @@ QWidget *ContentView::makeEntries()
     connect(m_list, &ItemListView::extractAudioRequested, this,
             [this](const QUuid &id) { m_store.extractAudio(id); });
     connect(m_list, &ItemListView::convertAgainRequested, this,
-            [this](const QUrl &source) { m_store.addFiles({source}); });
+            [this](const QUrl &source) { m_store.fileIntake().addFiles({source}); });
     m_entries->addWidget(m_list);
     return m_entries;
 }
@@ -407,7 +410,8 @@ QWidget *ContentView::makeFooter()
     m_clearFinished = new LinkButton(QStringLiteral("Clear Finished"), footer);
     m_clearFinished->setObjectName(QStringLiteral("clearFinished"));
     m_clearFinished->setToolTip(QStringLiteral("Remove the finished entries from the list"));
-    connect(m_clearFinished, &QPushButton::clicked, this, [this] { m_store.clearFinished(); });
+    connect(m_clearFinished, &QPushButton::clicked, this,
+            [this] { m_store.list().clearFinished(); });
     row->addWidget(m_clearFinished);
     return footer;
 }
@@ -454,8 +458,8 @@ Quality ContentView::fileQualityFor(Quality stored, bool audioOnly)
 
 bool ContentView::audioOnly() const
 {
-    const auto &info = m_store.fileInfo();
-    return m_store.files().size() == 1 && info && !info->hasVideo && info->audioCodec;
+    const auto &info = m_store.fileIntake().fileInfo();
+    return m_store.fileIntake().files().size() == 1 && info && !info->hasVideo && info->audioCodec;
 }
 
 Quality ContentView::fileQuality() const
@@ -465,21 +469,21 @@ Quality ContentView::fileQuality() const
 
 std::optional<QString> ContentView::fileProblem() const
 {
-    if (const auto &error = m_store.fileError(); error && !error->isEmpty())
+    if (const auto &error = m_store.fileIntake().fileError(); error && !error->isEmpty())
         return error;
-    if (m_store.files().size() == 1 && m_store.fileInfo())
-        return m_store.fileInfo()->problem(fileQuality());
+    if (m_store.fileIntake().files().size() == 1 && m_store.fileIntake().fileInfo())
+        return m_store.fileIntake().fileInfo()->problem(fileQuality());
     return std::nullopt;
 }
 
 bool ContentView::filesChosen() const
 {
-    return !m_store.files().isEmpty();
+    return !m_store.fileIntake().files().isEmpty();
 }
 
 bool ContentView::playlistSwitchShown() const
 {
-    const QString &link = m_store.link();
+    const QString &link = m_store.linkIntake().link();
     return !filesChosen() && link.contains(QLatin1String("list="))
            && link.contains(QLatin1String("v="));
 }
@@ -488,13 +492,14 @@ void ContentView::firstShown()
 {
     m_quality = m_store.preferences().quality();
     analysisChanged();
-    m_store.checkClipboard();
+    m_store.linkIntake().checkClipboard();
     m_engine.ensureInstalled();
 }
 
 void ContentView::analysisChanged()
 {
-    m_quality = chosenQuality(options(m_store.analysis()), m_store.preferences().quality());
+    m_quality =
+        chosenQuality(options(m_store.linkIntake().analysis()), m_store.preferences().quality());
     refresh();
 }
 
@@ -516,7 +521,7 @@ void ContentView::refreshLinkField()
     if (files) {
         setSymbol(*m_linkSymbol, audioOnly() ? QStringLiteral("waveform") : QStringLiteral("film"),
                   18);
-        const QList<QUrl> &chosen = m_store.files();
+        const QList<QUrl> &chosen = m_store.fileIntake().files();
         m_fileName->setText(chosen.size() == 1 ? chosen.first().fileName()
                                                : QStringLiteral("%1 files").arg(chosen.size()));
         m_spinner->hide();
@@ -524,13 +529,14 @@ void ContentView::refreshLinkField()
         return;
     }
     setSymbol(*m_linkSymbol, QStringLiteral("link"), 18);
-    if (m_linkEdit->text() != m_store.link()) {
+    if (m_linkEdit->text() != m_store.linkIntake().link()) {
         const int cursor = m_linkEdit->cursorPosition();
-        m_linkEdit->setText(m_store.link());
-        m_linkEdit->setCursorPosition(std::min<int>(cursor, int(m_store.link().size())));
+        m_linkEdit->setText(m_store.linkIntake().link());
+        m_linkEdit->setCursorPosition(
+            std::min<int>(cursor, int(m_store.linkIntake().link().size())));
     }
-    m_spinner->setVisible(m_store.analyzing());
-    m_clear->setVisible(!m_store.link().isEmpty());
+    m_spinner->setVisible(m_store.linkIntake().analyzing());
+    m_clear->setVisible(!m_store.linkIntake().link().isEmpty());
 }
 
 void ContentView::refreshPreview()
@@ -540,16 +546,16 @@ void ContentView::refreshPreview()
     const auto problem = files ? fileProblem() : std::nullopt;
     m_fileWarning->setVisible(problem.has_value());
     if (files) {
-        m_filePreview->setFiles(m_store.files(), m_store.fileInfo());
+        m_filePreview->setFiles(m_store.fileIntake().files(), m_store.fileIntake().fileInfo());
         m_fileWarning->setText(problem.value_or(QString()));
     } else {
         m_filePreview->setFiles({}, std::nullopt); // a file chosen again is looked at afresh
     }
-    const auto &analysis = m_store.analysis();
+    const auto &analysis = m_store.linkIntake().analysis();
     m_preview->setVisible(!files && analysis);
     if (!files && analysis)
         m_preview->setAnalysis(*analysis);
-    const auto &error = m_store.analyzeError();
+    const auto &error = m_store.linkIntake().analyzeError();
     const bool warn = !files && !analysis && error && !error->isEmpty();
     m_analyzeWarning->setVisible(warn);
     if (warn)
@@ -562,7 +568,7 @@ void ContentView::refreshControls()
     m_controls->setVisible(!files);
     if (files)
         return;
-    const QList<Quality> offered = options(m_store.analysis());
+    const QList<Quality> offered = options(m_store.linkIntake().analysis());
     QList<Quality> shown;
     for (int i = 0; i < m_format->count(); ++i)
         shown << *Qualities::fromRaw(m_format->itemData(i).toString());
@@ -580,10 +586,11 @@ void ContentView::refreshControls()
     m_subtitles->setEnabled(!Qualities::isAudio(m_quality));
 
     m_wholePlaylist->setVisible(playlistSwitchShown());
-    if (m_wholePlaylist->isChecked() != m_store.wholePlaylist())
-        m_wholePlaylist->setChecked(m_store.wholePlaylist());
+    if (m_wholePlaylist->isChecked() != m_store.linkIntake().wholePlaylist())
+        m_wholePlaylist->setChecked(m_store.linkIntake().wholePlaylist());
 
-    m_download->setEnabled(m_store.linkIsValid() && (m_engine.ready() || Engine::usable()));
+    m_download->setEnabled(m_store.linkIntake().linkIsValid()
+                           && (m_engine.ready() || Engine::usable()));
 }
 
 void ContentView::refreshFileControls()
@@ -593,7 +600,7 @@ void ContentView::refreshFileControls()
     const Quality chosen = fileQuality();
     const bool sound = files && Qualities::isAudio(chosen);
     m_soundExtras->setVisible(sound);
-    const auto trimProblem = m_store.trim().problem;
+    const auto trimProblem = m_store.fileIntake().trim().problem;
     m_trimWarning->setVisible(sound && trimProblem);
     m_trimWarning->setText(trimProblem.value_or(QString()));
     // Labelled even while hidden, so that it always has a name to be read by.
@@ -653,36 +660,36 @@ void ContentView::refreshFileControls()
                 : QStringLiteral("Original keeps the sound exactly as it is: fastest, with no "
                                  "loss in quality."));
 
-    const bool blocked = !Engine::ffmpeg() || !m_store.fileInfo() || fileProblem()
+    const bool blocked = !Engine::ffmpeg() || !m_store.fileIntake().fileInfo() || fileProblem()
                          || (Qualities::isAudio(chosen) && trimProblem);
     m_convert->setEnabled(!blocked);
 
     const bool evenLoudness = m_store.preferences().evenLoudness();
     if (m_evenLoudness->isChecked() != evenLoudness)
         m_evenLoudness->setChecked(evenLoudness);
-    const bool single = m_store.files().size() == 1;
+    const bool single = m_store.fileIntake().files().size() == 1;
     m_trim->setVisible(single);
-    if (m_trim->isChecked() != m_store.trimming())
-        m_trim->setChecked(m_store.trimming());
-    m_trimTimes->setVisible(single && m_store.trimming());
-    if (m_trimStart->text() != m_store.trimStart())
-        m_trimStart->setText(m_store.trimStart());
-    if (m_trimEnd->text() != m_store.trimEnd())
-        m_trimEnd->setText(m_store.trimEnd());
-    const auto &info = m_store.fileInfo();
+    if (m_trim->isChecked() != m_store.fileIntake().trimming())
+        m_trim->setChecked(m_store.fileIntake().trimming());
+    m_trimTimes->setVisible(single && m_store.fileIntake().trimming());
+    if (m_trimStart->text() != m_store.fileIntake().trimStart())
+        m_trimStart->setText(m_store.fileIntake().trimStart());
+    if (m_trimEnd->text() != m_store.fileIntake().trimEnd())
+        m_trimEnd->setText(m_store.fileIntake().trimEnd());
+    const auto &info = m_store.fileIntake().fileInfo();
     m_trimEnd->setPlaceholderText(info && info->duration ? ClipTime::label(*info->duration)
                                                          : QStringLiteral("end"));
 }
 
 void ContentView::refreshEntries()
 {
-    m_entries->setCurrentWidget(m_store.items().isEmpty() ? m_placeholder : m_list);
+    m_entries->setCurrentWidget(m_store.list().items().isEmpty() ? m_placeholder : m_list);
     refreshClearFinished();
 }
 
 void ContentView::refreshClearFinished(std::optional<int> changedRow)
 {
-    const QList<Item> &items = m_store.items();
+    const QList<Item> &items = m_store.list().items();
     if (changedRow && *changedRow >= 0 && *changedRow < items.size()) {
         // A progress line of one entry: only that entry can have newly finished.
         if (items[*changedRow].state == Item::State::done) {
@@ -747,11 +754,11 @@ bool ContentView::eventFilter(QObject *watched, QEvent *event)
 
 bool ContentView::drop(const QList<QUrl> &urls)
 {
-    if (m_store.addFiles(urls))
+    if (m_store.fileIntake().addFiles(urls))
         return true;
     if (urls.isEmpty() || urls.first().isLocalFile())
         return false;
-    m_store.setLink(urls.first().toString());
+    m_store.linkIntake().setLink(urls.first().toString());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "convert/MediaInfo.h"
 #include "model/Analysis.h"
-#include "model/Quality.h"
+#include "shared/Quality.h"
 
 #include <QList>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 #include "ui/ItemListAccessible.h"
 
 #include "model/Item.h"
-#include "model/Store.h"
+#include "model/ItemList.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
 #include "ui/ItemRowAccessible.h"
@@ -124,7 +124,7 @@ void ItemListAccessible::entriesRemoved()
     const ItemListView *list = view();
     const QList<QUuid> known = m_rows.keys();
     for (const QUuid &id : known) {
-        if (!list || !list->listModel().store().item(id))
+        if (!list || !list->listModel().list().item(id))
             forget(id);
     }
 }

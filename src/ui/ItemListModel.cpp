@@ -1,27 +1,27 @@
 #include "ui/ItemListModel.h"
 
-#include "model/Store.h"
+#include "model/ItemList.h"
 
-ItemListModel::ItemListModel(Store &store, QObject *parent)
-    : QAbstractListModel(parent), m_store(store), m_rows(static_cast<int>(store.items().size()))
+ItemListModel::ItemListModel(ItemList &list, QObject *parent)
+    : QAbstractListModel(parent), m_list(list), m_rows(static_cast<int>(list.items().size()))
 {
-    connect(&store, &Store::itemInserted, this, [this](int row) {
+    connect(&list, &ItemList::itemInserted, this, [this](int row) {
         beginInsertRows({}, row, row);
         ++m_rows;
         endInsertRows();
     });
-    connect(&store, &Store::itemRemoved, this, [this](int row) {
+    connect(&list, &ItemList::itemRemoved, this, [this](int row) {
         beginRemoveRows({}, row, row);
         --m_rows;
         endRemoveRows();
     });
-    connect(&store, &Store::itemChanged, this, [this](int row) {
+    connect(&list, &ItemList::itemChanged, this, [this](int row) {
         const QModelIndex changed = index(row);
         Q_EMIT dataChanged(changed, changed);
     });
-    connect(&store, &Store::itemsReset, this, [this] {
+    connect(&list, &ItemList::itemsReset, this, [this] {
         beginResetModel();
-        m_rows = static_cast<int>(m_store.items().size());
+        m_rows = static_cast<int>(m_list.items().size());
         endResetModel();
     });
 }
@@ -33,7 +33,7 @@ int ItemListModel::rowCount(const QModelIndex &parent) const
 
 const Item *ItemListModel::item(int row) const
 {
-    const QList<Item> &items = m_store.items();
+    const QList<Item> &items = m_list.items();
     if (row < 0 || row >= m_rows || row >= items.size())
         return nullptr;
     return &items[row];

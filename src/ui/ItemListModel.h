@@ -2,7 +2,7 @@
 
 #include <QAbstractListModel>
 
-class Store;
+class ItemList;
 struct Item;
 
 // The store's list as a Qt model, one row per entry in the store's order. It follows the
@@ -10,7 +10,7 @@ struct Item;
 class ItemListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit ItemListModel(Store &store, QObject *parent = nullptr);
+    explicit ItemListModel(ItemList &list, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -18,10 +18,10 @@ public:
     // The entry shown in the row; none for a row the model has not caught up with yet.
     const Item *item(const QModelIndex &index) const;
     const Item *item(int row) const;
-    Store &store() const { return m_store; }
+    ItemList &list() const { return m_list; }
 
 private:
-    Store &m_store;
+    ItemList &m_list;
     // The number of rows the views were told of. The store changes its list before it
     // announces the change, so this lags behind it for the length of one announcement.
     int m_rows = 0;

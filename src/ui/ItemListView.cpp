@@ -27,8 +27,8 @@ ItemListView::ItemListView(Store &store, QNetworkAccessManager *network, QWidget
         network = m_ownNetwork = new QNetworkAccessManager(this);
     m_thumbnails = new RowThumbnails(*network, QSize(88, 50), this);
     m_thumbnails->setDevicePixelRatio(devicePixelRatioF());
-    m_model = new ItemListModel(store, this);
-    m_row = new ItemRow(store, *m_thumbnails, this);
+    m_model = new ItemListModel(store.list(), this);
+    m_row = new ItemRow(store.list(), *m_thumbnails, this);
     setModel(m_model);
     setItemDelegate(m_row);
 
@@ -56,7 +56,7 @@ ItemListView::~ItemListView() = default;
 
 void ItemListView::repaintEntry(const QUuid &id)
 {
-    if (const auto row = m_store.index(id))
+    if (const auto row = m_store.list().index(id))
         update(m_model->index(*row));
 }
 
@@ -125,7 +125,7 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
     // open.
     const auto withEntry = [this, id](auto &&act) {
         return [this, id, act] {
-            if (const Item *current = m_store.item(id)) {
+            if (const Item *current = m_store.list().item(id)) {
                 const Item copy = *current;
                 act(copy);
             }
@@ -133,16 +133,16 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
     };
     if (item.state == Item::State::done)
         menu->addAction(QStringLiteral("Open"), this,
-                        withEntry([this](const Item &i) { m_store.open(i); }));
+                        withEntry([this](const Item &i) { m_store.list().open(i); }));
     if (ItemRow::canExtract(item))
         menu->addAction(QStringLiteral("Extract Audio…"), this,
                         withEntry([this](const Item &i) { Q_EMIT extractAudioRequested(i.id); }));
     menu->addAction(QStringLiteral("Show in Folder"), this,
-                    withEntry([this](const Item &i) { m_store.reveal(i); }));
+                    withEntry([this](const Item &i) { m_store.list().reveal(i); }));
     const auto source = item.sourceURL();
     if (item.isLocal() && source && QFileInfo::exists(source->toLocalFile())) {
         menu->addAction(QStringLiteral("Show Original"), this, [this, source] {
-            if (WorkspacePort *workspace = m_store.workspace())
+            if (WorkspacePort *workspace = m_store.list().workspace())
                 workspace->showInFolder(source->toLocalFile());
         });
         menu->addAction(QStringLiteral("Convert Again…"), this,
@@ -154,10 +154,11 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
             QGuiApplication::clipboard()->setMimeData(data);
         });
         menu->addAction(QStringLiteral("Download Again"), this,
-                        [this, url = item.url] { m_store.setLink(url); });
+                        [this, url = item.url] { m_store.linkIntake().setLink(url); });
     }
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Remove from List"), this, [this, id] { m_store.remove(id); });
+    menu->addAction(QStringLiteral("Remove from List"), this,
+                    [this, id] { m_store.list().remove(id); });
     return menu;
 }
 
@@ -209,7 +210,7 @@ void ItemListView::moveButtonFocus(int step)
 
 void ItemListView::act(const QUuid &id, ItemRow::Action action)
 {
-    const Item *entry = m_store.item(id);
+    const Item *entry = m_store.list().item(id);
     if (!entry)
         return;
     const Item copy = *entry; // the action may change or remove the entry
@@ -222,7 +223,7 @@ void ItemListView::act(const QUuid &id, ItemRow::Action action)
     m_row->trigger(action, copy);
     // A row removed from the keyboard hands the selection to the next, so that one can go on
     // down the list.
-    if (action == ItemRow::Action::remove && wasCurrent && !m_store.item(id)) {
+    if (action == ItemRow::Action::remove && wasCurrent && !m_store.list().item(id)) {
         const int next = std::min(current.row(), m_model->rowCount() - 1);
         if (next >= 0)
             setCurrentIndex(m_model->index(next));

@@ -2,7 +2,7 @@
 
 #include "convert/ClipTime.h"
 #include "model/Item.h"
-#include "model/Store.h"
+#include "model/ItemList.h"
 #include "ui/ItemListModel.h"
 #include "ui/RowThumbnails.h"
 #include "ui/Symbols.h"
@@ -112,8 +112,8 @@ void drawWrapped(QPainter &painter, const QRect &rect, const QString &text, cons
 
 } // namespace
 
-ItemRow::ItemRow(Store &store, RowThumbnails &thumbnails, QObject *parent)
-    : QStyledItemDelegate(parent), m_store(store), m_thumbnails(thumbnails)
+ItemRow::ItemRow(ItemList &list, RowThumbnails &thumbnails, QObject *parent)
+    : QStyledItemDelegate(parent), m_list(list), m_thumbnails(thumbnails)
 {
 }
 
@@ -403,7 +403,7 @@ bool ItemRow::editorEvent(QEvent *event, QAbstractItemModel *model,
             return true;
         if (entry->state == Item::State::done) {
             const Item copy = *entry;
-            m_store.open(copy);
+            m_list.open(copy);
         }
         return true;
     default: return false;
@@ -491,11 +491,11 @@ QPixmap ItemRow::placeholder(const QString &name, const QPalette &palette, qreal
 void ItemRow::trigger(Action action, const Item &item)
 {
     switch (action) {
-    case Action::pause: m_store.pause(item.id); break;
-    case Action::resume: m_store.resume(item.id); break;
+    case Action::pause: m_list.pause(item.id); break;
+    case Action::resume: m_list.resume(item.id); break;
     case Action::extractAudio: Q_EMIT extractAudioRequested(item.id); break;
-    case Action::open: m_store.open(item); break;
-    case Action::reveal: m_store.reveal(item); break;
-    case Action::remove: m_store.remove(item.id); break;
+    case Action::open: m_list.open(item); break;
+    case Action::reveal: m_list.reveal(item); break;
+    case Action::remove: m_list.remove(item.id); break;
     }
 }

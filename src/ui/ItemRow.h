@@ -10,7 +10,7 @@
 #include <QUuid>
 
 class RowThumbnails;
-class Store;
+class ItemList;
 struct Item;
 
 // One row of the list, painted whole: thumbnail, title, progress bar, summary line and the
@@ -38,7 +38,7 @@ public:
     // The symbol shown while the entry has no picture.
     static QString placeholderSymbol(const Item &item);
 
-    ItemRow(Store &store, RowThumbnails &thumbnails, QObject *parent = nullptr);
+    ItemRow(ItemList &list, RowThumbnails &thumbnails, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -78,7 +78,7 @@ private:
     // The entry's title cut to width, laid out.
     const QStaticText &titleText(const Item &item, const QFont &font, int width) const;
 
-    Store &m_store;
+    ItemList &m_list;
     RowThumbnails &m_thumbnails;
     // The button a press began on, so that only a release over that same button acts.
     QUuid m_pressedId;

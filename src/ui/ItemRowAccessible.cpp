@@ -1,7 +1,7 @@
 #include "ui/ItemRowAccessible.h"
 
 #include "model/Item.h"
-#include "model/Store.h"
+#include "model/ItemList.h"
 #include "ui/ItemListAccessible.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
@@ -29,14 +29,14 @@ ItemRowAccessible::~ItemRowAccessible()
 
 const Item *ItemRowAccessible::item() const
 {
-    return m_view ? m_view->listModel().store().item(m_id) : nullptr;
+    return m_view ? m_view->listModel().list().item(m_id) : nullptr;
 }
 
 int ItemRowAccessible::row() const
 {
     if (!m_view)
         return -1;
-    const auto found = m_view->listModel().store().index(m_id);
+    const auto found = m_view->listModel().list().index(m_id);
     return found && *found < m_view->listModel().rowCount() ? *found : -1;
 }
 

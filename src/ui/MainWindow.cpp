@@ -39,7 +39,7 @@ MainWindow::MainWindow(Store &store, EngineManager &engine, FolderChooser &folde
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive && m_shown)
-                    m_store.checkClipboard();
+                    m_store.linkIntake().checkClipboard();
             });
 }
 

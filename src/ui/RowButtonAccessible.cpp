@@ -1,7 +1,7 @@
 #include "ui/RowButtonAccessible.h"
 
 #include "model/Item.h"
-#include "model/Store.h"
+#include "model/ItemList.h"
 #include "ui/ItemListAccessible.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
@@ -18,7 +18,7 @@ RowButtonAccessible::RowButtonAccessible(ItemListView *view, const QUuid &id,
 
 const Item *RowButtonAccessible::item() const
 {
-    return m_view ? m_view->listModel().store().item(m_id) : nullptr;
+    return m_view ? m_view->listModel().list().item(m_id) : nullptr;
 }
 
 int RowButtonAccessible::position() const
@@ -95,7 +95,7 @@ QRect RowButtonAccessible::rect() const
 {
     const Item *entry = item();
     const int at = position();
-    const auto row = m_view ? m_view->listModel().store().index(m_id) : std::nullopt;
+    const auto row = m_view ? m_view->listModel().list().index(m_id) : std::nullopt;
     if (!entry || at < 0 || !row)
         return {};
     const QRect rowRect = m_view->visualRect(m_view->listModel().index(*row));
@@ -117,7 +117,7 @@ QAccessible::State RowButtonAccessible::state() const
         return state;
     }
     state.focusable = true;
-    const auto row = m_view->listModel().store().index(m_id);
+    const auto row = m_view->listModel().list().index(m_id);
     state.focused = m_view->hasFocus() && row && m_view->currentIndex().row() == *row
                     && m_view->focusedButton() == at;
     if (!m_view->isVisible())

@@ -1,12 +1,12 @@
 #include "ui/SettingsView.h"
 
 #include "BuildConfig.h"
-#include "app/Updates.h"
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
 #include "engine/EngineSettings.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
+#include "ui/AppUpdates.h"
 #include "ui/FolderTabs.h"
 #include "ui/TextStyles.h"
 #include "ui/ToggleSwitch.h"
@@ -287,8 +287,8 @@ QString plural(qint64 count, const char *unit)
 
 } // namespace
 
-SettingsView::SettingsView(Preferences &preferences, EngineManager *engineManager, Updates &updates,
-                           FolderChooser &folderChooser, QWidget *parent)
+SettingsView::SettingsView(Preferences &preferences, EngineManager *engineManager,
+                           AppUpdates &updates, FolderChooser &folderChooser, QWidget *parent)
     : QWidget(parent),
       m_preferences(preferences),
       m_engineManager(engineManager),
@@ -314,7 +314,7 @@ SettingsView::SettingsView(Preferences &preferences, EngineManager *engineManage
     layout->addWidget(m_tabs);
 
     connect(&m_preferences, &Preferences::changed, this, &SettingsView::refresh);
-    connect(&m_updates, &Updates::changed, this, &SettingsView::refresh);
+    connect(&m_updates, &AppUpdates::changed, this, &SettingsView::refresh);
     connect(m_engine, &EngineSettings::versionChanged, this, &SettingsView::refresh);
     connect(m_engine, &EngineSettings::updatingChanged, this, &SettingsView::refresh);
     if (engineManager) {

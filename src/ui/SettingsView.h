@@ -18,7 +18,7 @@ class QMimeData;
 class QPushButton;
 class QStackedWidget;
 class ToggleSwitch;
-class Updates;
+class AppUpdates;
 
 // The settings window's content: folder tabs over three forms (General, Browser, Updates).
 // Every control shows its preference as it is now and stores a change at once; there is no
@@ -38,7 +38,7 @@ public:
     static constexpr int updatesHeight = 460;
 
     // The engine manager may be none, which leaves "Reinstall Engine" unable to act.
-    SettingsView(Preferences &preferences, EngineManager *engineManager, Updates &updates,
+    SettingsView(Preferences &preferences, EngineManager *engineManager, AppUpdates &updates,
                  FolderChooser &folderChooser, QWidget *parent = nullptr);
     ~SettingsView() override;
 
@@ -76,7 +76,7 @@ private:
 
     Preferences &m_preferences;
     QPointer<EngineManager> m_engineManager;
-    Updates &m_updates;
+    AppUpdates &m_updates;
     FolderChooser &m_folderChooser;
     EngineSettings *m_engine = nullptr;
     bool m_copied = false;

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "model/ListFile.h"
 
 #include "app/AboutCommand.h"
 #include "app/NubitoApp.h"
@@ -26,14 +27,14 @@ TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
     QDir().mkpath(home.filePath(QStringLiteral("data/Nubito")));
     QFile list(home.filePath(QStringLiteral("data/Nubito/downloads.json")));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(ItemList::encode({item}));
+    list.write(ListFile::encode({item}));
     list.close();
 
     {
         NubitoApp application;
         application.show();
-        ASSERT_EQ(application.store().items().size(), 1);
-        EXPECT_EQ(application.store().items()[0].state, Item::State::paused);
+        ASSERT_EQ(application.store().list().items().size(), 1);
+        EXPECT_EQ(application.store().list().items()[0].state, Item::State::paused);
         EXPECT_EQ(Store::shared(), &application.store());
         EXPECT_EQ(EngineManager::shared(), &application.engineManager());
         EXPECT_FALSE(application.engineManager().installing()) << "nothing is fetched at start";

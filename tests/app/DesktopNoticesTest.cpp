@@ -127,9 +127,9 @@ protected:
 
     QUuid download(Store &store, const QString &name)
     {
-        store.setLink(QStringLiteral("https://example.com/") + name);
+        store.linkIntake().setLink(QStringLiteral("https://example.com/") + name);
         store.download(Quality::p720, false);
-        return store.items().first().id;
+        return store.list().items().first().id;
     }
 
     static inline QProcess *bus = nullptr;
@@ -149,7 +149,7 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
 
     download(*store, QStringLiteral("ok1"));
     download(*store, QStringLiteral("bad1"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     ASSERT_TRUE(waitUntil([&] { return service.shown.size() == 2; }));
     QTest::qWait(100);
     ASSERT_EQ(service.shown.size(), 2) << "one notification per entry";
@@ -167,11 +167,11 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
     // While the window is active, or with notifications off, nothing is sent.
     windowActive = true;
     download(*store, QStringLiteral("ok2"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     windowActive = false;
     preferences->setNotify(false);
     download(*store, QStringLiteral("ok3"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     QTest::qWait(200);
     EXPECT_EQ(service.shown.size(), 2);
 
@@ -233,8 +233,8 @@ TEST_F(DesktopNotices, TheLauncherShowsTheMeanProgressOfRunningEntries)
                && qFuzzyCompare(update.value(QStringLiteral("progress")).toDouble(), 0.4);
     })) << last().value(QStringLiteral("progress")).toDouble();
 
-    store->pause(a);
-    store->pause(b);
+    store->list().pause(a);
+    store->list().pause(b);
     EXPECT_TRUE(waitUntil([&] {
         const QVariantMap update = last();
         return !update.isEmpty() && !update.value(QStringLiteral("progress-visible")).toBool();

@@ -1,5 +1,6 @@
 // Quitting while entries run: the alert, its two answers, and what "Quit" leaves on disk.
 #include "Fixtures.h"
+#include "model/ListFile.h"
 
 #include "app/QuitConfirmation.h"
 
@@ -80,16 +81,16 @@ protected:
     {
         const QString song = path(QStringLiteral("song.m4a"));
         writeFile(song, Media::audio(1.0));
-        EXPECT_TRUE(store.addFiles({QUrl::fromLocalFile(song)}));
+        EXPECT_TRUE(store.fileIntake().addFiles({QUrl::fromLocalFile(song)}));
         store.extract(Quality::mp3, false);
-        return store.items().first().id;
+        return store.list().items().first().id;
     }
 
     QUuid download(Store &store, const QString &name)
     {
-        store.setLink(QStringLiteral("https://example.com/") + name);
+        store.linkIntake().setLink(QStringLiteral("https://example.com/") + name);
         store.download(Quality::p720, false);
-        return store.items().first().id;
+        return store.list().items().first().id;
     }
 
     bool stopped(const QString &name) const
@@ -106,7 +107,7 @@ TEST_F(QuitConfirmationTest, NothingRunningQuitsWithoutAsking)
     Item finished;
     finished.url = QStringLiteral("https://example.com/old");
     finished.state = Item::State::done;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({finished}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({finished}));
     store = makeStore();
     AlertAnswer seen(QStringLiteral("Cancel"));
     EXPECT_TRUE(QuitConfirmation::confirm(*store, nullptr));
@@ -120,10 +121,10 @@ TEST_F(QuitConfirmationTest, CancelChangesNothingAndQuitPausesAndSavesBoth)
     const QUuid a = download(*store, QStringLiteral("a"));
     const QUuid b = convert(*store);
     ASSERT_TRUE(waitUntil([&] {
-        return store->item(a)->detail.startsWith(QStringLiteral("40%"))
+        return store->list().item(a)->detail.startsWith(QStringLiteral("40%"))
                && QFile::exists(path(QStringLiteral("started-song")));
     }));
-    const QList<Item> before = store->items();
+    const QList<Item> before = store->list().items();
 
     AlertAnswer cancelled(QStringLiteral("Cancel"));
     EXPECT_FALSE(QuitConfirmation::confirm(*store, nullptr));
@@ -133,16 +134,16 @@ TEST_F(QuitConfirmationTest, CancelChangesNothingAndQuitPausesAndSavesBoth)
               QStringLiteral("If you quit, they'll be paused. You can resume them next time you "
                              "open Nubito."));
     EXPECT_EQ(cancelled.buttons, (QStringList{QStringLiteral("Quit"), QStringLiteral("Cancel")}));
-    EXPECT_EQ(store->items(), before);
+    EXPECT_EQ(store->list().items(), before);
     QTest::qWait(100);
-    EXPECT_TRUE(store->isRunning(a) && store->isRunning(b));
+    EXPECT_TRUE(store->list().isRunning(a) && store->list().isRunning(b));
     EXPECT_FALSE(stopped(QStringLiteral("a")) || stopped(QStringLiteral("song")));
 
     AlertAnswer quit(QStringLiteral("Quit"));
     EXPECT_TRUE(QuitConfirmation::confirm(*store, nullptr));
     EXPECT_TRUE(quit.shown);
-    store->waitForSaves();
-    const auto saved = ItemList::decode(readFile(store->saveURL()));
+    store->list().waitForSaves();
+    const auto saved = ListFile::decode(readFile(store->list().saveURL()));
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->size(), 2);
     for (const Item &item : *saved) {
@@ -153,6 +154,7 @@ TEST_F(QuitConfirmationTest, CancelChangesNothingAndQuitPausesAndSavesBoth)
         return stopped(QStringLiteral("a")) && stopped(QStringLiteral("song"));
     })) << "both processes were asked to end";
     // Their runs finish only once the processes have gone; let them before the store does.
-    EXPECT_TRUE(waitUntil([&] { return !store->isRunning(a) && !store->isRunning(b); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return !store->list().isRunning(a) && !store->list().isRunning(b); }));
     waitForChildProcesses();
 }

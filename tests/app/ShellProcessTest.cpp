@@ -2,6 +2,7 @@
 // ending safely on a signal.
 #include "Fixtures.h"
 #include "TestServer.h"
+#include "model/ListFile.h"
 
 #include "app/NubitoApp.h"
 #include "platform/SingleInstance.h"
@@ -123,7 +124,7 @@ protected:
 
     QList<Item> savedList() const
     {
-        return ItemList::decode(readFile(listFile())).value_or(QList<Item>());
+        return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
     QTemporaryDir m_dir;
@@ -302,11 +303,14 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
         later.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("a song.m4a")});
         ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
-        EXPECT_TRUE(waitUntil(
-            [&] { return application.store().files() == QList<QUrl>{QUrl::fromLocalFile(file)}; }));
+        EXPECT_TRUE(waitUntil([&] {
+            return application.store().fileIntake().files()
+                   == QList<QUrl>{QUrl::fromLocalFile(file)};
+        }));
         // What the selection set off (its probe, its picture, the installer) ends first.
         EXPECT_TRUE(waitUntil([&] {
-            return (application.store().fileInfo() || application.store().fileError())
+            return (application.store().fileIntake().fileInfo()
+                    || application.store().fileIntake().fileError())
                    && !application.engineManager().installing();
         }));
         QTest::qWait(500);

@@ -1,4 +1,5 @@
 #include "convert/ClipTime.h"
+#include "model/ListFile.h"
 
 #include "Fixtures.h"
 
@@ -103,13 +104,14 @@ protected:
     // Chooses the files, types the trim times and converts; the new entries' ids, newest first.
     QList<QUrl> choose(const QList<QUrl> &files, const QString &start = {}, const QString &end = {})
     {
-        EXPECT_TRUE(store->addFiles(files));
+        EXPECT_TRUE(store->fileIntake().addFiles(files));
         if (!start.isEmpty() || !end.isEmpty()) {
             // The start is checked against the probed length.
-            EXPECT_TRUE(waitUntil([&] { return store->fileInfo() || store->fileError(); }));
-            store->setTrimming(true);
-            store->setTrimStart(start);
-            store->setTrimEnd(end);
+            EXPECT_TRUE(waitUntil(
+                [&] { return store->fileIntake().fileInfo() || store->fileIntake().fileError(); }));
+            store->fileIntake().setTrimming(true);
+            store->fileIntake().setTrimStart(start);
+            store->fileIntake().setTrimEnd(end);
         }
         return files;
     }
@@ -118,18 +120,18 @@ protected:
     {
         choose({file}, start, end);
         store->extract(quality, loud);
-        return store->items().isEmpty() ? QUuid() : store->items().constFirst().id;
+        return store->list().items().isEmpty() ? QUuid() : store->list().items().constFirst().id;
     }
     bool allEnded(int milliseconds = 60000)
     {
         return waitUntil(
             [&] {
-                return std::none_of(store->items().cbegin(), store->items().cend(),
+                return std::none_of(store->list().items().cbegin(), store->list().items().cend(),
                                     [&](const Item &i) { return i.isActive(); });
             },
             milliseconds);
     }
-    const Item &entry(const QUuid &id) const { return *store->item(id); }
+    const Item &entry(const QUuid &id) const { return *store->list().item(id); }
 
     // A stand-in ffmpeg: records its arguments, then runs the given shell lines with $out set
     // to the output path.
@@ -286,15 +288,15 @@ TEST_F(Conversion, EntriesFromTheChoice)
 {
     const QUrl first = sample(Kind::wav16, QStringLiteral("first.take.wav"));
     const QUrl second = sample(Kind::aac, QStringLiteral("second.m4a"));
-    ASSERT_TRUE(store->addFiles({first, second}));
-    store->setTrimming(true);
-    store->setTrimStart(QStringLiteral("1:75")); // ignored with two files
+    ASSERT_TRUE(store->fileIntake().addFiles({first, second}));
+    store->fileIntake().setTrimming(true);
+    store->fileIntake().setTrimStart(QStringLiteral("1:75")); // ignored with two files
     store->extract(Quality::mp3, true);
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_TRUE(store->files().isEmpty());
-    EXPECT_FALSE(store->trimming());
-    const Item &top = store->items()[0];
-    const Item &bottom = store->items()[1];
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
+    EXPECT_FALSE(store->fileIntake().trimming());
+    const Item &top = store->list().items()[0];
+    const Item &bottom = store->list().items()[1];
     EXPECT_EQ(top.title, QStringLiteral("second"));
     EXPECT_EQ(bottom.title, QStringLiteral("first.take"));
     EXPECT_EQ(bottom.url, first.toString(QUrl::FullyEncoded));
@@ -305,30 +307,32 @@ TEST_F(Conversion, EntriesFromTheChoice)
     EXPECT_FALSE(bottom.trimStart);
     EXPECT_FALSE(bottom.subtitles);
     ASSERT_TRUE(allEnded());
-    EXPECT_EQ(QFileInfo(*store->items()[0].filePath).fileName(), QStringLiteral("second.mp3"));
-    EXPECT_EQ(QFileInfo(*store->items()[1].filePath).fileName(), QStringLiteral("first.take.mp3"));
+    EXPECT_EQ(QFileInfo(*store->list().items()[0].filePath).fileName(),
+              QStringLiteral("second.mp3"));
+    EXPECT_EQ(QFileInfo(*store->list().items()[1].filePath).fileName(),
+              QStringLiteral("first.take.mp3"));
 
     // A video preset takes no times and no loudness choice.
     const QUrl video = sample(Kind::video720, QStringLiteral("v.mp4"));
     choose({video}, QStringLiteral("0:00.2"), QStringLiteral("0:00.5"));
     standInFfmpeg("exit 0\n");
     store->extract(Quality::small720, true);
-    EXPECT_FALSE(store->items()[0].evenLoudness);
-    EXPECT_FALSE(store->items()[0].trimStart);
-    EXPECT_FALSE(store->items()[0].trimEnd);
+    EXPECT_FALSE(store->list().items()[0].evenLoudness);
+    EXPECT_FALSE(store->list().items()[0].trimStart);
+    EXPECT_FALSE(store->list().items()[0].trimEnd);
     ASSERT_TRUE(allEnded());
     EXPECT_FALSE(ffmpegArguments().contains(QStringLiteral("-ss")));
     // Without a result file the finished text has no size.
-    EXPECT_EQ(store->items()[0].detail, QStringLiteral("Finished · MP4 (was ")
-                                            + size(video.toLocalFile()) + QLatin1Char(')'));
+    EXPECT_EQ(store->list().items()[0].detail, QStringLiteral("Finished · MP4 (was ")
+                                                   + size(video.toLocalFile()) + QLatin1Char(')'));
 
     // Nothing happens without files, or with a trim problem.
     store->extract(Quality::mp3, false);
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
     choose({first}, QStringLiteral("2:00"), QStringLiteral("1:00"));
     store->extract(Quality::mp3, false);
-    EXPECT_EQ(store->items().size(), 3);
-    EXPECT_EQ(store->files(), QList<QUrl>{first});
+    EXPECT_EQ(store->list().items().size(), 3);
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{first});
 }
 
 TEST_F(Conversion, AskWhereAndTwoEntriesRacingForOneName)
@@ -341,9 +345,9 @@ TEST_F(Conversion, AskWhereAndTwoEntriesRacingForOneName)
 
     // Cancelled: nothing made, the choice and its fields stay.
     store->extract(Quality::mp3, false);
-    EXPECT_TRUE(store->items().isEmpty());
-    EXPECT_EQ(store->files(), (QList<QUrl>{a, b}));
-    EXPECT_EQ(store->trimStart(), QStringLiteral("0:01"));
+    EXPECT_TRUE(store->list().items().isEmpty());
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{a, b}));
+    EXPECT_EQ(store->fileIntake().trimStart(), QStringLiteral("0:01"));
     ASSERT_EQ(folderChooser.asked.size(), 1);
     EXPECT_EQ(folderChooser.asked[0],
               qMakePair(path(QStringLiteral("sources/one")), QStringLiteral("Save Here")));
@@ -354,10 +358,10 @@ TEST_F(Conversion, AskWhereAndTwoEntriesRacingForOneName)
     QDir().mkpath(out);
     folderChooser.answer = out;
     store->extract(Quality::mp3, false);
-    ASSERT_EQ(store->items().size(), 2);
+    ASSERT_EQ(store->list().items().size(), 2);
     ASSERT_TRUE(allEnded());
     QStringList names;
-    for (const Item &item : store->items()) {
+    for (const Item &item : store->list().items()) {
         EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
         EXPECT_EQ(item.folder, out);
         names.append(QFileInfo(item.filePath.value_or(QString())).fileName());
@@ -379,9 +383,9 @@ TEST_F(Conversion, BesideTheSourceNeverOverwritesIt)
     ASSERT_EQ(entry(id).state, Item::State::done) << entry(id).detail.toStdString();
     EXPECT_EQ(*entry(id).filePath, path(QStringLiteral("sources/talk 2.m4a")));
     EXPECT_EQ(readFile(talk.toLocalFile()), before);
-    EXPECT_EQ(store->saveFolder(talk), path(QStringLiteral("sources")));
+    EXPECT_EQ(store->conversions().saveFolder(talk), path(QStringLiteral("sources")));
     preferences->setSaveBeside(false);
-    EXPECT_EQ(store->saveFolder(talk), downloadsDir());
+    EXPECT_EQ(store->conversions().saveFolder(talk), downloadsDir());
 }
 
 TEST(UniquePath, FindsAFreeName)
@@ -391,17 +395,18 @@ TEST(UniquePath, FindsAFreeName)
     const auto at = [&](const QString &name) -> QString {
         return folder + QLatin1Char('/') + name;
     };
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("AC/DC: Live"), QStringLiteral("mp3")),
-              at(QStringLiteral("AC-DC- Live.mp3")));
+    EXPECT_EQ(
+        ConversionRunner::uniquePath(folder, QStringLiteral("AC/DC: Live"), QStringLiteral("mp3")),
+        at(QStringLiteral("AC-DC- Live.mp3")));
     writeFile(at(QStringLiteral("song.mp3")), "x");
     QDir().mkpath(at(QStringLiteral("song 2.mp3")));
     QFile::link(at(QStringLiteral("nowhere")), at(QStringLiteral("song 3.mp3"))); // dangling
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3")),
+    EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3")),
               at(QStringLiteral("song 4.mp3")));
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3"),
-                                {at(QStringLiteral("song 4.mp3"))}),
+    EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("mp3"),
+                                           {at(QStringLiteral("song 4.mp3"))}),
               at(QStringLiteral("song 5.mp3")));
-    EXPECT_EQ(Store::uniquePath(folder, QStringLiteral("song"), QStringLiteral("flac")),
+    EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("flac")),
               at(QStringLiteral("song.flac")));
 }
 
@@ -413,9 +418,9 @@ TEST_F(Conversion, FailuresSayWhy)
     const QUrl c = sample(Kind::wav16, QStringLiteral("c.wav"));
     choose({a, b, c});
     store->extract(Quality::flac, false);
-    ASSERT_EQ(store->items().size(), 3);
-    EXPECT_EQ(store->items()[0].state, Item::State::queued);
-    const QUuid moved = store->items()[0].id;
+    ASSERT_EQ(store->list().items().size(), 3);
+    EXPECT_EQ(store->list().items()[0].state, Item::State::queued);
+    const QUuid moved = store->list().items()[0].id;
     QFile::remove(c.toLocalFile());
 
     const QUuid noVideo = convert(sample(Kind::wav16, QStringLiteral("d.wav")), Quality::small720);
@@ -439,7 +444,7 @@ TEST_F(Conversion, FailuresSayWhy)
     EXPECT_FALSE(entry(noFolder).filePath);
     for (const QUuid &id : {moved, noVideo, noSound, notMedia})
         EXPECT_FALSE(entry(id).filePath);
-    EXPECT_FALSE(store->isRunning(noFolder));
+    EXPECT_FALSE(store->list().isRunning(noFolder));
 
     // Without ffmpeg the entry waits for the setup.
     preferences->setFolder(downloadsDir());
@@ -498,8 +503,8 @@ TEST_F(Conversion, CommandLineAndProgress)
                   "speed=N/A\\nout_time_us=45000000\\nspeed=  12.7x\\nout_time_us=N/A\\n"
                   "out_time_us=90000000\\nprogress=end\\n'\nprintf 'done' > \"$out\"\n");
     QStringList details;
-    QObject::connect(store.get(), &Store::itemChanged,
-                     [&](int row) { details.append(store->items()[row].detail); });
+    QObject::connect(&store->list(), &ItemList::itemChanged,
+                     [&](int row) { details.append(store->list().items()[row].detail); });
     const QUuid id =
         convert(file, Quality::mp3, false, QStringLiteral("0:30"), QStringLiteral("1:30"));
     ASSERT_TRUE(allEnded());
@@ -588,8 +593,8 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     EXPECT_EQ(entry(id).filePath, partial);
     EXPECT_TRUE(QFile::exists(partial));
 
-    store->pause(id);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(id); }));
+    store->list().pause(id);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
     EXPECT_EQ(entry(id).state, Item::State::paused);
     EXPECT_EQ(entry(id).detail, QStringLiteral("Paused"));
     EXPECT_FALSE(entry(id).filePath);
@@ -597,7 +602,7 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
 
     // Resumed with the real ffmpeg: from the start, to a whole result.
     QFile::remove(binDir() + QStringLiteral("/ffmpeg"));
-    store->resume(id);
+    store->list().resume(id);
     EXPECT_EQ(entry(id).state, Item::State::downloading);
     EXPECT_EQ(entry(id).progress, 0);
     ASSERT_TRUE(allEnded());
@@ -611,8 +616,8 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     ASSERT_TRUE(waitUntil([&] { return entry(quit).detail == QStringLiteral("50%"); }));
     const QString second = *entry(quit).filePath;
     EXPECT_EQ(second, QDir(downloadsDir()).filePath(QStringLiteral("song 2.mp3")));
-    store->stopAll();
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(quit); }));
+    store->list().stopAll();
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(quit); }));
     EXPECT_EQ(entry(quit).state, Item::State::paused);
     EXPECT_EQ(entry(quit).detail, QStringLiteral("Stopped"));
     EXPECT_FALSE(QFile::exists(second));
@@ -622,8 +627,8 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     const QUuid removed = convert(file, Quality::mp3);
     ASSERT_TRUE(waitUntil([&] { return entry(removed).detail == QStringLiteral("50%"); }));
     const QString third = *entry(removed).filePath;
-    store->remove(removed);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(removed); }));
+    store->list().remove(removed);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(removed); }));
     EXPECT_FALSE(QFile::exists(third));
     EXPECT_TRUE(QFile::exists(partial));
 }
@@ -641,9 +646,9 @@ TEST_F(Conversion, ALeftoverOutputIsDeletedBeforeARunStartsOver)
     item.folder = downloadsDir();
     item.state = Item::State::downloading;
     item.filePath = leftover;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({item}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
     store = makeStore();
-    store->resume(item.id);
+    store->list().resume(item.id);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(item.id).state, Item::State::done) << entry(item.id).detail.toStdString();
     EXPECT_EQ(entry(item.id).filePath, leftover);
@@ -670,13 +675,15 @@ TEST_F(Conversion, AwkwardFileNames)
     ASSERT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size());
     ::close(fd);
     const QUrl bad = QUrl::fromLocalFile(QFile::decodeName(raw));
-    ASSERT_TRUE(store->addFiles({bad}));
-    ASSERT_TRUE(waitUntil([&] { return store->fileInfo() || store->fileError(); }));
-    EXPECT_EQ(store->fileError(),
+    ASSERT_TRUE(store->fileIntake().addFiles({bad}));
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->fileIntake().fileInfo() || store->fileIntake().fileError(); }));
+    EXPECT_EQ(store->fileIntake().fileError(),
               QStringLiteral("Couldn't read that file. It may not be video or audio."));
     store->extract(Quality::mp3, false);
     ASSERT_TRUE(allEnded());
-    EXPECT_EQ(store->items()[0].detail, QStringLiteral("The original file was moved or deleted."));
+    EXPECT_EQ(store->list().items()[0].detail,
+              QStringLiteral("The original file was moved or deleted."));
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files).size(), 1);
     ::unlink(raw.constData()); // Qt can't name it to clean the sandbox up
 }

@@ -1,11 +1,12 @@
 #include "Fixtures.h"
+#include "model/ListFile.h"
 
 #include <QDir>
 #include <QFile>
 
 // The output lines of yt-dlp, the error texts and the command line, with a store whose yt-dlp is
 // a stand-in that records its arguments.
-class DownloadRunner : public Sandbox {
+class DownloadRunnerTest : public Sandbox {
 protected:
     void SetUp() override
     {
@@ -49,29 +50,29 @@ protected:
     {
         QFile file(dataDir() + QStringLiteral("/downloads.json"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(ItemList::encode({item}));
+        file.write(ListFile::encode({item}));
         file.close();
         return makeStore();
     }
 
     const Item &only(const Store &store)
     {
-        EXPECT_EQ(store.items().size(), 1);
-        return store.items().first();
+        EXPECT_EQ(store.list().items().size(), 1);
+        return store.list().items().first();
     }
 
     std::unique_ptr<Store> downloadOne(const QString &link, Quality quality = Quality::p720,
                                        bool subtitles = false)
     {
         auto store = makeStore();
-        store->setLink(link);
+        store->linkIntake().setLink(link);
         store->download(quality, subtitles);
-        EXPECT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+        EXPECT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
         return store;
     }
 };
 
-TEST_F(DownloadRunner, BuildsTheCommandLineInItsOrder)
+TEST_F(DownloadRunnerTest, BuildsTheCommandLineInItsOrder)
 {
     preferences->setString(Preferences::Key::browser, QStringLiteral("firefox"));
     preferences->setString(Preferences::Key::subLang, QStringLiteral(" \ten,de\t "));
@@ -119,18 +120,18 @@ TEST_F(DownloadRunner, BuildsTheCommandLineInItsOrder)
     EXPECT_EQ(calls()[0], expected);
     EXPECT_EQ(only(*store).url, link);
     EXPECT_EQ(only(*store).title, link) << "without an analysis the title is the link";
-    EXPECT_TRUE(store->link().isEmpty());
-    EXPECT_EQ(store->lastClipboard(), link);
+    EXPECT_TRUE(store->linkIntake().link().isEmpty());
+    EXPECT_EQ(store->linkIntake().lastClipboard(), link);
 }
 
-TEST_F(DownloadRunner, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
+TEST_F(DownloadRunnerTest, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
 {
     preferences->setString(Preferences::Key::subLang, QStringLiteral("  "));
     auto store = makeStore();
-    store->setLink(QStringLiteral("https://example.com/playlist?list=PL1"));
-    EXPECT_TRUE(store->wholePlaylist());
+    store->linkIntake().setLink(QStringLiteral("https://example.com/playlist?list=PL1"));
+    EXPECT_TRUE(store->linkIntake().wholePlaylist());
     store->download(Quality::mp3, true);
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     EXPECT_FALSE(only(*store).subtitles);
     const QStringList call = calls().value(0);
     EXPECT_FALSE(call.contains(QStringLiteral("--write-subs")));
@@ -144,60 +145,62 @@ TEST_F(DownloadRunner, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
                   QStringLiteral("%(playlist_title)s/%(playlist_index)03d - %(title)s.%(ext)s")}));
 }
 
-TEST_F(DownloadRunner, IgnoresAnInvalidLinkAndACancelledFolderChoice)
+TEST_F(DownloadRunnerTest, IgnoresAnInvalidLinkAndACancelledFolderChoice)
 {
     auto store = makeStore();
     for (const char *text : {"ftp://example.com/a", "example.com/a", "", "   "}) {
-        store->setLink(QLatin1String(text));
+        store->linkIntake().setLink(QLatin1String(text));
         store->download(Quality::p720, false);
     }
-    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_TRUE(store->list().items().isEmpty());
 
     preferences->setBoolean(Preferences::Key::askWhere, true);
-    store->setLink(QStringLiteral("https://example.com/a"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/a"));
     store->download(Quality::p720, false);
-    EXPECT_TRUE(store->items().isEmpty());
-    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/a"));
+    EXPECT_TRUE(store->list().items().isEmpty());
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/a"));
     ASSERT_EQ(folderChooser.asked.size(), 1);
     EXPECT_EQ(folderChooser.asked[0], std::make_pair(downloadsDir(), QStringLiteral("Save Here")));
 
     folderChooser.answer = path(QStringLiteral("chosen"));
     store->download(Quality::p720, false);
-    ASSERT_EQ(store->items().size(), 1);
-    EXPECT_EQ(store->items()[0].folder, path(QStringLiteral("chosen")));
+    ASSERT_EQ(store->list().items().size(), 1);
+    EXPECT_EQ(store->list().items()[0].folder, path(QStringLiteral("chosen")));
     EXPECT_EQ(preferences->string(Preferences::Key::folder), downloadsDir()) << "a one-off choice";
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
 
     // The chooser runs an event loop: a link emptied or changed meanwhile is not queued.
     for (const char *meanwhile : {"", "https://example.com/other"}) {
         SCOPED_TRACE(meanwhile);
-        store->setLink(QStringLiteral("https://example.com/b"));
-        folderChooser.whileOpen = [&] { store->setLink(QString::fromUtf8(meanwhile)); };
+        store->linkIntake().setLink(QStringLiteral("https://example.com/b"));
+        folderChooser.whileOpen = [&] {
+            store->linkIntake().setLink(QString::fromUtf8(meanwhile));
+        };
         store->download(Quality::p720, false);
-        EXPECT_EQ(store->items().size(), 1);
-        EXPECT_EQ(store->link(), QString::fromUtf8(meanwhile));
+        EXPECT_EQ(store->list().items().size(), 1);
+        EXPECT_EQ(store->linkIntake().link(), QString::fromUtf8(meanwhile));
     }
     folderChooser.whileOpen = {};
 }
 
-TEST_F(DownloadRunner, TakesTheTitleAndThumbnailOfTheAnalysisAsTheyAre)
+TEST_F(DownloadRunnerTest, TakesTheTitleAndThumbnailOfTheAnalysisAsTheyAre)
 {
     const QString thumbnail =
         QStringLiteral("https://i.example.com/vi/a%20b/max%2Fres%E2%9C%93.jpg?x=%26");
     script("[ \"$1\" = -J ] && printf '%s' '{\"title\":\"Analysed\",\"thumbnail\":\""
            + thumbnail.toUtf8() + "\",\"formats\":[]}' && exit 0\n");
     auto store = makeStore();
-    store->setLink(QStringLiteral("https://example.com/v"));
-    store->analyze(0);
-    ASSERT_TRUE(waitUntil([&] { return !store->analyzing(); }));
-    ASSERT_TRUE(store->analysis());
+    store->linkIntake().setLink(QStringLiteral("https://example.com/v"));
+    store->linkIntake().analyze(0);
+    ASSERT_TRUE(waitUntil([&] { return !store->linkIntake().analyzing(); }));
+    ASSERT_TRUE(store->linkIntake().analysis());
     store->download(Quality::p720, false);
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     EXPECT_EQ(only(*store).title, QStringLiteral("Analysed"));
     EXPECT_EQ(only(*store).thumbnail, thumbnail) << "percent escapes kept";
 }
 
-TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
+TEST_F(DownloadRunnerTest, ReadsTheThreeKindsOfOutputLine)
 {
     Item item;
     item.url = QStringLiteral("https://example.com/v");
@@ -242,8 +245,8 @@ TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
         fresh.detail = unchanged;
         fresh.tmpPath = QStringLiteral("x.part");
         auto store = storeWith(fresh);
-        store->handle(step.line, id);
-        const Item &after = store->items()[0];
+        store->downloads().handle(step.line, id);
+        const Item &after = store->list().items()[0];
         if (step.detail == unchanged) {
             EXPECT_EQ(after, fresh);
             continue;
@@ -254,13 +257,13 @@ TEST_F(DownloadRunner, ReadsTheThreeKindsOfOutputLine)
     }
 }
 
-TEST_F(DownloadRunner, TitleThumbnailAndFileLines)
+TEST_F(DownloadRunnerTest, TitleThumbnailAndFileLines)
 {
     const auto run = [&](const Item &item, const QStringList &lines) {
         auto store = storeWith(item);
         for (const QString &line : lines)
-            store->handle(line, item.id);
-        return std::make_pair(store->items()[0], store->fileCount(item.id));
+            store->downloads().handle(line, item.id);
+        return std::make_pair(store->list().items()[0], store->downloads().fileCount(item.id));
     };
     Item unnamed;
     unnamed.url = QStringLiteral("https://example.com/v");
@@ -341,7 +344,8 @@ TEST(DownloadErrors, CleanTurnsAnErrorIntoAStatusLine)
          "mentions --cookies-from-browser only Try Settings → Sign-in."},
     };
     for (const auto &[error, cleaned] : cases)
-        EXPECT_EQ(Store::clean(QString::fromUtf8(error)), QString::fromUtf8(cleaned)) << error;
+        EXPECT_EQ(DownloadRunner::clean(QString::fromUtf8(error)), QString::fromUtf8(cleaned))
+            << error;
 }
 
 TEST(DownloadErrors, TransientErrorsAreRetried)
@@ -362,23 +366,23 @@ TEST(DownloadErrors, TransientErrorsAreRetried)
         {"", false},
     };
     for (const auto &[error, transient] : cases)
-        EXPECT_EQ(Store::isTransient(QString::fromUtf8(error)), transient) << error;
+        EXPECT_EQ(DownloadRunner::isTransient(QString::fromUtf8(error)), transient) << error;
 }
 
-TEST_F(DownloadRunner, RetriesATransientFailureTwiceWithTheExtractorArguments)
+TEST_F(DownloadRunnerTest, RetriesATransientFailureTwiceWithTheExtractorArguments)
 {
     script("echo 'ERROR: unable to download video data: HTTP Error 503: Service Unavailable' "
            ">&2\nexit 1\n");
     auto store = makeStore();
     QStringList details;
-    QObject::connect(store.get(), &Store::itemChanged, [&](int row) {
-        const QString detail = store->items()[row].detail;
+    QObject::connect(&store->list(), &ItemList::itemChanged, [&](int row) {
+        const QString detail = store->list().items()[row].detail;
         if (details.isEmpty() || details.last() != detail)
             details.append(detail);
     });
-    store->setLink(QStringLiteral("https://example.com/v"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/v"));
     store->download(Quality::p720, false);
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     EXPECT_TRUE(details.contains(QStringLiteral("Retrying (1 of 2)…")));
     EXPECT_TRUE(details.contains(QStringLiteral("Retrying (2 of 2)…")));
     const QList<QStringList> runs = calls();
@@ -395,7 +399,7 @@ TEST_F(DownloadRunner, RetriesATransientFailureTwiceWithTheExtractorArguments)
               QStringLiteral("unable to download video data: HTTP Error 503: Service Unavailable"));
 }
 
-TEST_F(DownloadRunner, EndsFailedDoneOrWithACount)
+TEST_F(DownloadRunnerTest, EndsFailedDoneOrWithACount)
 {
     const struct {
         const char *why;
@@ -424,10 +428,10 @@ TEST_F(DownloadRunner, EndsFailedDoneOrWithACount)
         script(c.script);
         QFile::remove(dataDir() + QStringLiteral("/downloads.json")); // the last case's list
         auto store = makeStore();
-        store->setLink(c.wholePlaylist ? QStringLiteral("https://example.com/p?list=1")
-                                       : QStringLiteral("https://example.com/v"));
+        store->linkIntake().setLink(c.wholePlaylist ? QStringLiteral("https://example.com/p?list=1")
+                                                    : QStringLiteral("https://example.com/v"));
         store->download(Quality::p720, false);
-        ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+        ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
         EXPECT_EQ(only(*store).state, c.state);
         EXPECT_EQ(only(*store).detail, QString::fromUtf8(c.detail));
         if (c.state == Item::State::done) {
@@ -436,26 +440,26 @@ TEST_F(DownloadRunner, EndsFailedDoneOrWithACount)
     }
 }
 
-TEST_F(DownloadRunner, ARemovedEntryOnlyRunsTheQueue)
+TEST_F(DownloadRunnerTest, ARemovedEntryOnlyRunsTheQueue)
 {
     script("sleep 0.3\necho 'FILE|/n/a.mp4'\n");
     auto store = makeStore();
-    store->setLink(QStringLiteral("https://example.com/a"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/a"));
     store->download(Quality::p720, false);
-    store->setLink(QStringLiteral("https://example.com/b"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/b"));
     store->download(Quality::p720, false);
-    store->setLink(QStringLiteral("https://example.com/c"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/c"));
     store->download(Quality::p720, false);
-    const QUuid first = store->items()[2].id;
-    store->remove(first);
-    EXPECT_FALSE(store->item(first));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
-    EXPECT_EQ(store->items().size(), 2);
-    for (const Item &item : store->items())
+    const QUuid first = store->list().items()[2].id;
+    store->list().remove(first);
+    EXPECT_FALSE(store->list().item(first));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
+    EXPECT_EQ(store->list().items().size(), 2);
+    for (const Item &item : store->list().items())
         EXPECT_EQ(item.state, Item::State::done);
 }
 
-TEST_F(DownloadRunner, ALineOfSeveralMegabytesIsHandled)
+TEST_F(DownloadRunnerTest, ALineOfSeveralMegabytesIsHandled)
 {
     script("head -c 4000000 /dev/zero | tr '\\0' x | sed 's/^/TITLE|\"/; s/$/\"|\"NA\"|\"NA\"/'; "
            "echo\n"

@@ -1,12 +1,13 @@
 #include "../convert/SampleMedia.h"
 #include "Fixtures.h"
+#include "model/ListFile.h"
 
 #include <QFile>
 #include <QSignalSpy>
 
 // Files coming in from the chooser, the clipboard and other programs, and the probe of the
 // choice, over a store whose ffprobe is Debian's unless a test puts a stand-in in place.
-class FileIntake : public Sandbox {
+class FileIntakeTest : public Sandbox {
 protected:
     void SetUp() override
     {
@@ -34,77 +35,81 @@ protected:
         writeFile(path(name), "just words\n");
         return QUrl::fromLocalFile(path(name));
     }
-    bool probed() const { return store->fileInfo() || store->fileError(); }
+    bool probed() const
+    {
+        return store->fileIntake().fileInfo() || store->fileIntake().fileError();
+    }
 
     std::unique_ptr<Store> store;
 };
 
-TEST_F(FileIntake, KeepsOnlyMedia)
+TEST_F(FileIntakeTest, KeepsOnlyMedia)
 {
     QSignalSpy activations(store.get(), &Store::activationRequested);
     const QUrl song = sample(SampleMedia::Kind::flac16, QStringLiteral("song.flac"));
-    ASSERT_TRUE(store->addFiles({song}));
+    ASSERT_TRUE(store->fileIntake().addFiles({song}));
     EXPECT_EQ(activations.count(), 1);
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
 
     // A text file is refused and the choice stays.
-    QSignalSpy filesChanged(store.get(), &Store::filesChanged);
-    EXPECT_FALSE(store->addFiles({text(QStringLiteral("notes.txt"))}));
-    EXPECT_FALSE(store->addFiles({QUrl(QStringLiteral("https://example.com/a.mp3"))}));
-    EXPECT_FALSE(store->addFiles({}));
-    EXPECT_EQ(store->files(), QList<QUrl>{song});
+    QSignalSpy filesChanged(&store->fileIntake(), &FileIntake::filesChanged);
+    EXPECT_FALSE(store->fileIntake().addFiles({text(QStringLiteral("notes.txt"))}));
+    EXPECT_FALSE(store->fileIntake().addFiles({QUrl(QStringLiteral("https://example.com/a.mp3"))}));
+    EXPECT_FALSE(store->fileIntake().addFiles({}));
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{song});
     EXPECT_EQ(filesChanged.count(), 0);
     EXPECT_EQ(activations.count(), 1);
 
     // Taken by extension whatever the content, in any letter case.
     const QUrl mkv = text(QStringLiteral("clip.MKV"));
     const QUrl vob = text(QStringLiteral("dvd.vob"));
-    EXPECT_TRUE(store->addFiles({mkv, vob}));
-    EXPECT_EQ(store->files(), (QList<QUrl>{mkv, vob}));
+    EXPECT_TRUE(store->fileIntake().addFiles({mkv, vob}));
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{mkv, vob}));
 
     // By content type, from the name or else the content.
     const QUrl mp3 = sample(SampleMedia::Kind::mp3WithCover, QStringLiteral("tune.mp3"));
     const QUrl nameless = sample(SampleMedia::Kind::flac16, QStringLiteral("no extension"));
     const QUrl two = sample(SampleMedia::Kind::aac, QStringLiteral("talk.m4a"));
-    EXPECT_TRUE(store->addFiles({mp3, text(QStringLiteral("a.txt")), nameless, two}));
-    EXPECT_EQ(store->files(), (QList<QUrl>{mp3, nameless, two}));
-    EXPECT_EQ(Store::videoExtensions().size(), 13);
+    EXPECT_TRUE(store->fileIntake().addFiles({mp3, text(QStringLiteral("a.txt")), nameless, two}));
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{mp3, nameless, two}));
+    EXPECT_EQ(FileIntake::videoExtensions().size(), 13);
 }
 
-TEST_F(FileIntake, ProbesTheFirstFileOnly)
+TEST_F(FileIntakeTest, ProbesTheFirstFileOnly)
 {
     const QUrl first = sample(SampleMedia::Kind::flac24, QStringLiteral("first.flac"));
     const QUrl second = sample(SampleMedia::Kind::mp3WithCover, QStringLiteral("second.mp3"));
-    ASSERT_TRUE(store->addFiles({first, text(QStringLiteral("c.txt")), second}));
-    EXPECT_EQ(store->files(), (QList<QUrl>{first, second}));
-    EXPECT_FALSE(store->fileInfo());
+    ASSERT_TRUE(store->fileIntake().addFiles({first, text(QStringLiteral("c.txt")), second}));
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{first, second}));
+    EXPECT_FALSE(store->fileIntake().fileInfo());
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
-    ASSERT_TRUE(store->fileInfo());
-    EXPECT_EQ(store->fileInfo()->audioCodec, QStringLiteral("flac"));
-    EXPECT_EQ(store->fileInfo()->bits, 24);
-    EXPECT_FALSE(store->fileError());
+    ASSERT_TRUE(store->fileIntake().fileInfo());
+    EXPECT_EQ(store->fileIntake().fileInfo()->audioCodec, QStringLiteral("flac"));
+    EXPECT_EQ(store->fileIntake().fileInfo()->bits, 24);
+    EXPECT_FALSE(store->fileIntake().fileError());
 
     // A file that isn't media, and one that vanished.
-    store->addFiles({sample(SampleMedia::Kind::textAsMp4, QStringLiteral("fake.mp4"))});
-    EXPECT_FALSE(store->fileInfo());
+    store->fileIntake().addFiles(
+        {sample(SampleMedia::Kind::textAsMp4, QStringLiteral("fake.mp4"))});
+    EXPECT_FALSE(store->fileIntake().fileInfo());
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
-    EXPECT_EQ(store->fileError(),
+    EXPECT_EQ(store->fileIntake().fileError(),
               QStringLiteral("Couldn't read that file. It may not be video or audio."));
-    store->addFiles({QUrl::fromLocalFile(path(QStringLiteral("gone.mp3")))});
-    EXPECT_FALSE(store->fileError());
+    store->fileIntake().addFiles({QUrl::fromLocalFile(path(QStringLiteral("gone.mp3")))});
+    EXPECT_FALSE(store->fileIntake().fileError());
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
-    EXPECT_EQ(store->fileError(),
+    EXPECT_EQ(store->fileIntake().fileError(),
               QStringLiteral("Couldn't read that file. It may not be video or audio."));
 
     // Without ffprobe the answer says why.
     hideSystemTools();
-    store->addFiles({first});
+    store->fileIntake().addFiles({first});
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
-    EXPECT_EQ(store->fileError(),
+    EXPECT_EQ(store->fileIntake().fileError(),
               QStringLiteral("Nubito is still setting up. Try again in a moment."));
 }
 
-TEST_F(FileIntake, ANewChoiceCancelsThePendingProbe)
+TEST_F(FileIntakeTest, ANewChoiceCancelsThePendingProbe)
 {
     // A stand-in ffprobe that is slow for one file and names the codec after the file.
     writeScript(binDir() + QStringLiteral("/ffprobe"),
@@ -113,53 +118,53 @@ TEST_F(FileIntake, ANewChoiceCancelsThePendingProbe)
                 "echo \"{\\\"streams\\\":[{\\\"codec_type\\\":\\\"audio\\\",\\\"codec_name\\\":"
                 "\\\"$codec\\\"}]}\"\n");
     QStringList seen;
-    QObject::connect(store.get(), &Store::fileInfoChanged, [&] {
-        if (store->fileInfo())
-            seen.append(*store->fileInfo()->audioCodec);
+    QObject::connect(&store->fileIntake(), &FileIntake::fileInfoChanged, [&] {
+        if (store->fileIntake().fileInfo())
+            seen.append(*store->fileIntake().fileInfo()->audioCodec);
     });
-    store->addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("slow.wav"))});
-    store->addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("fast.wav"))});
+    store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("slow.wav"))});
+    store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("fast.wav"))});
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
     QTest::qWait(1500); // the slow probe ends meanwhile
     EXPECT_EQ(seen, QStringList{QStringLiteral("fast")});
-    EXPECT_EQ(store->fileInfo()->audioCodec, QStringLiteral("fast"));
+    EXPECT_EQ(store->fileIntake().fileInfo()->audioCodec, QStringLiteral("fast"));
 
     // The same choice again probes nothing and keeps the trim fields.
-    store->setTrimming(true);
-    store->setTrimStart(QStringLiteral("0:30"));
-    store->addFiles(store->files());
-    EXPECT_TRUE(store->fileInfo());
-    EXPECT_TRUE(store->trimming());
-    EXPECT_EQ(store->trimStart(), QStringLiteral("0:30"));
+    store->fileIntake().setTrimming(true);
+    store->fileIntake().setTrimStart(QStringLiteral("0:30"));
+    store->fileIntake().addFiles(store->fileIntake().files());
+    EXPECT_TRUE(store->fileIntake().fileInfo());
+    EXPECT_TRUE(store->fileIntake().trimming());
+    EXPECT_EQ(store->fileIntake().trimStart(), QStringLiteral("0:30"));
 
     // A new choice resets them, and an emptied one stops the probe it started.
-    QSignalSpy trimReset(store.get(), &Store::trimmingChanged);
-    store->addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("slow 2.wav"))});
+    QSignalSpy trimReset(&store->fileIntake(), &FileIntake::trimmingChanged);
+    store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("slow 2.wav"))});
     EXPECT_EQ(trimReset.count(), 1);
-    EXPECT_FALSE(store->trimming());
-    EXPECT_TRUE(store->trimStart().isEmpty());
-    store->setFiles({});
+    EXPECT_FALSE(store->fileIntake().trimming());
+    EXPECT_TRUE(store->fileIntake().trimStart().isEmpty());
+    store->fileIntake().setFiles({});
     QTest::qWait(1300);
-    EXPECT_FALSE(store->fileInfo());
-    EXPECT_FALSE(store->fileError());
+    EXPECT_FALSE(store->fileIntake().fileInfo());
+    EXPECT_FALSE(store->fileIntake().fileError());
 }
 
-TEST_F(FileIntake, ALinkAndFilesAreNeverChosenTogether)
+TEST_F(FileIntakeTest, ALinkAndFilesAreNeverChosenTogether)
 {
-    store->setLink(QStringLiteral("https://example.com/watch?v=1"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/watch?v=1"));
     const QUrl song = sample(SampleMedia::Kind::aac, QStringLiteral("song.m4a"));
-    ASSERT_TRUE(store->addFiles({song}));
-    EXPECT_TRUE(store->link().isEmpty());
-    store->setLink(QStringLiteral("https://example.com/watch?v=2"));
-    EXPECT_TRUE(store->files().isEmpty());
-    EXPECT_FALSE(store->fileInfo());
+    ASSERT_TRUE(store->fileIntake().addFiles({song}));
+    EXPECT_TRUE(store->linkIntake().link().isEmpty());
+    store->linkIntake().setLink(QStringLiteral("https://example.com/watch?v=2"));
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
+    EXPECT_FALSE(store->fileIntake().fileInfo());
 }
 
-TEST_F(FileIntake, ChooserAndClipboard)
+TEST_F(FileIntakeTest, ChooserAndClipboard)
 {
     const QUrl song = sample(SampleMedia::Kind::flac16, QStringLiteral("song.flac"));
-    store->chooseFiles(); // cancelled
-    EXPECT_TRUE(store->files().isEmpty());
+    store->fileIntake().chooseFiles(); // cancelled
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
     ASSERT_EQ(fileChooser.asked.size(), 1);
     EXPECT_EQ(fileChooser.asked[0].mid(0, 2),
               (QStringList{QStringLiteral("Choose video or audio files to convert"),
@@ -167,65 +172,65 @@ TEST_F(FileIntake, ChooserAndClipboard)
     EXPECT_EQ(fileChooser.asked[0].size(), 2 + 13);
     EXPECT_TRUE(fileChooser.asked[0].contains(QStringLiteral("mkv")));
     fileChooser.answer = {song, text(QStringLiteral("x.txt"))};
-    store->chooseFiles();
-    EXPECT_EQ(store->files(), QList<QUrl>{song});
+    store->fileIntake().chooseFiles();
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{song});
 
     // Copied files first; a text file among them alone falls through to the text.
     const QUrl other = sample(SampleMedia::Kind::wav16, QStringLiteral("other.wav"));
     clipboard.urls = {other};
     clipboard.content = QStringLiteral("https://example.com/ignored");
-    store->paste();
-    EXPECT_EQ(store->files(), QList<QUrl>{other});
-    EXPECT_TRUE(store->link().isEmpty());
+    store->fileIntake().paste();
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{other});
+    EXPECT_TRUE(store->linkIntake().link().isEmpty());
 
     // A pasted path of a sound file selects it.
     clipboard.urls = {text(QStringLiteral("y.txt"))};
     clipboard.content = QStringLiteral("  \n") + song.toLocalFile() + QStringLiteral("\n");
-    store->paste();
-    EXPECT_EQ(store->files(), QList<QUrl>{song});
+    store->fileIntake().paste();
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{song});
 
     // A path that is no media file, and a web address, go to the link field.
     clipboard.urls.clear();
     clipboard.content = QStringLiteral("/not a file");
-    store->paste();
-    EXPECT_EQ(store->link(), QStringLiteral("/not a file"));
-    EXPECT_TRUE(store->files().isEmpty());
+    store->fileIntake().paste();
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("/not a file"));
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
     clipboard.content = QStringLiteral(" https://example.com/watch?list=PL1 \n");
-    store->paste();
-    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/watch?list=PL1"));
-    EXPECT_TRUE(store->wholePlaylist());
+    store->fileIntake().paste();
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/watch?list=PL1"));
+    EXPECT_TRUE(store->linkIntake().wholePlaylist());
 
     // An empty clipboard does nothing.
     clipboard.content.clear();
-    store->paste();
-    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/watch?list=PL1"));
+    store->fileIntake().paste();
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/watch?list=PL1"));
 }
 
-TEST_F(FileIntake, DeliveriesCloseTogetherJoin)
+TEST_F(FileIntakeTest, DeliveriesCloseTogetherJoin)
 {
     clockValue = 1000;
     store = makeStore();
     const QUrl a = sample(SampleMedia::Kind::wav16, QStringLiteral("a.wav"));
     const QUrl b = sample(SampleMedia::Kind::wav16, QStringLiteral("b.wav"));
     const QUrl c = sample(SampleMedia::Kind::wav16, QStringLiteral("c.wav"));
-    store->addFiles({c}); // chosen before: the first delivery replaces it all the same
-    store->openFromFinder({a, b});
-    EXPECT_EQ(store->files(), (QList<QUrl>{a, b}));
+    store->fileIntake().addFiles({c}); // chosen before: the first delivery replaces it all the same
+    store->fileIntake().openFromFinder({a, b});
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{a, b}));
     clockValue += 0.3;
-    store->openFromFinder({b, c});
-    EXPECT_EQ(store->files(), (QList<QUrl>{a, b, c}));
+    store->fileIntake().openFromFinder({b, c});
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{a, b, c}));
     clockValue += 1.49;
-    store->openFromFinder({text(QStringLiteral("t.txt"))});
-    EXPECT_EQ(store->files(), (QList<QUrl>{a, b, c}));
+    store->fileIntake().openFromFinder({text(QStringLiteral("t.txt"))});
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{a, b, c}));
     clockValue += 5;
-    store->openFromFinder({b});
-    EXPECT_EQ(store->files(), QList<QUrl>{b});
+    store->fileIntake().openFromFinder({b});
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{b});
     clockValue += 1.5; // 1.5 seconds exactly is a new delivery
-    store->openFromFinder({c});
-    EXPECT_EQ(store->files(), QList<QUrl>{c});
+    store->fileIntake().openFromFinder({c});
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{c});
 }
 
-TEST_F(FileIntake, AFinishedEntryBecomesTheChoice)
+TEST_F(FileIntakeTest, AFinishedEntryBecomesTheChoice)
 {
     const QUrl song = sample(SampleMedia::Kind::aac, QStringLiteral("Song.m4a"));
     Item done;
@@ -237,15 +242,15 @@ TEST_F(FileIntake, AFinishedEntryBecomesTheChoice)
     Item failed = done;
     failed.id = QUuid::createUuid();
     failed.state = Item::State::failed;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode({done, failed}));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({done, failed}));
     store = makeStore();
     preferences->setAudioQuality(Quality::small720);
 
     store->extractAudio(failed.id);
-    EXPECT_TRUE(store->files().isEmpty());
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
     EXPECT_EQ(preferences->audioQuality(), Quality::small720);
     store->extractAudio(done.id);
-    EXPECT_EQ(store->files(), QList<QUrl>{song});
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{song});
     EXPECT_EQ(preferences->audioQuality(), Quality::original);
     preferences->setAudioQuality(Quality::flac);
     store->extractAudio(done.id);

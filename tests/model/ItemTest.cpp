@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include "model/Item.h"
+#include "model/ListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,7 @@ TEST(DownloadsJson, RoundTripsEveryField)
     bare.url = QStringLiteral("u");
     bare.title = QStringLiteral("t");
     const QList<Item> items{fullItem(), bare};
-    const auto back = ItemList::decode(ItemList::encode(items));
+    const auto back = ListFile::decode(ListFile::encode(items));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, items);
 }
@@ -109,12 +110,12 @@ TEST(DownloadsJson, WritesKeysInOrderCompactWithUpperCaseIds)
     item.folder = QStringLiteral("/f");
     item.added = 100.5;
     EXPECT_EQ(
-        ItemList::encode({item}),
+        ListFile::encode({item}),
         QByteArray(R"([{"id":"6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B","url":"u","title":"t",)"
                    R"("quality":"p720","subtitles":false,"wholePlaylist":false,"folder":"/f",)"
                    R"("state":"queued","progress":0.0,"detail":"Waiting…","retries":0,)"
                    R"("added":100.5}])"));
-    const QByteArray full = ItemList::encode({fullItem()});
+    const QByteArray full = ListFile::encode({fullItem()});
     const QList<QByteArray> keys{"id",        "url",       "title",         "thumbnail",
                                  "quality",   "subtitles", "wholePlaylist", "folder",
                                  "state",     "progress",  "detail",        "filePath",
@@ -137,7 +138,7 @@ TEST(DownloadsJson, ReadsLeniencyTheFormatAllows)
         "state":"done","folder":"/f","wholePlaylist":true,"subtitles":false,"quality":"mp3",
         "title":"t","url":"u","id":"6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b","thumbnail":null,
         "savedFiles":null,"somethingNew":{"x":[1,2]}}])";
-    const auto items = ItemList::decode(json);
+    const auto items = ListFile::decode(json);
     ASSERT_TRUE(items);
     ASSERT_EQ(items->size(), 1);
     EXPECT_FALSE(items->first().thumbnail);
@@ -148,7 +149,7 @@ TEST(DownloadsJson, ReadsLeniencyTheFormatAllows)
 
 TEST(DownloadsJson, RejectsTheWholeFileForOneBadObject)
 {
-    const QByteArray good = ItemList::encode({fullItem()}).mid(1).chopped(1);
+    const QByteArray good = ListFile::encode({fullItem()}).mid(1).chopped(1);
     const auto with = [&](const QByteArray &from, const QByteArray &to) -> QByteArray {
         QByteArray bad = good;
         bad.replace(from, to);
@@ -160,7 +161,7 @@ TEST(DownloadsJson, RejectsTheWholeFileForOneBadObject)
         QByteArray json;
     } cases[] = {
         {"not an array", "{\"id\":1}"},
-        {"truncated", ItemList::encode({fullItem()}).chopped(7)},
+        {"truncated", ListFile::encode({fullItem()}).chopped(7)},
         {"binary garbage", QByteArray("\x00\xff\xfe\x01[\x80", 6)},
         {"empty file", ""},
         {"quality P720", with("\"small1080\"", "\"P720\"")},
@@ -176,11 +177,11 @@ TEST(DownloadsJson, RejectsTheWholeFileForOneBadObject)
          with("\"thumbnail\":\"https://example.com/t.jpg\"", "\"thumbnail\":3")},
         {"saved file not text", with("\"savedFiles\":[\"/a\"", "\"savedFiles\":[1")},
         {"invalid UTF-8", with("Ünïcode", "\xc3\x28")},
-        {"trailing garbage", ItemList::encode({fullItem()}) + "]"},
-        {"a NUL after a valid list", ItemList::encode({fullItem()}) + QByteArray("\0junk", 5)},
+        {"trailing garbage", ListFile::encode({fullItem()}) + "]"},
+        {"a NUL after a valid list", ListFile::encode({fullItem()}) + QByteArray("\0junk", 5)},
     };
     for (const auto &c : cases)
-        EXPECT_FALSE(ItemList::decode(c.json)) << c.why;
+        EXPECT_FALSE(ListFile::decode(c.json)) << c.why;
 }
 
 TEST(Item, ExistingFilesAndLocality)

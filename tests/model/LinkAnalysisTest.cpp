@@ -109,7 +109,8 @@ protected:
 
     static bool settled(const Store &store)
     {
-        return !store.analyzing() && (store.analysis() || store.analyzeError());
+        return !store.linkIntake().analyzing()
+               && (store.linkIntake().analysis() || store.linkIntake().analyzeError());
     }
 };
 
@@ -125,14 +126,15 @@ TEST_F(LinkAnalysisTest, ReadsASingleServedVideo)
     server.serve(QStringLiteral("/sunset-walk.mp4"), video, "video/mp4");
     auto store = makeStore();
 
-    store->setLink(server.url(QStringLiteral("/sunset-walk.mp4")));
-    EXPECT_TRUE(store->analyzing());
+    store->linkIntake().setLink(server.url(QStringLiteral("/sunset-walk.mp4")));
+    EXPECT_TRUE(store->linkIntake().analyzing());
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    ASSERT_TRUE(store->analysis()) << store->analyzeError().value_or(QString()).toStdString();
-    EXPECT_EQ(store->analysis()->title, QStringLiteral("sunset-walk"));
-    EXPECT_FALSE(store->analysis()->isPlaylist);
-    EXPECT_EQ(store->analysis()->count, 1);
-    EXPECT_EQ(store->analyzeError(), std::nullopt);
+    ASSERT_TRUE(store->linkIntake().analysis())
+        << store->linkIntake().analyzeError().value_or(QString()).toStdString();
+    EXPECT_EQ(store->linkIntake().analysis()->title, QStringLiteral("sunset-walk"));
+    EXPECT_FALSE(store->linkIntake().analysis()->isPlaylist);
+    EXPECT_EQ(store->linkIntake().analysis()->count, 1);
+    EXPECT_EQ(store->linkIntake().analyzeError(), std::nullopt);
     EXPECT_GE(server.count(QStringLiteral("/sunset-walk.mp4")), 1);
 }
 
@@ -152,14 +154,15 @@ TEST_F(LinkAnalysisTest, ReadsAPageOfSeveralVideosAsAPlaylist)
                  "text/html; charset=utf-8");
     auto store = makeStore();
 
-    store->setLink(server.url(QStringLiteral("/clips.html")));
+    store->linkIntake().setLink(server.url(QStringLiteral("/clips.html")));
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    ASSERT_TRUE(store->analysis()) << store->analyzeError().value_or(QString()).toStdString();
-    EXPECT_EQ(store->analysis()->title, QStringLiteral("Three clips"));
-    EXPECT_TRUE(store->analysis()->isPlaylist);
-    EXPECT_EQ(store->analysis()->count, 3);
-    EXPECT_TRUE(store->analysis()->heights.isEmpty());
-    EXPECT_EQ(store->analysis()->duration, std::nullopt);
+    ASSERT_TRUE(store->linkIntake().analysis())
+        << store->linkIntake().analyzeError().value_or(QString()).toStdString();
+    EXPECT_EQ(store->linkIntake().analysis()->title, QStringLiteral("Three clips"));
+    EXPECT_TRUE(store->linkIntake().analysis()->isPlaylist);
+    EXPECT_EQ(store->linkIntake().analysis()->count, 3);
+    EXPECT_TRUE(store->linkIntake().analysis()->heights.isEmpty());
+    EXPECT_EQ(store->linkIntake().analysis()->duration, std::nullopt);
 }
 
 TEST_F(LinkAnalysisTest, ALinkAnswering404ShowsTheCleanedErrorLine)
@@ -169,12 +172,12 @@ TEST_F(LinkAnalysisTest, ALinkAnswering404ShowsTheCleanedErrorLine)
     server.fail(QStringLiteral("/gone.mp4"), 404);
     auto store = makeStore();
 
-    store->setLink(server.url(QStringLiteral("/gone.mp4")));
+    store->linkIntake().setLink(server.url(QStringLiteral("/gone.mp4")));
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    EXPECT_EQ(store->analysis(), std::nullopt);
+    EXPECT_EQ(store->linkIntake().analysis(), std::nullopt);
     // yt-dlp says: ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found
     // (caused by …); please report this issue on …
-    EXPECT_EQ(store->analyzeError(),
+    EXPECT_EQ(store->linkIntake().analyzeError(),
               QStringLiteral("Unable to download webpage: HTTP Error 404: Not Found "
                              "(caused by <HTTPError 404: 'Not Found'>)"));
 }
@@ -190,20 +193,20 @@ TEST_F(LinkAnalysisTest, TypingStartsOneRunAfterHalfASecondOfStillness)
     QElapsedTimer still;
     for (qsizetype length = 1; length <= link.size(); ++length) {
         QTest::qWait(20);
-        store->setLink(link.left(length));
+        store->linkIntake().setLink(link.left(length));
         still.start();
     }
-    EXPECT_TRUE(store->analyzing());
-    EXPECT_EQ(store->analysis(), std::nullopt);
+    EXPECT_TRUE(store->linkIntake().analyzing());
+    EXPECT_EQ(store->linkIntake().analysis(), std::nullopt);
     EXPECT_TRUE(calls().isEmpty()) << "a run began while typing";
 
     ASSERT_TRUE(waitUntil([&] { return !calls().isEmpty(); }));
     // A coarse timer may fire up to 5 % early.
     EXPECT_GE(still.elapsed(), 475);
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    ASSERT_TRUE(store->analysis());
-    EXPECT_EQ(store->analysis()->title, QStringLiteral("typed-by-hand"));
-    EXPECT_EQ(store->analysis()->heights, QList<int>{720});
+    ASSERT_TRUE(store->linkIntake().analysis());
+    EXPECT_EQ(store->linkIntake().analysis()->title, QStringLiteral("typed-by-hand"));
+    EXPECT_EQ(store->linkIntake().analysis()->heights, QList<int>{720});
     const auto all = calls();
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].arguments, analysisArguments(link, false));
@@ -227,23 +230,23 @@ TEST_F(LinkAnalysisTest, OnlyTheNewestLinkShowsItsResult)
         QDir(callsDir()).removeRecursively();
         QDir().mkpath(callsDir());
         auto store = makeStore();
-        store->setLink(QStringLiteral("http://127.0.0.1:9/") + QLatin1String(first));
+        store->linkIntake().setLink(QStringLiteral("http://127.0.0.1:9/") + QLatin1String(first));
         ASSERT_TRUE(waitUntil([&] { return calls().size() == 1; }));
 
-        QSignalSpy analyses(store.get(), &Store::analysisChanged);
-        QSignalSpy errors(store.get(), &Store::analyzeErrorChanged);
-        store->setLink(QStringLiteral("http://127.0.0.1:9/") + QLatin1String(second));
+        QSignalSpy analyses(&store->linkIntake(), &LinkIntake::analysisChanged);
+        QSignalSpy errors(&store->linkIntake(), &LinkIntake::analyzeErrorChanged);
+        store->linkIntake().setLink(QStringLiteral("http://127.0.0.1:9/") + QLatin1String(second));
         ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
         waitForAllRunsToEnd();
 
         ASSERT_EQ(calls().size(), 2);
         EXPECT_TRUE(calls()[0].ended);
-        ASSERT_TRUE(store->analysis());
-        EXPECT_EQ(store->analysis()->title, QLatin1String(second));
+        ASSERT_TRUE(store->linkIntake().analysis());
+        EXPECT_EQ(store->linkIntake().analysis()->title, QLatin1String(second));
         EXPECT_EQ(analyses.count(), 1) << "only the newest result is shown, once";
         EXPECT_EQ(errors.count(), 0);
-        EXPECT_EQ(store->analyzeError(), std::nullopt);
-        EXPECT_FALSE(store->analyzing());
+        EXPECT_EQ(store->linkIntake().analyzeError(), std::nullopt);
+        EXPECT_FALSE(store->linkIntake().analyzing());
     }
 }
 
@@ -259,19 +262,20 @@ TEST_F(LinkAnalysisTest, ACancelledRunNeverWritesAField)
             QDir(callsDir()).removeRecursively();
             QDir().mkpath(callsDir());
             auto store = makeStore();
-            store->setLink(QStringLiteral("http://127.0.0.1:9/") + QLatin1String(link));
+            store->linkIntake().setLink(QStringLiteral("http://127.0.0.1:9/")
+                                        + QLatin1String(link));
             ASSERT_TRUE(waitUntil([&] { return calls().size() == 1; }));
 
-            QSignalSpy analyses(store.get(), &Store::analysisChanged);
-            QSignalSpy errors(store.get(), &Store::analyzeErrorChanged);
-            store->setLink(replacements[way]);
-            EXPECT_FALSE(store->analyzing());
-            QSignalSpy analyzing(store.get(), &Store::analyzingChanged);
+            QSignalSpy analyses(&store->linkIntake(), &LinkIntake::analysisChanged);
+            QSignalSpy errors(&store->linkIntake(), &LinkIntake::analyzeErrorChanged);
+            store->linkIntake().setLink(replacements[way]);
+            EXPECT_FALSE(store->linkIntake().analyzing());
+            QSignalSpy analyzing(&store->linkIntake(), &LinkIntake::analyzingChanged);
             waitForAllRunsToEnd();
 
-            EXPECT_EQ(store->analysis(), std::nullopt);
-            EXPECT_EQ(store->analyzeError(), std::nullopt);
-            EXPECT_FALSE(store->analyzing());
+            EXPECT_EQ(store->linkIntake().analysis(), std::nullopt);
+            EXPECT_EQ(store->linkIntake().analyzeError(), std::nullopt);
+            EXPECT_FALSE(store->linkIntake().analyzing());
             EXPECT_EQ(analyses.count() + errors.count() + analyzing.count(), 0);
         }
     }
@@ -281,12 +285,12 @@ TEST_F(LinkAnalysisTest, AChangeRightAfterAnImmediateAnalysisStartsNothing)
 {
     installStandIn(timedAnswers);
     auto store = makeStore();
-    store->setLink(QStringLiteral("http://127.0.0.1:9/clip"));
-    store->analyze(0); // as the whole-playlist switch does
-    store->setLink(QString());
+    store->linkIntake().setLink(QStringLiteral("http://127.0.0.1:9/clip"));
+    store->linkIntake().analyze(0); // as the whole-playlist switch does
+    store->linkIntake().setLink(QString());
     QTest::qWait(800);
     EXPECT_TRUE(calls().isEmpty());
-    EXPECT_FALSE(store->analyzing());
+    EXPECT_FALSE(store->linkIntake().analyzing());
 }
 
 TEST_F(LinkAnalysisTest, TheSameTextTwiceStartsNothing)
@@ -294,16 +298,17 @@ TEST_F(LinkAnalysisTest, TheSameTextTwiceStartsNothing)
     installStandIn(timedAnswers);
     auto store = makeStore();
     const QString link = QStringLiteral("http://127.0.0.1:9/clip");
-    store->setLink(link);
+    store->linkIntake().setLink(link);
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    ASSERT_TRUE(store->analysis());
+    ASSERT_TRUE(store->linkIntake().analysis());
 
-    QSignalSpy links(store.get(), &Store::linkChanged);
-    QSignalSpy analyses(store.get(), &Store::analysisChanged);
-    QSignalSpy analyzing(store.get(), &Store::analyzingChanged);
-    store->setLink(link);
-    EXPECT_TRUE(store->analysis()) << "the same text must not start the analysis again";
-    EXPECT_FALSE(store->analyzing());
+    QSignalSpy links(&store->linkIntake(), &LinkIntake::linkChanged);
+    QSignalSpy analyses(&store->linkIntake(), &LinkIntake::analysisChanged);
+    QSignalSpy analyzing(&store->linkIntake(), &LinkIntake::analyzingChanged);
+    store->linkIntake().setLink(link);
+    EXPECT_TRUE(store->linkIntake().analysis())
+        << "the same text must not start the analysis again";
+    EXPECT_FALSE(store->linkIntake().analyzing());
     QTest::qWait(800);
     EXPECT_EQ(calls().size(), 1);
     EXPECT_EQ(links.count() + analyses.count() + analyzing.count(), 0);
@@ -340,9 +345,10 @@ TEST_F(LinkAnalysisTest, TheWholePlaylistRuleAndTheArguments)
         else
             preferences->remove(Preferences::Key::browser);
         auto store = makeStore();
-        store->setWholePlaylist(!wholePlaylist); // the user's earlier choice is overwritten
-        store->setLink(QString::fromUtf8(text));
-        EXPECT_EQ(store->wholePlaylist(), wholePlaylist);
+        store->linkIntake().setWholePlaylist(
+            !wholePlaylist); // the user's earlier choice is overwritten
+        store->linkIntake().setLink(QString::fromUtf8(text));
+        EXPECT_EQ(store->linkIntake().wholePlaylist(), wholePlaylist);
         ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
         const auto all = calls();
         ASSERT_EQ(all.size(), 1);
@@ -359,12 +365,12 @@ TEST_F(LinkAnalysisTest, TheSwitchAnalysesAgainWithItsSetting)
     installStandIn(timedAnswers);
     auto store = makeStore();
     const QString link = QStringLiteral("https://example.com/watch?v=abc&list=PL1");
-    store->setLink(link);
+    store->linkIntake().setLink(link);
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    store->setWholePlaylist(true);
-    store->analyze(0);
-    EXPECT_EQ(store->analysis(), std::nullopt);
-    EXPECT_TRUE(store->analyzing());
+    store->linkIntake().setWholePlaylist(true);
+    store->linkIntake().analyze(0);
+    EXPECT_EQ(store->linkIntake().analysis(), std::nullopt);
+    EXPECT_TRUE(store->linkIntake().analyzing());
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
     const auto all = calls();
     ASSERT_EQ(all.size(), 2);
@@ -376,23 +382,23 @@ TEST_F(LinkAnalysisTest, TextThatIsNotALinkStaysIdle)
 {
     installStandIn(timedAnswers);
     auto store = makeStore();
-    store->setLink(QStringLiteral("https://example.com/clip"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/clip"));
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    ASSERT_TRUE(store->analysis());
+    ASSERT_TRUE(store->linkIntake().analysis());
 
     for (const char *text :
          {"ftp://example.com/clip.mp4", "example.com", "www.youtube.com/watch?v=1", "   ", "",
           "htp://example.com", "\t ftp://http.example.com"}) {
         SCOPED_TRACE(text);
-        store->setLink(QString::fromUtf8(text));
-        EXPECT_FALSE(store->analyzing());
-        EXPECT_EQ(store->analysis(), std::nullopt);
-        EXPECT_EQ(store->analyzeError(), std::nullopt);
-        EXPECT_FALSE(store->linkIsValid());
+        store->linkIntake().setLink(QString::fromUtf8(text));
+        EXPECT_FALSE(store->linkIntake().analyzing());
+        EXPECT_EQ(store->linkIntake().analysis(), std::nullopt);
+        EXPECT_EQ(store->linkIntake().analyzeError(), std::nullopt);
+        EXPECT_FALSE(store->linkIntake().linkIsValid());
     }
     QTest::qWait(800);
     EXPECT_EQ(calls().size(), 1);
-    EXPECT_EQ(store->analyzeError(), std::nullopt);
+    EXPECT_EQ(store->linkIntake().analyzeError(), std::nullopt);
 }
 
 TEST_F(LinkAnalysisTest, WithoutYtdlpTheAnalysisStaysIdle)
@@ -400,13 +406,13 @@ TEST_F(LinkAnalysisTest, WithoutYtdlpTheAnalysisStaysIdle)
     hideSystemTools();
     ASSERT_EQ(Engine::ytdlp(), std::nullopt);
     auto store = makeStore();
-    store->setLink(QStringLiteral("https://example.com/clip"));
-    EXPECT_TRUE(store->linkIsValid());
-    EXPECT_FALSE(store->analyzing());
+    store->linkIntake().setLink(QStringLiteral("https://example.com/clip"));
+    EXPECT_TRUE(store->linkIntake().linkIsValid());
+    EXPECT_FALSE(store->linkIntake().analyzing());
     QTest::qWait(700);
-    EXPECT_FALSE(store->analyzing());
-    EXPECT_EQ(store->analysis(), std::nullopt);
-    EXPECT_EQ(store->analyzeError(), std::nullopt);
+    EXPECT_FALSE(store->linkIntake().analyzing());
+    EXPECT_EQ(store->linkIntake().analysis(), std::nullopt);
+    EXPECT_EQ(store->linkIntake().analyzeError(), std::nullopt);
 }
 
 TEST_F(LinkAnalysisTest, ALinkEmptiesTheChosenFilesButEmptyingItDoesNot)
@@ -415,17 +421,17 @@ TEST_F(LinkAnalysisTest, ALinkEmptiesTheChosenFilesButEmptyingItDoesNot)
     auto store = makeStore();
     const QList<QUrl> files{QUrl::fromLocalFile(path(QStringLiteral("a.mp4"))),
                             QUrl::fromLocalFile(path(QStringLiteral("b.mp3")))};
-    QSignalSpy filesChanged(store.get(), &Store::filesChanged);
+    QSignalSpy filesChanged(&store->fileIntake(), &FileIntake::filesChanged);
 
-    store->setFiles(files);
-    store->setLink(QStringLiteral("h"));
-    EXPECT_TRUE(store->files().isEmpty()) << "even text that is not yet a link";
+    store->fileIntake().setFiles(files);
+    store->linkIntake().setLink(QStringLiteral("h"));
+    EXPECT_TRUE(store->fileIntake().files().isEmpty()) << "even text that is not yet a link";
 
-    store->setFiles(files);
-    store->setLink(QString());
-    EXPECT_EQ(store->files(), files);
-    store->setLink(QString()); // the same text: nothing at all
-    EXPECT_EQ(store->files(), files);
+    store->fileIntake().setFiles(files);
+    store->linkIntake().setLink(QString());
+    EXPECT_EQ(store->fileIntake().files(), files);
+    store->linkIntake().setLink(QString()); // the same text: nothing at all
+    EXPECT_EQ(store->fileIntake().files(), files);
     EXPECT_EQ(filesChanged.count(), 3);
 }
 
@@ -482,16 +488,16 @@ printf '","formats":[{"vcodec":"avc1","height":360,"width":640}]}'
         SCOPED_TRACE(name);
         installStandIn(body);
         // A different link each time, analysed at once.
-        store->setLink(QStringLiteral("https://example.com/case-%1").arg(++round));
-        store->analyze(0);
+        store->linkIntake().setLink(QStringLiteral("https://example.com/case-%1").arg(++round));
+        store->linkIntake().analyze(0);
         ASSERT_TRUE(waitUntil([&] { return settled(*store); }, 60000));
         if (title) {
-            ASSERT_TRUE(store->analysis());
-            EXPECT_EQ(store->analysis()->title, QString::fromUtf8(title));
-            EXPECT_EQ(store->analyzeError(), std::nullopt);
+            ASSERT_TRUE(store->linkIntake().analysis());
+            EXPECT_EQ(store->linkIntake().analysis()->title, QString::fromUtf8(title));
+            EXPECT_EQ(store->linkIntake().analyzeError(), std::nullopt);
         } else {
-            EXPECT_EQ(store->analysis(), std::nullopt);
-            EXPECT_EQ(store->analyzeError(), QString::fromUtf8(error));
+            EXPECT_EQ(store->linkIntake().analysis(), std::nullopt);
+            EXPECT_EQ(store->linkIntake().analyzeError(), QString::fromUtf8(error));
         }
     }
 }
@@ -511,10 +517,11 @@ TEST_F(LinkAnalysisTest, ALongAwkwardLinkIsOneArgumentAndNeverReachesAShell)
     ASSERT_GT(link.size(), 6000);
 
     auto store = makeStore();
-    store->setLink(link);
-    store->analyze(0);
+    store->linkIntake().setLink(link);
+    store->linkIntake().analyze(0);
     ASSERT_TRUE(waitUntil([&] { return settled(*store); }));
-    ASSERT_TRUE(store->analysis()) << store->analyzeError().value_or(QString()).toStdString();
+    ASSERT_TRUE(store->linkIntake().analysis())
+        << store->linkIntake().analyzeError().value_or(QString()).toStdString();
     const auto all = calls();
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].arguments, analysisArguments(link, false));

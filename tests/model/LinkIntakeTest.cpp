@@ -70,18 +70,18 @@ TEST_F(LinkIntakeTest, HandleOpenFillsTheLinkFieldAndComesToTheFront)
     const QString video = QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ");
 
     store->handleOpen(QStringLiteral("nubito://download?url=") + encoded(video));
-    EXPECT_EQ(store->link(), video);
+    EXPECT_EQ(store->linkIntake().link(), video);
     EXPECT_EQ(activated.count(), 1);
-    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_TRUE(store->list().items().isEmpty());
 
     // Without a link: only activation; the field keeps what it had.
     store->handleOpen(QStringLiteral("nubito://download"));
     EXPECT_EQ(activated.count(), 2);
-    EXPECT_EQ(store->link(), video);
+    EXPECT_EQ(store->linkIntake().link(), video);
 
     // The QUrl form reads the same.
     store->handleOpen(QUrl(QStringLiteral("nubito://download?url=https%3A%2F%2Fyoutu.be%2Fx")));
-    EXPECT_EQ(store->link(), QStringLiteral("https://youtu.be/x"));
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://youtu.be/x"));
 }
 
 TEST_F(LinkIntakeTest, StartDownloadsWithThePreferredPreset)
@@ -108,21 +108,21 @@ TEST_F(LinkIntakeTest, StartDownloadsWithThePreferredPreset)
         auto store = makeStore();
         store->handleOpen(
             QStringLiteral("nubito://download?url=https%3A%2F%2Fyoutu.be%2Fa&start=1"));
-        ASSERT_EQ(store->items().size(), 1) << name;
-        const Item &queued = store->items().constFirst();
+        ASSERT_EQ(store->list().items().size(), 1) << name;
+        const Item &queued = store->list().items().constFirst();
         EXPECT_EQ(queued.url, QStringLiteral("https://youtu.be/a")) << name;
         EXPECT_EQ(queued.quality, expected) << name;
         EXPECT_EQ(queued.subtitles, expectedSubtitles) << name;
-        EXPECT_TRUE(store->link().isEmpty()) << name; // as after pressing Download
-        store->waitForSaves();
+        EXPECT_TRUE(store->linkIntake().link().isEmpty()) << name; // as after pressing Download
+        store->list().waitForSaves();
         QFile::remove(dataDir() + QStringLiteral("/downloads.json"));
     }
 
     // A link that the download's own checks refuse queues nothing.
     auto store = makeStore();
     store->handleOpen(QStringLiteral("nubito://download?url=ftp%3A%2F%2Fexample.com&start=1"));
-    EXPECT_EQ(store->link(), QStringLiteral("ftp://example.com"));
-    EXPECT_TRUE(store->items().isEmpty());
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("ftp://example.com"));
+    EXPECT_TRUE(store->list().items().isEmpty());
 }
 
 TEST_F(LinkIntakeTest, AFileAddressJoinsTheFileSelection)
@@ -138,15 +138,15 @@ TEST_F(LinkIntakeTest, AFileAddressJoinsTheFileSelection)
     QSignalSpy activated(store.get(), &Store::activationRequested);
 
     store->handleOpen(files[0].toString());
-    EXPECT_EQ(store->files(), QList<QUrl>{files[0]});
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{files[0]});
     clockValue = 1001; // within 1.5 seconds: one selection in two deliveries
     store->handleOpen(files[1].toString());
-    EXPECT_EQ(store->files(), (QList<QUrl>{files[0], files[1]}));
+    EXPECT_EQ(store->fileIntake().files(), (QList<QUrl>{files[0], files[1]}));
     clockValue = 1003;
     store->handleOpen(files[2].toString());
-    EXPECT_EQ(store->files(), QList<QUrl>{files[2]});
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{files[2]});
 
-    EXPECT_TRUE(store->link().isEmpty());
+    EXPECT_TRUE(store->linkIntake().link().isEmpty());
     EXPECT_EQ(activated.count(), 3); // every delivery taken in brings the window forward
 }
 
@@ -184,10 +184,10 @@ TEST_F(LinkIntakeTest, TheClipboardWatchTakesNewYouTubeLinksOnly)
         {"not a web address", QStringLiteral("see youtube.com/watch?v=z"), {}, {}},
     };
     for (const auto &[name, copied, before, after] : steps) {
-        store->setLink(before);
+        store->linkIntake().setLink(before);
         clipboard.content = copied;
-        store->checkClipboard();
-        EXPECT_EQ(store->link(), after) << name;
+        store->linkIntake().checkClipboard();
+        EXPECT_EQ(store->linkIntake().link(), after) << name;
     }
 }
 
@@ -196,14 +196,14 @@ TEST_F(LinkIntakeTest, TheClipboardWatchCanBeSwitchedOff)
     auto store = makeStore();
     preferences->setBoolean(Preferences::Key::watchClipboard, false);
     clipboard.content = QStringLiteral("https://youtu.be/off");
-    store->checkClipboard();
-    EXPECT_TRUE(store->link().isEmpty());
-    EXPECT_TRUE(store->lastClipboard().isEmpty()); // not even read
+    store->linkIntake().checkClipboard();
+    EXPECT_TRUE(store->linkIntake().link().isEmpty());
+    EXPECT_TRUE(store->linkIntake().lastClipboard().isEmpty()); // not even read
 
     // A value that is not a boolean counts as on.
     preferences->setString(Preferences::Key::watchClipboard, QStringLiteral("sometimes"));
-    store->checkClipboard();
-    EXPECT_EQ(store->link(), QStringLiteral("https://youtu.be/off"));
+    store->linkIntake().checkClipboard();
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://youtu.be/off"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // throttled videos from the suite's own server, so that a command finds them still running.
 #include "Fixtures.h"
 #include "TestServer.h"
+#include "model/ListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ QString partialPath(const Item &item)
 QList<QUuid> ids(const Store &store)
 {
     QList<QUuid> found;
-    for (const Item &item : store.items())
+    for (const Item &item : store.list().items())
         found.append(item.id);
     return found;
 }
@@ -78,21 +79,21 @@ protected:
     // Queues a download of the server's path as the Download button does; returns its id.
     static QUuid download(Store &store, const QString &link)
     {
-        store.setLink(link);
+        store.linkIntake().setLink(link);
         store.download(Quality::p720, false);
-        return store.items().constFirst().id;
+        return store.list().items().constFirst().id;
     }
 
     static Item::State state(const Store &store, const QUuid &id)
     {
-        const Item *item = store.item(id);
+        const Item *item = store.list().item(id);
         return item ? item->state : Item::State::failed;
     }
 
     // The download has written part of its file to disk.
     static bool hasPartialData(const Store &store, const QUuid &id)
     {
-        const Item *item = store.item(id);
+        const Item *item = store.list().item(id);
         return item && item->state == Item::State::downloading && item->tmpPath
                && item->tmpPath->endsWith(QLatin1String(".part"))
                && QFileInfo(partialPath(*item)).size() > 0;
@@ -101,12 +102,12 @@ protected:
     bool allEnded(const Store &store, const QList<QUuid> &which) const
     {
         return std::none_of(which.cbegin(), which.cend(),
-                            [&](const QUuid &id) { return store.isRunning(id); });
+                            [&](const QUuid &id) { return store.list().isRunning(id); });
     }
 
     void writeList(const QList<Item> &items) const
     {
-        writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode(items));
+        writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
     }
 
     Item restored(Item::State state, const QString &title) const
@@ -187,37 +188,37 @@ TEST_F(ListCommandsTest, PauseStopsTheRunAndItsSlotGoesToTheNextQueued)
     ASSERT_EQ(state(*store, d), Item::State::queued);
 
     // A queued entry: no process, and nothing else moves.
-    store->pause(d);
+    store->list().pause(d);
     EXPECT_EQ(state(*store, d), Item::State::paused);
-    EXPECT_EQ(store->item(d)->detail, QStringLiteral("Paused"));
-    EXPECT_FALSE(store->isRunning(d));
+    EXPECT_EQ(store->list().item(d)->detail, QStringLiteral("Paused"));
+    EXPECT_FALSE(store->list().isRunning(d));
     EXPECT_EQ(state(*store, c), Item::State::queued);
 
     ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
-    store->pause(a);
+    store->list().pause(a);
     EXPECT_EQ(state(*store, a), Item::State::paused);
-    EXPECT_EQ(store->item(a)->detail, QStringLiteral("Paused"));
-    EXPECT_TRUE(store->isRunning(a)) << "the process ends later, not within pause";
+    EXPECT_EQ(store->list().item(a)->detail, QStringLiteral("Paused"));
+    EXPECT_TRUE(store->list().isRunning(a)) << "the process ends later, not within pause";
     EXPECT_EQ(state(*store, c), Item::State::queued) << "the slot frees when the process ends";
 
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(a); }));
     EXPECT_EQ(state(*store, a), Item::State::paused);
-    EXPECT_EQ(store->item(a)->detail, QStringLiteral("Paused"));
-    EXPECT_TRUE(QFile::exists(partialPath(*store->item(a)))) << "kept for a later resume";
+    EXPECT_EQ(store->list().item(a)->detail, QStringLiteral("Paused"));
+    EXPECT_TRUE(QFile::exists(partialPath(*store->list().item(a)))) << "kept for a later resume";
     EXPECT_EQ(state(*store, b), Item::State::downloading);
     EXPECT_EQ(state(*store, c), Item::State::downloading) << "the freed slot starts the next";
     EXPECT_EQ(state(*store, d), Item::State::paused);
 
     // Two are running: a resumed entry waits its turn.
-    store->resume(a);
+    store->list().resume(a);
     EXPECT_EQ(state(*store, a), Item::State::queued);
-    EXPECT_EQ(store->item(a)->detail, QStringLiteral("Waiting…"));
-    EXPECT_FALSE(store->isRunning(a));
+    EXPECT_EQ(store->list().item(a)->detail, QStringLiteral("Waiting…"));
+    EXPECT_FALSE(store->list().isRunning(a));
 
     const QList<QUuid> all = ids(*store);
     for (const QUuid &id : all)
-        store->remove(id);
-    EXPECT_TRUE(store->items().isEmpty());
+        store->list().remove(id);
+    EXPECT_TRUE(store->list().items().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return allEnded(*store, all); }));
 }
 
@@ -231,9 +232,9 @@ TEST_F(ListCommandsTest, ResumeContinuesThePartialFileToTheEnd)
     const QUuid b = download(*store, server.url(QStringLiteral("/b.mp4")));
 
     ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
-    store->pause(a);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
-    const QString partial = partialPath(*store->item(a));
+    store->list().pause(a);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(a); }));
+    const QString partial = partialPath(*store->list().item(a));
     const qint64 kept = QFileInfo(partial).size();
     ASSERT_GT(kept, 0);
     ASSERT_LT(kept, video.size()) << "the download ended before it could be paused";
@@ -241,12 +242,12 @@ TEST_F(ListCommandsTest, ResumeContinuesThePartialFileToTheEnd)
 
     // One other download runs: the resumed one starts at once.
     ASSERT_EQ(state(*store, b), Item::State::downloading);
-    store->resume(a);
+    store->list().resume(a);
     EXPECT_EQ(state(*store, a), Item::State::downloading);
-    EXPECT_TRUE(store->isRunning(a));
+    EXPECT_TRUE(store->list().isRunning(a));
 
     ASSERT_TRUE(waitUntil([&] { return state(*store, a) != Item::State::downloading; }));
-    const Item &done = *store->item(a);
+    const Item &done = *store->list().item(a);
     ASSERT_EQ(done.state, Item::State::done) << done.detail.toStdString();
     EXPECT_TRUE(done.detail.startsWith(QStringLiteral("Finished · "))) << done.detail.toStdString();
     EXPECT_EQ(server.ranges(QStringLiteral("/a.mp4")),
@@ -255,7 +256,7 @@ TEST_F(ListCommandsTest, ResumeContinuesThePartialFileToTheEnd)
     EXPECT_EQ(readFile(*done.filePath), video) << "the continued file is the whole video";
     EXPECT_FALSE(QFile::exists(partial));
 
-    store->remove(b);
+    store->list().remove(b);
     ASSERT_TRUE(waitUntil([&] { return allEnded(*store, {a, b}); }));
 }
 
@@ -279,24 +280,24 @@ TEST_F(ListCommandsTest, PauseAndResumeAtOnceNeverRunTwoProcessesForOneEntry)
         SCOPED_TRACE(round);
         ASSERT_TRUE(waitUntil([&] {
             return hasPartialData(*store, a)
-                   && QFileInfo(partialPath(*store->item(a))).size() > written;
+                   && QFileInfo(partialPath(*store->list().item(a))).size() > written;
         }));
-        written = QFileInfo(partialPath(*store->item(a))).size();
+        written = QFileInfo(partialPath(*store->list().item(a))).size();
         ASSERT_LT(written, video.size()) << "the download ended before the pauses";
-        store->pause(a);
-        store->resume(a);
+        store->list().pause(a);
+        store->list().resume(a);
         EXPECT_EQ(state(*store, a), Item::State::queued);
-        EXPECT_EQ(store->item(a)->detail, QStringLiteral("Waiting…"));
-        EXPECT_TRUE(store->isRunning(a)) << "the stopped process is still on record";
+        EXPECT_EQ(store->list().item(a)->detail, QStringLiteral("Waiting…"));
+        EXPECT_TRUE(store->list().isRunning(a)) << "the stopped process is still on record";
         const auto downloading =
-            std::count_if(store->items().cbegin(), store->items().cend(),
+            std::count_if(store->list().items().cbegin(), store->list().items().cend(),
                           [](const Item &i) { return i.state == Item::State::downloading; });
         EXPECT_LE(downloading, 1) << "the ending process holds its slot";
     }
 
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }, 60000));
     for (const QUuid &id : {a, b, c}) {
-        const Item &item = *store->item(id);
+        const Item &item = *store->list().item(id);
         ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
         ASSERT_TRUE(item.filePath);
         EXPECT_EQ(readFile(*item.filePath), video) << "the continued file is the served one";
@@ -336,11 +337,12 @@ TEST_F(ListCommandsTest, ProgressPrintedAfterPauseLeavesThePausedStatus)
         "while :; do sleep 0.05; done\n");
     auto store = makeStore();
     const QUuid a = download(*store, QStringLiteral("https://example.com/a"));
-    ASSERT_TRUE(waitUntil([&] { return store->item(a)->detail.startsWith(QLatin1String("10%")); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return store->list().item(a)->detail.startsWith(QLatin1String("10%")); }));
 
-    store->pause(a);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
-    const Item &paused = *store->item(a);
+    store->list().pause(a);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(a); }));
+    const Item &paused = *store->list().item(a);
     EXPECT_EQ(paused.state, Item::State::paused);
     EXPECT_EQ(paused.detail, QStringLiteral("Paused"));
     EXPECT_DOUBLE_EQ(paused.progress, 0.1);
@@ -380,15 +382,15 @@ TEST_F(ListCommandsTest, RemovingARunningDownloadDeletesItsPartialFileOnceItHasE
         auto store = makeStore();
         const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
         ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a); }));
-        const Item running = *store->item(a);
+        const Item running = *store->list().item(a);
         EXPECT_EQ(running.tmpPath->startsWith(QLatin1Char('/')), !relative)
             << running.tmpPath->toStdString();
         const QString partial = QFileInfo(partialPath(running)).absoluteFilePath();
         ASSERT_TRUE(QFile::exists(partial));
 
-        store->remove(a);
-        EXPECT_EQ(store->item(a), nullptr);
-        ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+        store->list().remove(a);
+        EXPECT_EQ(store->list().item(a), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(a); }));
         EXPECT_TRUE(
             runLog().contains(QStringList{QStringLiteral("stop"), runLog().value(0).value(1),
                                           server.url(QStringLiteral("/a.mp4"))}))
@@ -418,11 +420,11 @@ TEST_F(ListCommandsTest, APartialFileWrittenWhileTheProcessEndsIsDeletedToo)
                           "while :; do sleep 0.05; done\n");
     auto store = makeStore();
     const QUuid a = download(*store, QStringLiteral("https://example.com/clip"));
-    ASSERT_TRUE(waitUntil([&] { return store->item(a)->tmpPath == partial; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().item(a)->tmpPath == partial; }));
     writeFile(downloadsDir() + QStringLiteral("/clip.mp4"), "another entry's finished file");
 
-    store->remove(a);
-    ASSERT_TRUE(waitUntil([&] { return !store->isRunning(a); }));
+    store->list().remove(a);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(a); }));
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("clip.mp4")});
 }
@@ -434,15 +436,15 @@ TEST_F(ListCommandsTest, RemovingAFinishedDownloadDeletesNothing)
     auto store = makeStore();
     const QUuid a = download(*store, server.url(QStringLiteral("/a.mp4")));
     ASSERT_TRUE(waitUntil([&] { return state(*store, a) != Item::State::downloading; }));
-    const Item done = *store->item(a);
+    const Item done = *store->list().item(a);
     ASSERT_EQ(done.state, Item::State::done) << done.detail.toStdString();
     ASSERT_TRUE(done.filePath);
     ASSERT_TRUE(done.tmpPath && done.tmpPath->endsWith(QLatin1String(".part")));
     // A file where the partial one was must survive too.
     writeFile(partialPath(done), "not ours to delete");
 
-    store->remove(a);
-    EXPECT_TRUE(store->items().isEmpty());
+    store->list().remove(a);
+    EXPECT_TRUE(store->list().items().isEmpty());
     EXPECT_EQ(readFile(*done.filePath), video);
     EXPECT_EQ(readFile(partialPath(done)), "not ours to delete");
 }
@@ -461,21 +463,21 @@ TEST_F(ListCommandsTest, ClearFinishedKeepsFailedAndPausedEntries)
     auto store = makeStore();
     const QUuid finished = download(*store, server.url(QStringLiteral("/a.mp4")));
     const QUuid failed = download(*store, server.url(QStringLiteral("/nothing.html")));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     ASSERT_EQ(state(*store, finished), Item::State::done)
-        << store->item(finished)->detail.toStdString();
+        << store->list().item(finished)->detail.toStdString();
     ASSERT_EQ(state(*store, failed), Item::State::failed);
-    const QString saved = *store->item(finished)->filePath;
+    const QString saved = *store->list().item(finished)->filePath;
 
-    QSignalSpy removed(store.get(), &Store::itemRemoved);
-    store->clearFinished();
+    QSignalSpy removed(&store->list(), &ItemList::itemRemoved);
+    store->list().clearFinished();
     EXPECT_EQ(ids(*store), (QList<QUuid>{failed, earlier[0].id, earlier[2].id, earlier[3].id}));
     EXPECT_EQ(removed.count(), 2);
     EXPECT_EQ(readFile(saved), video) << "files on disk are not touched";
-    store->waitForSaves();
-    const auto list = ItemList::decode(readFile(store->saveURL()));
+    store->list().waitForSaves();
+    const auto list = ListFile::decode(readFile(store->list().saveURL()));
     ASSERT_TRUE(list);
-    EXPECT_EQ(*list, store->items());
+    EXPECT_EQ(*list, store->list().items());
 }
 
 TEST_F(ListCommandsTest, ClearFinishedOnALongListKeepsTheRestInOrder)
@@ -490,12 +492,13 @@ TEST_F(ListCommandsTest, ClearFinishedOnALongListKeepsTheRestInOrder)
     }
     writeList(many);
     auto store = makeStore();
-    QSignalSpy reset(store.get(), &Store::itemsReset);
-    store->clearFinished();
+    QSignalSpy reset(&store->list(), &ItemList::itemsReset);
+    store->list().clearFinished();
     EXPECT_EQ(ids(*store), kept);
     EXPECT_EQ(reset.count(), 1) << "one reset instead of thousands of removals";
-    ASSERT_TRUE(store->index(kept.last()));
-    EXPECT_EQ(*store->index(kept.last()), kept.size() - 1) << "positions follow the new list";
+    ASSERT_TRUE(store->list().index(kept.last()));
+    EXPECT_EQ(*store->list().index(kept.last()), kept.size() - 1)
+        << "positions follow the new list";
 }
 
 TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
@@ -553,8 +556,8 @@ TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
         item.savedFiles = QStringList{finished};
         writeList({item});
         auto store = makeStore();
-        store->remove(item.id);
-        EXPECT_TRUE(store->items().isEmpty());
+        store->list().remove(item.id);
+        EXPECT_TRUE(store->list().items().isEmpty());
         EXPECT_EQ(QFile::exists(target), !deleted);
         for (const QString &file : companions)
             EXPECT_EQ(QFile::exists(file), !deleted) << file.toStdString();
@@ -574,7 +577,7 @@ TEST_F(ListCommandsTest, RemovingAnEntryWhosePartialFileIsGoneStillRemovesIt)
     Item other = restored(Item::State::failed, QStringLiteral("other"));
     writeList({item, other});
     auto store = makeStore();
-    store->remove(item.id);
+    store->list().remove(item.id);
     EXPECT_EQ(ids(*store), QList<QUuid>{other.id});
 }
 
@@ -590,17 +593,17 @@ TEST_F(ListCommandsTest, PauseAndResumeOfRestoredEntries)
 
     // Whatever the state was.
     for (const QUuid &id : {failed.id, done.id}) {
-        store->pause(id);
+        store->list().pause(id);
         EXPECT_EQ(state(*store, id), Item::State::paused);
-        EXPECT_EQ(store->item(id)->detail, QStringLiteral("Paused"));
+        EXPECT_EQ(store->list().item(id)->detail, QStringLiteral("Paused"));
     }
 
     QList<std::pair<Item::State, QString>> seen;
-    QObject::connect(store.get(), &Store::itemChanged, store.get(), [&](int row) {
-        seen.append({store->items()[row].state, store->items()[row].detail});
+    QObject::connect(&store->list(), &ItemList::itemChanged, store.get(), [&](int row) {
+        seen.append({store->list().items()[row].state, store->list().items()[row].detail});
     });
-    store->resume(paused.id);
-    const Item *resumed = store->item(paused.id);
+    store->list().resume(paused.id);
+    const Item *resumed = store->list().item(paused.id);
     EXPECT_EQ(resumed->retries, 0) << "a fresh allowance of automatic retries";
     ASSERT_GE(seen.size(), 2);
     EXPECT_EQ(seen[0], std::make_pair(Item::State::queued, QStringLiteral("Waiting…")));
@@ -612,18 +615,18 @@ TEST_F(ListCommandsTest, CommandsOnAVanishedEntryDoNothing)
     Item kept = restored(Item::State::paused, QStringLiteral("kept"));
     writeList({kept});
     auto store = makeStore();
-    QSignalSpy changed(store.get(), &Store::itemChanged);
-    QSignalSpy removed(store.get(), &Store::itemRemoved);
+    QSignalSpy changed(&store->list(), &ItemList::itemChanged);
+    QSignalSpy removed(&store->list(), &ItemList::itemRemoved);
     const qsizetype badges = badge.counts.size();
     const QUuid gone = QUuid::createUuid();
 
-    store->pause(gone);
-    store->resume(gone);
-    store->remove(gone);
+    store->list().pause(gone);
+    store->list().resume(gone);
+    store->list().remove(gone);
     EXPECT_EQ(changed.count() + removed.count(), 0);
     EXPECT_EQ(badge.counts.size(), badges) << "nothing was saved";
-    ASSERT_EQ(store->items().size(), 1);
-    EXPECT_EQ(store->items()[0], kept);
+    ASSERT_EQ(store->list().items().size(), 1);
+    EXPECT_EQ(store->list().items()[0], kept);
 }
 
 TEST_F(ListCommandsTest, StopAllStopsEveryRunAndChangesNoEntry)
@@ -637,7 +640,7 @@ TEST_F(ListCommandsTest, StopAllStopsEveryRunAndChangesNoEntry)
     ASSERT_TRUE(waitUntil([&] { return hasPartialData(*store, a) && hasPartialData(*store, b); }));
 
     const qsizetype badges = badge.counts.size();
-    store->stopAll();
+    store->list().stopAll();
     EXPECT_EQ(state(*store, a), Item::State::downloading);
     EXPECT_EQ(state(*store, b), Item::State::downloading);
     EXPECT_EQ(badge.counts.size(), badges) << "stopAll does not save";
@@ -646,7 +649,7 @@ TEST_F(ListCommandsTest, StopAllStopsEveryRunAndChangesNoEntry)
     ASSERT_TRUE(waitUntil([&] { return allEnded(*store, {a, b}); }));
     for (const QUuid &id : {a, b}) {
         EXPECT_EQ(state(*store, id), Item::State::paused);
-        EXPECT_EQ(store->item(id)->detail, QStringLiteral("Paused"));
+        EXPECT_EQ(store->list().item(id)->detail, QStringLiteral("Paused"));
     }
 }
 
@@ -676,13 +679,13 @@ TEST_F(ListCommandsTest, RevealAndOpenAskTheWorkspace)
 
         workspace.shown.clear();
         workspace.opened.clear();
-        store->reveal(item);
+        store->list().reveal(item);
         EXPECT_EQ(workspace.shown, revealShows);
         EXPECT_EQ(workspace.opened, revealOpens);
 
         workspace.shown.clear();
         workspace.opened.clear();
-        store->open(item);
+        store->list().open(item);
         EXPECT_EQ(workspace.shown, openShows);
         EXPECT_EQ(workspace.opened, openOpens);
     }

@@ -1,5 +1,6 @@
 // Starting over damaged and hostile list files: no start crashes, a refused file is kept
 // aside as it was, and an accepted one survives the next save whole.
+#include "model/ListFile.h"
 #include "Fixtures.h"
 
 #include <QDir>
@@ -80,20 +81,20 @@ TEST_F(ListFileTest, EveryBadFileStartsAndNothingIsLost)
         QFile::remove(rejectedFile());
         writeFile(listFile(), contents);
         auto store = makeStore();
-        store->save();
-        store->waitForSaves();
+        store->list().save();
+        store->list().waitForSaves();
         if (entries < 0) {
-            EXPECT_TRUE(store->items().isEmpty());
+            EXPECT_TRUE(store->list().items().isEmpty());
             EXPECT_EQ(readFile(rejectedFile()), contents);
             EXPECT_EQ(readFile(listFile()), "[]");
             continue;
         }
-        ASSERT_EQ(store->items().size(), entries);
+        ASSERT_EQ(store->list().items().size(), entries);
         EXPECT_FALSE(QFile::exists(rejectedFile()));
-        const QList<Item> restored = store->items();
+        const QList<Item> restored = store->list().items();
         store.reset();
         auto again = makeStore();
-        EXPECT_EQ(again->items(), restored);
+        EXPECT_EQ(again->list().items(), restored);
     }
 }
 
@@ -104,19 +105,19 @@ TEST_F(ListFileTest, TheLaterOfTwoEntriesWithOneIdGetsAFreshOne)
                                   .replace("A video", "The second");
     writeFile(listFile(), list({first, second, first}));
     auto store = makeStore();
-    ASSERT_EQ(store->items().size(), 3);
+    ASSERT_EQ(store->list().items().size(), 3);
     const QUuid id = QUuid::fromString(QStringLiteral("6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B"));
-    EXPECT_EQ(store->items()[0].id, id);
-    EXPECT_NE(store->items()[1].id, id);
-    EXPECT_NE(store->items()[2].id, id);
-    EXPECT_NE(store->items()[1].id, store->items()[2].id);
-    EXPECT_EQ(store->items()[1].title, QStringLiteral("The second"));
+    EXPECT_EQ(store->list().items()[0].id, id);
+    EXPECT_NE(store->list().items()[1].id, id);
+    EXPECT_NE(store->list().items()[2].id, id);
+    EXPECT_NE(store->list().items()[1].id, store->list().items()[2].id);
+    EXPECT_EQ(store->list().items()[1].title, QStringLiteral("The second"));
 
     // A command meant for the second entry acts on it alone.
-    store->remove(store->items()[1].id);
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_EQ(store->items()[0].id, id);
-    EXPECT_EQ(store->items()[1].title, QStringLiteral("A video"));
+    store->list().remove(store->list().items()[1].id);
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_EQ(store->list().items()[0].id, id);
+    EXPECT_EQ(store->list().items()[1].title, QStringLiteral("A video"));
 }
 
 TEST(DownloadsJson, ReadsEveryNumberCorrectlyOrRefusesTheFile)
@@ -146,7 +147,7 @@ TEST(DownloadsJson, ReadsEveryNumberCorrectlyOrRefusesTheFile)
     for (const auto &[text, added] : cases) {
         SCOPED_TRACE(text);
         const auto items =
-            ItemList::decode(list({entry("6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B", text)}));
+            ListFile::decode(list({entry("6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B", text)}));
         if (std::isnan(added)) {
             EXPECT_FALSE(items);
             continue;
@@ -154,7 +155,7 @@ TEST(DownloadsJson, ReadsEveryNumberCorrectlyOrRefusesTheFile)
         ASSERT_TRUE(items);
         EXPECT_EQ(items->first().added, added);
         // Written back so that it reads as the same number.
-        const auto again = ItemList::decode(ItemList::encode(*items));
+        const auto again = ListFile::decode(ListFile::encode(*items));
         ASSERT_TRUE(again);
         EXPECT_EQ(*again, *items);
     }
@@ -169,11 +170,11 @@ TEST(DownloadsJson, WritesOnlyFiniteNumbers)
     item.added = std::numeric_limits<double>::infinity();
     item.trimStart = -std::numeric_limits<double>::infinity();
     item.trimEnd = 1.8446744073709552e19; // a whole number beyond the 64-bit integers
-    const QByteArray written = ItemList::encode({item});
+    const QByteArray written = ListFile::encode({item});
     EXPECT_TRUE(written.contains("\"progress\":0.0,")) << written.constData();
     EXPECT_TRUE(written.contains("\"added\":0.0")) << written.constData();
     EXPECT_FALSE(written.contains("trimStart"));
-    const auto back = ItemList::decode(written);
+    const auto back = ListFile::decode(written);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->first().trimEnd, item.trimEnd);
 }
@@ -197,7 +198,7 @@ TEST_F(ListFileTest, LeftoversOfAnEarlierSaveAreRemovedAtStart)
     for (const QString &name : kept)
         EXPECT_TRUE(QFile::exists(dataDir() + QLatin1Char('/') + name)) << name.toStdString();
     EXPECT_EQ(readFile(listFile()), live);
-    EXPECT_EQ(store->items().size(), 1);
+    EXPECT_EQ(store->list().items().size(), 1);
 }
 
 TEST(DownloadsJson, KeepsEveryCharacterOfATextAsItIs)
@@ -217,7 +218,7 @@ TEST(DownloadsJson, KeepsEveryCharacterOfATextAsItIs)
         item.folder = text;
         item.tmpPath = text;
         item.savedFiles = QStringList{text, text};
-        const auto back = ItemList::decode(ItemList::encode({item}));
+        const auto back = ListFile::decode(ListFile::encode({item}));
         ASSERT_TRUE(back) << text.toStdString();
         EXPECT_EQ(back->first(), item) << text.toStdString();
     }

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "model/ListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ protected:
     static int downloading(const Store &store)
     {
         return static_cast<int>(
-            std::count_if(store.items().cbegin(), store.items().cend(),
+            std::count_if(store.list().items().cbegin(), store.list().items().cend(),
                           [](const Item &i) { return i.state == Item::State::downloading; }));
     }
 };
@@ -56,23 +57,24 @@ TEST_F(StoreTest, RestoresUnfinishedEntriesAsPausedAndStartsNothing)
                             entry(Item::State::queued, QStringLiteral("b")),
                             entry(Item::State::done, QStringLiteral("c")),
                             entry(Item::State::failed, QStringLiteral("d"))};
-    writeFile(listFile(), ItemList::encode(saved));
+    writeFile(listFile(), ListFile::encode(saved));
     installBlockingTools();
 
     auto store = makeStore();
-    ASSERT_EQ(store->items().size(), 4);
+    ASSERT_EQ(store->list().items().size(), 4);
     for (int i : {0, 1}) {
-        EXPECT_EQ(store->items()[i].state, Item::State::paused);
-        EXPECT_EQ(store->items()[i].detail, QStringLiteral("Paused — press ▶︎ to resume"));
+        EXPECT_EQ(store->list().items()[i].state, Item::State::paused);
+        EXPECT_EQ(store->list().items()[i].detail,
+                  QStringLiteral("Paused — press ▶︎ to resume"));
     }
-    EXPECT_EQ(store->items()[2], saved[2]);
-    EXPECT_EQ(store->items()[3], saved[3]);
-    EXPECT_EQ(store->activeCount(), 0);
+    EXPECT_EQ(store->list().items()[2], saved[2]);
+    EXPECT_EQ(store->list().items()[3], saved[3]);
+    EXPECT_EQ(store->list().activeCount(), 0);
     QTest::qWait(200);
     EXPECT_TRUE(calls().isEmpty());
     // Not written back until the next save.
-    EXPECT_EQ(readFile(listFile()), ItemList::encode(saved));
-    EXPECT_EQ(store->saveURL(), listFile());
+    EXPECT_EQ(readFile(listFile()), ListFile::encode(saved));
+    EXPECT_EQ(store->list().saveURL(), listFile());
 }
 
 TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
@@ -81,9 +83,9 @@ TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
         const char *why;
         QByteArray contents;
     } cases[] = {
-        {"truncated", ItemList::encode({entry(Item::State::done, QStringLiteral("a"))}).chopped(9)},
+        {"truncated", ListFile::encode({entry(Item::State::done, QStringLiteral("a"))}).chopped(9)},
         {"not an array", "{\"items\":[]}"},
-        {"names P720", ItemList::encode({entry(Item::State::done, QStringLiteral("a"))})
+        {"names P720", ListFile::encode({entry(Item::State::done, QStringLiteral("a"))})
                            .replace("\"p720\"", "\"P720\"")},
         {"binary garbage", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xd8", 12)},
     };
@@ -92,10 +94,10 @@ TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
         writeFile(listFile() + QStringLiteral(".rejected"), "an older rejected list");
         writeFile(listFile(), contents);
         auto store = makeStore();
-        EXPECT_TRUE(store->items().isEmpty());
-        store->save();
-        store->save(); // only the first save moves the file aside
-        store->waitForSaves();
+        EXPECT_TRUE(store->list().items().isEmpty());
+        store->list().save();
+        store->list().save(); // only the first save moves the file aside
+        store->list().waitForSaves();
         EXPECT_EQ(readFile(listFile() + QStringLiteral(".rejected")), contents);
         EXPECT_EQ(readFile(listFile()), "[]");
     }
@@ -103,12 +105,12 @@ TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
 
 TEST_F(StoreTest, AGoodListIsNeverMovedAside)
 {
-    writeFile(listFile(), ItemList::encode({entry(Item::State::done, QStringLiteral("a"))}));
+    writeFile(listFile(), ListFile::encode({entry(Item::State::done, QStringLiteral("a"))}));
     auto store = makeStore();
-    store->save();
-    store->waitForSaves();
+    store->list().save();
+    store->list().waitForSaves();
     EXPECT_FALSE(QFile::exists(listFile() + QStringLiteral(".rejected")));
-    EXPECT_EQ(ItemList::decode(readFile(listFile()))->size(), 1);
+    EXPECT_EQ(ListFile::decode(readFile(listFile()))->size(), 1);
 }
 
 TEST_F(StoreTest, AnUnwritableSupportFolderKeepsTheListInMemory)
@@ -121,13 +123,14 @@ TEST_F(StoreTest, AnUnwritableSupportFolderKeepsTheListInMemory)
     context.autoUpdateEngine = false;
     Store store(std::move(context));
     hideSystemTools(); // no yt-dlp: the entry fails at once instead of running
-    store.setLink(QStringLiteral("https://example.com/v"));
+    store.linkIntake().setLink(QStringLiteral("https://example.com/v"));
     store.download(Quality::p720, false);
-    store.waitForSaves();
-    ASSERT_EQ(store.items().size(), 1);
-    EXPECT_EQ(store.items()[0].state, Item::State::failed);
-    EXPECT_EQ(store.items()[0].detail, QStringLiteral("The download engine isn't installed yet. "
-                                                      "Wait for setup to finish, then try again."));
+    store.list().waitForSaves();
+    ASSERT_EQ(store.list().items().size(), 1);
+    EXPECT_EQ(store.list().items()[0].state, Item::State::failed);
+    EXPECT_EQ(store.list().items()[0].detail,
+              QStringLiteral("The download engine isn't installed yet. "
+                             "Wait for setup to finish, then try again."));
 }
 
 TEST_F(StoreTest, QueueStartsTheOldestTwoAndTheThirdWhenOneEnds)
@@ -135,11 +138,12 @@ TEST_F(StoreTest, QueueStartsTheOldestTwoAndTheThirdWhenOneEnds)
     installBlockingTools();
     auto store = makeStore();
     for (const char *name : {"first", "second", "third"}) {
-        store->setLink(QStringLiteral("https://example.com/") + QLatin1String(name));
+        store->linkIntake().setLink(QStringLiteral("https://example.com/") + QLatin1String(name));
         store->download(Quality::p720, false);
     }
-    ASSERT_EQ(store->items().size(), 3);
-    EXPECT_EQ(store->items()[0].title, QStringLiteral("https://example.com/third")); // newest first
+    ASSERT_EQ(store->list().items().size(), 3);
+    EXPECT_EQ(store->list().items()[0].title,
+              QStringLiteral("https://example.com/third")); // newest first
     ASSERT_TRUE(waitUntil([&] { return calls().size() == 2; }));
     // The two processes note their calls in either order; the entries say which started.
     QStringList started = calls();
@@ -147,25 +151,25 @@ TEST_F(StoreTest, QueueStartsTheOldestTwoAndTheThirdWhenOneEnds)
     EXPECT_EQ(started, (QStringList{QStringLiteral("https://example.com/first"),
                                     QStringLiteral("https://example.com/second")}));
     EXPECT_EQ(downloading(*store), 2);
-    EXPECT_EQ(store->items()[1].state, Item::State::downloading);
-    EXPECT_EQ(store->items()[2].state, Item::State::downloading);
-    EXPECT_EQ(store->items()[0].state, Item::State::queued);
-    EXPECT_EQ(store->items()[0].detail, QStringLiteral("Waiting…"));
+    EXPECT_EQ(store->list().items()[1].state, Item::State::downloading);
+    EXPECT_EQ(store->list().items()[2].state, Item::State::downloading);
+    EXPECT_EQ(store->list().items()[0].state, Item::State::queued);
+    EXPECT_EQ(store->list().items()[0].detail, QStringLiteral("Waiting…"));
     EXPECT_EQ(badge.counts.last(), 3);
 
     release();
     ASSERT_TRUE(waitUntil([&] { return calls().size() == 3; }));
     EXPECT_EQ(calls().last(), QStringLiteral("https://example.com/third"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     EXPECT_EQ(badge.counts.last(), std::nullopt);
-    for (const Item &item : store->items()) {
+    for (const Item &item : store->list().items()) {
         EXPECT_EQ(item.state, Item::State::done);
         EXPECT_EQ(item.detail, QStringLiteral("Finished"));
     }
-    store->waitForSaves();
-    const auto saved = ItemList::decode(readFile(listFile()));
+    store->list().waitForSaves();
+    const auto saved = ListFile::decode(readFile(listFile()));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(*saved, store->items());
+    EXPECT_EQ(*saved, store->list().items());
 }
 
 TEST_F(StoreTest, AnnouncesEachRowThatChanges)
@@ -174,16 +178,18 @@ TEST_F(StoreTest, AnnouncesEachRowThatChanges)
     auto store = makeStore();
     QList<int> inserted;
     QList<int> changed;
-    QObject::connect(store.get(), &Store::itemInserted, [&](int row) { inserted.append(row); });
-    QObject::connect(store.get(), &Store::itemChanged, [&](int row) { changed.append(row); });
+    QObject::connect(&store->list(), &ItemList::itemInserted,
+                     [&](int row) { inserted.append(row); });
+    QObject::connect(&store->list(), &ItemList::itemChanged, [&](int row) { changed.append(row); });
     for (const char *name : {"a", "b", "c"}) {
-        store->setLink(QStringLiteral("https://example.com/") + QLatin1String(name));
+        store->linkIntake().setLink(QStringLiteral("https://example.com/") + QLatin1String(name));
         store->download(Quality::p720, false);
     }
     EXPECT_EQ(inserted, (QList<int>{0, 0, 0}));
     changed.clear();
-    store->handle(QStringLiteral("PROG| 10.0%|1MiB/s|00:01|NA|NA|x.part"), store->items()[2].id);
+    store->downloads().handle(QStringLiteral("PROG| 10.0%|1MiB/s|00:01|NA|NA|x.part"),
+                              store->list().items()[2].id);
     EXPECT_EQ(changed, QList<int>{2}) << "one progress line repaints one row";
     release();
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
 }

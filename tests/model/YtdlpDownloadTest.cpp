@@ -42,15 +42,16 @@ protected:
 
     QUuid download(const QString &link, Store &store, bool wholePlaylist = false)
     {
-        store.setLink(link);
-        store.setWholePlaylist(wholePlaylist); // after the link, whose change resets it
+        store.linkIntake().setLink(link);
+        store.linkIntake().setWholePlaylist(
+            wholePlaylist); // after the link, whose change resets it
         store.download(Quality::p720, false);
-        return store.items().first().id;
+        return store.list().items().first().id;
     }
 
     bool settled(const Store &store, int timeout = 60000)
     {
-        return waitUntil([&] { return store.activeCount() == 0; }, timeout);
+        return waitUntil([&] { return store.list().activeCount() == 0; }, timeout);
     }
 
     QByteArray clip;
@@ -62,7 +63,7 @@ TEST_F(YtdlpDownload, ASingleVideoEndsFinishedWithItsSize)
     auto store = makeStore();
     const QUuid id = download(server->url(QStringLiteral("/a.mp4")), *store);
     ASSERT_TRUE(settled(*store));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_TRUE(item.detail.startsWith(QStringLiteral("Finished · "))) << item.detail.toStdString();
     EXPECT_TRUE(item.detail.endsWith(QStringLiteral("kB"))
@@ -84,13 +85,13 @@ TEST_F(YtdlpDownload, ATitleHoldingBarsIsReadWhole)
     server->serve(served, clip, "video/mp4");
     auto store = makeStore();
     QStringList partials;
-    QObject::connect(store.get(), &Store::itemChanged, [&](int row) {
-        if (const auto &tmp = store->items()[row].tmpPath; tmp && !partials.contains(*tmp))
+    QObject::connect(&store->list(), &ItemList::itemChanged, [&](int row) {
+        if (const auto &tmp = store->list().items()[row].tmpPath; tmp && !partials.contains(*tmp))
             partials.append(*tmp);
     });
     const QUuid id = download(server->url(served), *store);
     ASSERT_TRUE(settled(*store));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_EQ(item.title, QStringLiteral("Song | Official Video | 2024"));
     EXPECT_EQ(item.thumbnail, std::nullopt) << "yt-dlp knows no thumbnail here";
@@ -123,7 +124,7 @@ TEST_F(YtdlpDownload, AVideoOfKnownHeightCarriesItInItsName)
     auto store = makeStore();
     const QUuid id = download(server->url(QStringLiteral("/hls/stream.m3u8")), *store);
     ASSERT_TRUE(settled(*store));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_EQ(item.filePath, downloadsDir() + QStringLiteral("/stream (120p).mp4"));
 }
@@ -137,7 +138,7 @@ TEST_F(YtdlpDownload, AWholePlaylistSavesEveryVideoInItsFolder)
     auto store = makeStore();
     const QUuid id = download(server->url(QStringLiteral("/list.html")), *store, true);
     ASSERT_TRUE(settled(*store));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_EQ(item.detail, QStringLiteral("Finished · 2 videos"));
     EXPECT_EQ(item.title, QStringLiteral("Two Clips"));
@@ -160,7 +161,7 @@ TEST_F(YtdlpDownload, APlaylistWithAMissingVideoSavesTheRest)
     auto store = makeStore();
     const QUuid id = download(server->url(QStringLiteral("/list.html")), *store, true);
     ASSERT_TRUE(settled(*store));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::done);
     EXPECT_EQ(item.detail, QStringLiteral("Finished · 2 videos · some were unavailable"));
 }
@@ -171,7 +172,7 @@ TEST_F(YtdlpDownload, ANotFoundLinkFailsWithTheCleanedErrorLine)
     auto store = makeStore();
     const QUuid id = download(server->url(QStringLiteral("/missing")), *store);
     ASSERT_TRUE(settled(*store));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::failed);
     EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 404")))
         << item.detail.toStdString();
@@ -194,15 +195,15 @@ TEST_F(YtdlpDownload, AnUnavailableServerIsRetriedTwiceWithTheExtractorArguments
 
     auto store = makeStore();
     QStringList details;
-    QObject::connect(store.get(), &Store::itemChanged,
-                     [&](int row) { details.append(store->items()[row].detail); });
+    QObject::connect(&store->list(), &ItemList::itemChanged,
+                     [&](int row) { details.append(store->list().items()[row].detail); });
     const QUuid id = download(server->url(QStringLiteral("/busy")), *store);
     ASSERT_TRUE(settled(*store));
     EXPECT_TRUE(details.contains(QStringLiteral("Retrying (1 of 2)…")));
     EXPECT_TRUE(details.contains(QStringLiteral("Retrying (2 of 2)…")));
     EXPECT_LT(details.indexOf(QStringLiteral("Retrying (1 of 2)…")),
               details.indexOf(QStringLiteral("Retrying (2 of 2)…")));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::failed);
     EXPECT_TRUE(item.detail.contains(QStringLiteral("HTTP Error 503")))
         << item.detail.toStdString();
@@ -227,26 +228,26 @@ TEST_F(YtdlpDownload, NeverMoreThanTwoRunAndTheThirdStartsWhenOneEnds)
     int mostRunning = 0;
     bool thirdStartedBeforeAnEnd = false;
     QUuid third;
-    QObject::connect(store.get(), &Store::itemChanged, [&](int) {
+    QObject::connect(&store->list(), &ItemList::itemChanged, [&](int) {
         int running = 0;
         int done = 0;
-        for (const Item &item : store->items()) {
+        for (const Item &item : store->list().items()) {
             running += item.state == Item::State::downloading;
             done += item.state == Item::State::done;
         }
         mostRunning = std::max(mostRunning, running);
-        const Item *last = store->item(third);
+        const Item *last = store->list().item(third);
         if (last && last->state == Item::State::downloading && done == 0)
             thirdStartedBeforeAnEnd = true;
     });
     download(server->url(QStringLiteral("/one.mp4")), *store);
     download(server->url(QStringLiteral("/two.mp4")), *store);
     third = download(server->url(QStringLiteral("/three.mp4")), *store);
-    EXPECT_EQ(store->item(third)->state, Item::State::queued);
+    EXPECT_EQ(store->list().item(third)->state, Item::State::queued);
     ASSERT_TRUE(settled(*store));
     EXPECT_EQ(mostRunning, 2);
     EXPECT_FALSE(thirdStartedBeforeAnEnd);
-    for (const Item &item : store->items())
+    for (const Item &item : store->list().items())
         EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
 }
 
@@ -256,13 +257,13 @@ TEST_F(YtdlpDownload, AStoppedDownloadEndsPausedWithItsPartialFile)
     auto store = makeStore();
     const QUuid id = download(server->url(QStringLiteral("/slow.mp4")), *store);
     ASSERT_TRUE(waitUntil([&] {
-        const Item *item = store->item(id);
+        const Item *item = store->list().item(id);
         return item && item->tmpPath && item->progress > 0.05;
     }));
-    store->stopAll(); // stops the process without touching the entry
-    EXPECT_EQ(store->item(id)->state, Item::State::downloading);
+    store->list().stopAll(); // stops the process without touching the entry
+    EXPECT_EQ(store->list().item(id)->state, Item::State::downloading);
     ASSERT_TRUE(settled(*store, 20000));
-    const Item &item = *store->item(id);
+    const Item &item = *store->list().item(id);
     EXPECT_EQ(item.state, Item::State::paused);
     EXPECT_EQ(item.detail, QStringLiteral("Paused"));
     ASSERT_TRUE(item.tmpPath);
@@ -271,5 +272,5 @@ TEST_F(YtdlpDownload, AStoppedDownloadEndsPausedWithItsPartialFile)
                                 : QDir(item.folder).filePath(*item.tmpPath);
     EXPECT_TRUE(partial.endsWith(QStringLiteral(".part")));
     EXPECT_TRUE(QFile::exists(partial)) << partial.toStdString();
-    EXPECT_FALSE(store->isRunning(id));
+    EXPECT_FALSE(store->list().isRunning(id));
 }

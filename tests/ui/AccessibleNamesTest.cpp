@@ -26,7 +26,7 @@ TEST_F(WindowTest, EveryControlOfTheMainWindowHasAName)
     // With a file chosen the file controls show; the link field's symbol and the thumbnail
     // only decorate.
     const QString clip = mediaFile(QStringLiteral("clip.mp4"), "not really");
-    store->setFiles({QUrl::fromLocalFile(clip)});
+    store->fileIntake().setFiles({QUrl::fromLocalFile(clip)});
     QApplication::processEvents();
     EXPECT_EQ(accessibilityFaults(*window), QStringList());
 

@@ -87,9 +87,9 @@ TEST_F(WindowTest, TheListShowsItsPlaceholderAndClearFinishedOnlyForFinishedEntr
     writeList({entry(failed, QStringLiteral("a")), entry(done, QStringLiteral("b"))});
     open();
     find<QPushButton>(QStringLiteral("clearFinished"))->click();
-    ASSERT_EQ(store->items().size(), 1);
+    ASSERT_EQ(store->list().items().size(), 1);
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("clearFinished"))->isVisible());
-    store->remove(store->items().first().id);
+    store->list().remove(store->list().items().first().id);
     EXPECT_EQ(find<QStackedWidget>(QStringLiteral("entries"))->currentWidget()->objectName(),
               QStringLiteral("placeholder"));
 }
@@ -117,7 +117,7 @@ TEST_F(WindowTest, TheLinkRowFollowsTheLinkAndThePreset)
         {"  HTTPS://example.com/a  ", false, true},
     };
     for (const auto &[link, playlistSwitch, downloadEnabled] : cases) {
-        store->setLink(QString::fromLatin1(link));
+        store->linkIntake().setLink(QString::fromLatin1(link));
         EXPECT_EQ(playlist->isVisible(), playlistSwitch) << link;
         EXPECT_EQ(download->isEnabled(), downloadEnabled) << link;
         EXPECT_TRUE(find<QToolButton>(QStringLiteral("clear"))->isVisible()) << link;
@@ -138,16 +138,16 @@ TEST_F(WindowTest, TheLinkRowFollowsTheLinkAndThePreset)
     EXPECT_TRUE(subtitles->isChecked());
 
     // The playlist switch redoes the preview at once, for the playlist or the one video.
-    store->setLink(QStringLiteral("https://example.com/watch?v=1&list=2"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/watch?v=1&list=2"));
     QTest::qWait(50);
-    EXPECT_FALSE(store->wholePlaylist());
+    EXPECT_FALSE(store->linkIntake().wholePlaylist());
     playlist->click();
-    EXPECT_TRUE(store->wholePlaylist());
-    EXPECT_TRUE(store->analyzing());
+    EXPECT_TRUE(store->linkIntake().wholePlaylist());
+    EXPECT_TRUE(store->linkIntake().analyzing());
     EXPECT_TRUE(find<Spinner>(QStringLiteral("spinner"))->isVisible());
 
     find<QToolButton>(QStringLiteral("clear"))->click();
-    EXPECT_EQ(store->link(), QString());
+    EXPECT_EQ(store->linkIntake().link(), QString());
     EXPECT_FALSE(find<QToolButton>(QStringLiteral("clear"))->isVisible());
     EXPECT_FALSE(find<Spinner>(QStringLiteral("spinner"))->isVisible());
 }
@@ -156,7 +156,7 @@ TEST_F(WindowTest, DownloadWaitsForTheToolsWhenTheSystemHasNoYtdlp)
 {
     hideSystemTools();
     open();
-    store->setLink(QStringLiteral("https://example.com/v"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/v"));
     auto *download = find<QPushButton>(QStringLiteral("download"));
     EXPECT_FALSE(download->isEnabled());
     installStandInYtdlp("#!/bin/sh\nexit 0\n");
@@ -175,8 +175,8 @@ TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
     open();
     EXPECT_EQ(content().quality(), Quality::p1440) << "the preferred preset at first show";
 
-    store->setLink(server.url(QStringLiteral("/show/master.m3u8")));
-    ASSERT_TRUE(waitUntil([&] { return store->analysis().has_value(); }));
+    store->linkIntake().setLink(server.url(QStringLiteral("/show/master.m3u8")));
+    ASSERT_TRUE(waitUntil([&] { return store->linkIntake().analysis().has_value(); }));
     auto *format = find<QComboBox>(QStringLiteral("format"));
     EXPECT_EQ(menuTexts(*format),
               (QStringList{Qualities::label(Quality::best), Qualities::label(Quality::p1080),
@@ -197,12 +197,12 @@ TEST_F(WindowTest, AnAnalysedLinkShowsItsPreviewAndChoosesThePresetAgain)
     snap(QStringLiteral("main-link-analysed"));
 
     // A link that can't be read: its reason as a warning, and the whole menu again.
-    store->setLink(server.url(QStringLiteral("/gone")));
+    store->linkIntake().setLink(server.url(QStringLiteral("/gone")));
     EXPECT_FALSE(preview->isVisible()) << "the old preview goes at once";
-    ASSERT_TRUE(waitUntil([&] { return store->analyzeError().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return store->linkIntake().analyzeError().has_value(); }));
     auto *warning = find<WarningLabel>(QStringLiteral("analyzeWarning"));
     EXPECT_TRUE(warning->isVisible());
-    EXPECT_EQ(warning->text(), *store->analyzeError());
+    EXPECT_EQ(warning->text(), *store->linkIntake().analyzeError());
     EXPECT_EQ(menuTexts(*format).size(), Qualities::forLinks().size());
     EXPECT_EQ(content().quality(), Quality::p1440);
 }
@@ -241,7 +241,7 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     EXPECT_TRUE(trim->isVisible());
     EXPECT_FALSE(find<QWidget>(QStringLiteral("trimTimes"))->isVisible());
     trim->click();
-    EXPECT_TRUE(store->trimming());
+    EXPECT_TRUE(store->fileIntake().trimming());
     auto *end = find<QLineEdit>(QStringLiteral("trimEnd"));
     EXPECT_TRUE(end->isVisible());
     EXPECT_EQ(end->placeholderText(), QStringLiteral("0:02"));
@@ -249,19 +249,19 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     ASSERT_TRUE(waitUntil([&] { return !thumb.loading(); }, 20000));
     QTest::keyClicks(find<QLineEdit>(QStringLiteral("trimStart")), QStringLiteral("5:00"));
     EXPECT_FALSE(thumb.loading()) << "typing a time asks ffmpeg for no new picture";
-    EXPECT_EQ(store->trimStart(), QStringLiteral("5:00"));
+    EXPECT_EQ(store->fileIntake().trimStart(), QStringLiteral("5:00"));
     auto *problem = find<WarningLabel>(QStringLiteral("trimWarning"));
     EXPECT_TRUE(problem->isVisible());
     EXPECT_EQ(problem->text(), QStringLiteral("The start is past the end of the file (0:02)."));
     EXPECT_FALSE(convert->isEnabled());
-    store->setTrimStart(QStringLiteral("0:01"));
+    store->fileIntake().setTrimStart(QStringLiteral("0:01"));
     EXPECT_FALSE(problem->isVisible());
     EXPECT_TRUE(convert->isEnabled());
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("trimStart"))->text(), QStringLiteral("0:01"));
     snap(QStringLiteral("main-sound-file"));
 
     find<QToolButton>(QStringLiteral("clear"))->click();
-    EXPECT_TRUE(store->files().isEmpty());
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
     EXPECT_TRUE(find<QLineEdit>(QStringLiteral("link"))->isVisible());
     EXPECT_FALSE(find<QWidget>(QStringLiteral("soundExtras"))->isVisible());
 }
@@ -286,9 +286,9 @@ TEST_F(WindowTest, AVideoMadeSmallerHidesTheSoundExtras)
     EXPECT_EQ(convert->text(), QStringLiteral("Make Smaller"));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("soundExtras"))->isVisible());
     // Times typed for the sound don't hold back a smaller video.
-    store->setTrimming(true);
-    store->setTrimStart(QStringLiteral("1:75"));
-    EXPECT_TRUE(store->trim().problem);
+    store->fileIntake().setTrimming(true);
+    store->fileIntake().setTrimStart(QStringLiteral("1:75"));
+    EXPECT_TRUE(store->fileIntake().trim().problem);
     EXPECT_FALSE(find<WarningLabel>(QStringLiteral("trimWarning"))->isVisible());
     EXPECT_TRUE(convert->isEnabled());
 
@@ -358,7 +358,7 @@ TEST_F(WindowTest, AFileThatCantBeConvertedSaysWhy)
     };
     for (const auto &[file, stored, problem] : cases) {
         preferences->setAudioQuality(stored);
-        store->setFiles({});
+        store->fileIntake().setFiles({});
         ASSERT_TRUE(content().drop({QUrl::fromLocalFile(file)})) << problem;
         ASSERT_TRUE(probed()) << problem;
         auto *warning = find<WarningLabel>(QStringLiteral("fileWarning"));
@@ -392,13 +392,13 @@ TEST_F(WindowTest, TheFooterSaysWhereResultsGo)
     preferences->setSaveBeside(true);
     EXPECT_TRUE(change->isVisible()) << "link mode shows the folder";
     const QString song = mediaFile(QStringLiteral("song.m4a"), Media::audio());
-    store->setFiles({QUrl::fromLocalFile(song)});
+    store->fileIntake().setFiles({QUrl::fromLocalFile(song)});
     EXPECT_EQ(text->text(), QStringLiteral("Saving next to the original"));
     EXPECT_FALSE(change->isVisible());
     preferences->setAskWhere(true);
     EXPECT_EQ(text->text(), QStringLiteral("Saving to ") + downloadsDir());
     EXPECT_TRUE(change->isVisible());
-    store->setFiles({});
+    store->fileIntake().setFiles({});
     preferences->setAskWhere(false);
     EXPECT_EQ(text->text(), QStringLiteral("Saving to ") + downloadsDir());
 }
@@ -414,22 +414,22 @@ TEST_F(WindowTest, DropsTakeMediaFilesOrAWebLink)
 
     EXPECT_FALSE(content().drop({}));
     EXPECT_FALSE(content().drop({text, page})) << "a refused file refuses the whole drop";
-    EXPECT_EQ(store->link(), QString());
+    EXPECT_EQ(store->linkIntake().link(), QString());
     EXPECT_TRUE(content().drop({page, QUrl(QStringLiteral("https://example.com/other"))}));
-    EXPECT_EQ(store->link(), page.toString());
-    EXPECT_TRUE(store->analyzing()) << "the link's analysis begins";
+    EXPECT_EQ(store->linkIntake().link(), page.toString());
+    EXPECT_TRUE(store->linkIntake().analyzing()) << "the link's analysis begins";
     EXPECT_TRUE(content().drop({text, song}));
-    EXPECT_EQ(store->files(), QList<QUrl>{song});
-    EXPECT_EQ(store->link(), QString()) << "files replace the link";
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{song});
+    EXPECT_EQ(store->linkIntake().link(), QString()) << "files replace the link";
 
     // The same through a real drop event onto the window.
-    store->setFiles({});
+    store->fileIntake().setFiles({});
     QMimeData data;
     data.setUrls({page});
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     static_cast<QObject &>(content()).event(&drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_EQ(store->link(), page.toString());
+    EXPECT_EQ(store->linkIntake().link(), page.toString());
     QMimeData refused;
     refused.setUrls({text});
     QDropEvent refusedDrop(QPointF(20, 20), Qt::CopyAction, &refused, Qt::LeftButton,
@@ -448,7 +448,7 @@ TEST_F(WindowTest, TheKeyboardReachesEverything)
     // Ctrl+V in the empty field pastes as the Paste button does.
     clipboard.content = QStringLiteral("  https://example.com/pasted \n");
     QTest::keyClick(link, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/pasted"));
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/pasted"));
 
     // Tab runs from the link field down through the controls.
     QStringList order;
@@ -481,14 +481,14 @@ TEST_F(WindowTest, TypingALinkAndPressingReturnDownloadsIt)
     open();
     auto *link = find<QLineEdit>(QStringLiteral("link"));
     QTest::keyClicks(link, server.url(QStringLiteral("/clip.mp4")));
-    EXPECT_EQ(store->link(), server.url(QStringLiteral("/clip.mp4")));
+    EXPECT_EQ(store->linkIntake().link(), server.url(QStringLiteral("/clip.mp4")));
     QTest::keyClick(link, Qt::Key_Return);
-    ASSERT_EQ(store->items().size(), 1);
-    EXPECT_EQ(store->link(), QString()) << "the field empties for the next link";
+    ASSERT_EQ(store->list().items().size(), 1);
+    EXPECT_EQ(store->linkIntake().link(), QString()) << "the field empties for the next link";
     EXPECT_EQ(find<QStackedWidget>(QStringLiteral("entries"))->currentWidget()->objectName(),
               QStringLiteral("itemList"));
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }, 60000));
-    const Item &item = store->items().first();
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }, 60000));
+    const Item &item = store->list().items().first();
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_EQ(item.quality, Quality::p720);
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("clearFinished"))->isVisible());
@@ -508,9 +508,9 @@ TEST_F(WindowTest, DroppingASoundFileAndPressingConvertMakesAnMp3)
     ASSERT_TRUE(probed());
     ASSERT_TRUE(find<QPushButton>(QStringLiteral("convert"))->isEnabled());
     QTest::keyClick(&content(), Qt::Key_Return);
-    ASSERT_EQ(store->items().size(), 1);
-    ASSERT_TRUE(waitUntil([&] { return store->activeCount() == 0; }, 60000));
-    const Item &item = store->items().first();
+    ASSERT_EQ(store->list().items().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }, 60000));
+    const Item &item = store->list().items().first();
     ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     ASSERT_TRUE(item.filePath);
     QProcess probe;
@@ -534,7 +534,7 @@ TEST_F(WindowTest, TheWindowsEventsReachTheStoreAndTheInstaller)
     EXPECT_FALSE(engine->installing());
     window->show();
     ASSERT_TRUE(waitUntil([&] { return engine->error().has_value(); }, 10000));
-    EXPECT_EQ(store->link(), QStringLiteral("https://youtu.be/shown"));
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://youtu.be/shown"));
     EXPECT_TRUE(find<QWidget>(QStringLiteral("engineBanner"))->isVisible());
     ASSERT_TRUE(useSystemTools());
     engine->ensureInstalled();
@@ -542,15 +542,15 @@ TEST_F(WindowTest, TheWindowsEventsReachTheStoreAndTheInstaller)
         << "gone once the tools are ready, without reopening the window";
 
     // Coming to the front takes a new YouTube link into an empty field.
-    store->setLink(QString());
+    store->linkIntake().setLink(QString());
     clipboard.content = QStringLiteral("https://www.youtube.com/watch?v=active");
     Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
-    EXPECT_EQ(store->link(), QStringLiteral("https://www.youtube.com/watch?v=active"));
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://www.youtube.com/watch?v=active"));
 
     // An opened address goes through the store's link intake.
     window->openURL(QUrl(QStringLiteral("nubito://download?url=https%3A%2F%2Fexample.com%2Fv")));
-    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/v"));
-    EXPECT_EQ(find<QLineEdit>(QStringLiteral("link"))->text(), store->link());
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/v"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("link"))->text(), store->linkIntake().link());
 
     // The About button asks the shell for its window.
     QSignalSpy about(window.get(), &MainWindow::aboutRequested);

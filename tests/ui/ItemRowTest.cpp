@@ -2,6 +2,7 @@
 #include "TestServer.h"
 
 #include "model/Item.h"
+#include "model/ListFile.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
 #include "ui/ItemRow.h"
@@ -107,7 +108,7 @@ protected:
     // A store restored from these entries.
     std::unique_ptr<Store> storeWith(const QList<Item> &items)
     {
-        writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode(items));
+        writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
         return makeStore();
     }
 
@@ -222,11 +223,11 @@ TEST_F(ItemRowTest, SummaryLinesTellWhatTheEntryMakes)
     hideSystemTools();
     auto store = storeWith({entry(QStringLiteral("Was running"), Item::State::downloading),
                             entry(QStringLiteral("Will fail"), Item::State::paused)});
-    EXPECT_EQ(ItemRow::summary(store->items().at(0)),
+    EXPECT_EQ(ItemRow::summary(store->list().items().at(0)),
               Qualities::shortLabel(Quality::p1080)
                   + QStringLiteral(" · Paused — press ▶︎ to resume"));
-    store->resume(store->items().at(1).id);
-    const Item &failed = store->items().at(1);
+    store->list().resume(store->list().items().at(1).id);
+    const Item &failed = store->list().items().at(1);
     ASSERT_EQ(failed.state, Item::State::failed);
     EXPECT_EQ(ItemRow::summary(failed),
               Qualities::shortLabel(Quality::p1080) + QStringLiteral(" · ") + failed.detail);
@@ -257,17 +258,17 @@ TEST_F(ItemRowTest, ClickingARowsButtonsCallsTheStore)
 
     // Resume on the paused row: with no tools it fails with the store's reason.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, buttonCentre(*view, 0, 0));
-    EXPECT_EQ(store->items().at(0).state, Item::State::failed);
+    EXPECT_EQ(store->list().items().at(0).state, Item::State::failed);
 
     // A press on one button and a release on another does nothing.
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, buttonCentre(*view, 1, 3));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, buttonCentre(*view, 1, 2));
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
 
     // A double click on Remove removes that one entry, not the one that moves up after it.
     doubleClick(view->viewport(), buttonCentre(*view, 1, 3));
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_EQ(store->items().at(1).title, QStringLiteral("Other"));
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_EQ(store->list().items().at(1).title, QStringLiteral("Other"));
 }
 
 TEST_F(ItemRowTest, DoubleClickOpensOnlyAFinishedEntry)
@@ -288,7 +289,7 @@ TEST_F(ItemRowTest, DoubleClickOpensOnlyAFinishedEntry)
 
     doubleClick(view->viewport(), middleOf(0));
     EXPECT_TRUE(workspace.opened.isEmpty());
-    EXPECT_EQ(store->items().at(0).state, Item::State::paused);
+    EXPECT_EQ(store->list().items().at(0).state, Item::State::paused);
 
     doubleClick(view->viewport(), middleOf(1));
     EXPECT_EQ(workspace.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
@@ -349,20 +350,20 @@ TEST_F(ItemRowTest, ContextMenuOffersWhatFitsTheEntry)
         {3, {"Show in Folder", "Copy Link", "Download Again", "---", "Remove from List"}},
     };
     for (const auto &[row, items] : cases) {
-        std::unique_ptr<QMenu> menu(view->menuFor(store->items().at(row)));
+        std::unique_ptr<QMenu> menu(view->menuFor(store->list().items().at(row)));
         EXPECT_EQ(texts(*menu), items) << row;
     }
 
-    std::unique_ptr<QMenu> menu(view->menuFor(store->items().at(0)));
+    std::unique_ptr<QMenu> menu(view->menuFor(store->list().items().at(0)));
     action(*menu, QStringLiteral("Copy Link"))->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), done.url);
     action(*menu, QStringLiteral("Download Again"))->trigger();
-    EXPECT_EQ(store->link(), done.url);
-    EXPECT_EQ(store->items().size(), 4); // nothing was queued
+    EXPECT_EQ(store->linkIntake().link(), done.url);
+    EXPECT_EQ(store->list().items().size(), 4); // nothing was queued
     action(*menu, QStringLiteral("Open"))->trigger();
     EXPECT_EQ(workspace.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
 
-    std::unique_ptr<QMenu> source(view->menuFor(store->items().at(1)));
+    std::unique_ptr<QMenu> source(view->menuFor(store->list().items().at(1)));
     action(*source, QStringLiteral("Show Original"))->trigger();
     EXPECT_EQ(workspace.shown, QStringList{original});
     QSignalSpy again(view.get(), &ItemListView::convertAgainRequested);
@@ -371,13 +372,13 @@ TEST_F(ItemRowTest, ContextMenuOffersWhatFitsTheEntry)
     EXPECT_EQ(again.at(0).at(0).toUrl(), QUrl::fromLocalFile(original));
 
     // The entry went while its menu was open: its actions do nothing.
-    const QUuid removed = store->items().at(3).id;
-    std::unique_ptr<QMenu> stale(view->menuFor(store->items().at(3)));
-    store->remove(removed);
+    const QUuid removed = store->list().items().at(3).id;
+    std::unique_ptr<QMenu> stale(view->menuFor(store->list().items().at(3)));
+    store->list().remove(removed);
     action(*stale, QStringLiteral("Show in Folder"))->trigger();
     EXPECT_EQ(workspace.shown.size(), 1);
     action(*stale, QStringLiteral("Remove from List"))->trigger();
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
 }
 
 TEST_F(ItemRowTest, DeleteRemovesTheSelectedEntry)
@@ -387,15 +388,15 @@ TEST_F(ItemRowTest, DeleteRemovesTheSelectedEntry)
                             entry(QStringLiteral("Third"), Item::State::paused)});
     auto view = viewOver(*store);
     QTest::keyClick(view.get(), Qt::Key_Delete); // nothing selected yet
-    EXPECT_EQ(store->items().size(), 3);
+    EXPECT_EQ(store->list().items().size(), 3);
 
     view->setCurrentIndex(view->listModel().index(1));
     QTest::keyClick(view.get(), Qt::Key_Delete);
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_EQ(store->items().at(1).title, QStringLiteral("Third"));
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_EQ(store->list().items().at(1).title, QStringLiteral("Third"));
     QTest::keyClick(view.get(), Qt::Key_Delete); // the next one took the selection
-    ASSERT_EQ(store->items().size(), 1);
-    EXPECT_EQ(store->items().at(0).title, QStringLiteral("First"));
+    ASSERT_EQ(store->list().items().size(), 1);
+    EXPECT_EQ(store->list().items().at(0).title, QStringLiteral("First"));
 }
 
 TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
@@ -405,7 +406,7 @@ TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
         items.append(entry(QStringLiteral("Entry %1").arg(i), Item::State::done));
     auto store = storeWith(items);
     auto view = viewOver(*store);
-    const QUuid id = store->items().at(2).id;
+    const QUuid id = store->list().items().at(2).id;
     QTest::qWait(50);
 
     struct PaintWatch : QObject {
@@ -420,8 +421,10 @@ TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
     view->viewport()->installEventFilter(&watch);
     QSignalSpy changed(&view->listModel(), &QAbstractItemModel::dataChanged);
 
-    store->handle(QStringLiteral("PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part"), id);
-    store->handle(QStringLiteral("PROG| 43.0%|1.20MiB/s|00:12|NA|NA|/nowhere/a.part"), id);
+    store->downloads().handle(QStringLiteral("PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part"),
+                              id);
+    store->downloads().handle(QStringLiteral("PROG| 43.0%|1.20MiB/s|00:12|NA|NA|/nowhere/a.part"),
+                              id);
     ASSERT_EQ(changed.count(), 2);
     for (const auto &signal : changed) {
         EXPECT_EQ(signal.at(0).toModelIndex().row(), 2);
@@ -432,10 +435,10 @@ TEST_F(ItemRowTest, AProgressLineRepaintsItsRowAlone)
     EXPECT_EQ(watch.painted.boundingRect(), row);
 
     // Entries added and removed keep the rows in step with the store.
-    store->remove(store->items().at(0).id);
-    EXPECT_EQ(view->listModel().rowCount(), store->items().size());
+    store->list().remove(store->list().items().at(0).id);
+    EXPECT_EQ(view->listModel().rowCount(), store->list().items().size());
     EXPECT_EQ(view->listModel().item(1)->id, id);
-    store->clearFinished();
+    store->list().clearFinished();
     EXPECT_EQ(view->listModel().rowCount(), 0);
 }
 
@@ -485,16 +488,17 @@ TEST_F(ItemRowTest, ScreenshotOfEveryState)
     smaller.progress = 0.2;
 
     auto store = storeWith({running, second, waiting, paused, playlist, failed, sound, smaller});
-    store->resume(failed.id);
-    ASSERT_TRUE(waitUntil([&] { return store->item(failed.id)->state == Item::State::failed; }));
-    store->resume(running.id);
-    store->resume(second.id);
-    store->resume(waiting.id);
+    store->list().resume(failed.id);
+    ASSERT_TRUE(
+        waitUntil([&] { return store->list().item(failed.id)->state == Item::State::failed; }));
+    store->list().resume(running.id);
+    store->list().resume(second.id);
+    store->list().resume(waiting.id);
     ASSERT_TRUE(waitUntil([&] {
-        return store->item(running.id)->detail.startsWith(QLatin1String("42%"))
-               && store->item(second.id)->detail.startsWith(QLatin1String("42%"));
+        return store->list().item(running.id)->detail.startsWith(QLatin1String("42%"))
+               && store->list().item(second.id)->detail.startsWith(QLatin1String("42%"));
     }));
-    EXPECT_EQ(store->item(waiting.id)->state, Item::State::queued);
+    EXPECT_EQ(store->list().item(waiting.id)->state, Item::State::queued);
 
     auto view = viewOver(*store);
     view->resize(680, 8 * view->sizeHintForRow(0) + 4);
@@ -531,7 +535,7 @@ QAccessibleInterface *rowOf(ItemListView &view, const QUuid &id)
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&view);
     for (int i = 0; i < list->childCount(); ++i) {
         QAccessibleInterface *row = list->child(i);
-        if (row->text(QAccessible::Name) == view.listModel().store().item(id)->title)
+        if (row->text(QAccessible::Name) == view.listModel().list().item(id)->title)
             return row;
     }
     return nullptr;
@@ -563,11 +567,12 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
     sound.filePath = video;
     auto store = storeWith({running, second, queued, paused, conversion, failed, done, sound});
     for (const Item &start : {running, second, queued})
-        store->resume(start.id);
+        store->list().resume(start.id);
     ASSERT_TRUE(waitUntil([&] {
-        return store->item(running.id)->progress > 0.4 && store->item(second.id)->progress > 0.4;
+        return store->list().item(running.id)->progress > 0.4
+               && store->list().item(second.id)->progress > 0.4;
     }));
-    ASSERT_EQ(store->item(queued.id)->state, Item::State::queued);
+    ASSERT_EQ(store->list().item(queued.id)->state, Item::State::queued);
     auto view = viewOver(*store);
 
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view.get());
@@ -595,7 +600,7 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
     for (const auto &[name, id, actions, progress] : offers) {
         QAccessibleInterface *row = rowOf(*view, id);
         ASSERT_TRUE(row) << name;
-        const Item &item = *store->item(id);
+        const Item &item = *store->list().item(id);
         EXPECT_EQ(row->role(), QAccessible::ListItem) << name;
         EXPECT_EQ(row->parent(), list) << name;
         EXPECT_EQ(list->child(list->indexOfChild(row)), row) << name;
@@ -605,7 +610,7 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
         EXPECT_EQ(childNames(row), actions) << name;
         // Each button where it is drawn, a button with one press action.
         const QList<QRect> drawn = view->row().buttonRects(
-            view->visualRect(view->listModel().index(*store->index(id))), item);
+            view->visualRect(view->listModel().index(*store->list().index(id))), item);
         for (int i = 0; i < row->childCount(); ++i) {
             QAccessibleInterface *button = row->child(i);
             EXPECT_EQ(button->role(), QAccessible::Button) << name;
@@ -630,7 +635,7 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
 
     // Doing an action, on the row or on its button, does what the click does.
     QSignalSpy extract(view.get(), &ItemListView::extractAudioRequested);
-    const auto stateOf = [&](const QUuid &id) { return store->item(id)->state; };
+    const auto stateOf = [&](const QUuid &id) { return store->list().item(id)->state; };
     const struct {
         const char *name;
         QUuid id;
@@ -643,11 +648,11 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
         {"pause a waiting one", queued.id, QStringLiteral("Pause"), true,
          [&] { return stateOf(queued.id) == Item::State::paused; }},
         {"resume", paused.id, QStringLiteral("Resume"), false,
-         [&] { return store->item(paused.id)->isActive(); }},
+         [&] { return store->list().item(paused.id)->isActive(); }},
         {"start a conversion again", conversion.id, QStringLiteral("Start again"), false,
          [&] { return stateOf(conversion.id) != Item::State::paused; }},
         {"try again", failed.id, QStringLiteral("Try again"), true,
-         [&] { return store->item(failed.id)->isActive(); }},
+         [&] { return store->list().item(failed.id)->isActive(); }},
         {"open", done.id, QStringLiteral("Open"), false,
          [&] { return workspace.opened == QList<QUrl>{QUrl::fromLocalFile(video)}; }},
         {"show in folder", done.id, QStringLiteral("Show in Folder"), true,
@@ -655,9 +660,9 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
         {"extract audio", done.id, QStringLiteral("Extract audio"), false,
          [&] { return extract.count() == 1 && extract.at(0).at(0).toUuid() == done.id; }},
         {"remove a finished one", sound.id, QStringLiteral("Remove from list"), true,
-         [&] { return !store->item(sound.id); }},
+         [&] { return !store->list().item(sound.id); }},
         {"cancel a running one", second.id, QStringLiteral("Cancel"), false,
-         [&] { return !store->item(second.id); }},
+         [&] { return !store->list().item(second.id); }},
     };
     for (const auto &[name, id, action, onButton, happened] : doings) {
         QAccessibleInterface *row = rowOf(*view, id);
@@ -683,9 +688,9 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
     EXPECT_EQ(list->childCount(), 6);
     row->actionInterface()->doAction(QStringLiteral("No such action")); // does nothing
     EXPECT_EQ(stateOf(running.id), Item::State::paused);
-    for (const Item &item : store->items())
+    for (const Item &item : store->list().items())
         if (item.isActive())
-            store->pause(item.id);
+            store->list().pause(item.id);
 }
 
 namespace {
@@ -746,7 +751,7 @@ TEST_F(ItemRowTest, UnderADarkPaletteSymbolsTakeItsTextColour)
 
     // Each button of the finished row: Extract audio, Open, Show in Folder, Remove.
     const QRect row = view->visualRect(view->listModel().index(0));
-    const QList<QRect> buttons = view->row().buttonRects(row, *store->item(done.id));
+    const QList<QRect> buttons = view->row().buttonRects(row, *store->list().item(done.id));
     ASSERT_EQ(buttons.size(), 4);
     for (const QRect &button : buttons) {
         const QColor ink = strongestInk(shot, button, base);

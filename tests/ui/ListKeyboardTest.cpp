@@ -45,10 +45,10 @@ TEST_F(WindowTest, TheListAnswersTheKeyboard)
         const QModelIndexList rows = list->selectionModel()->selectedRows();
         return rows.size() == 1 ? list->listModel().item(rows.first())->title : QString();
     };
-    const QUuid paused = store->items().at(0).id;
+    const QUuid paused = store->list().items().at(0).id;
 
     // A link waits in the field: Return in the list must not download it.
-    store->setLink(QStringLiteral("https://example.com/watch?v=waiting"));
+    store->linkIntake().setLink(QStringLiteral("https://example.com/watch?v=waiting"));
 
     // Tab reaches the list, whose first row is then the selected one.
     for (int i = 0; i < 30 && !list->hasFocus(); ++i)
@@ -58,19 +58,20 @@ TEST_F(WindowTest, TheListAnswersTheKeyboard)
 
     // Space resumes and pauses the selected row.
     QTest::keyClick(keys, Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([&] { return store->item(paused)->isActive(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return store->list().item(paused)->isActive(); }, 5000));
     QTest::keyClick(keys, Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([&] { return store->item(paused)->state == Item::State::paused; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return store->list().item(paused)->state == Item::State::paused; }));
 
     // The arrows move the selection; Return opens a finished entry and downloads nothing.
     QTest::keyClick(keys, Qt::Key_Down);
     EXPECT_EQ(selected(), QStringLiteral("Done"));
     QTest::keyClick(keys, Qt::Key_Return);
     EXPECT_EQ(workspace.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
-    EXPECT_EQ(store->items().size(), 3);
-    EXPECT_EQ(store->link(), QStringLiteral("https://example.com/watch?v=waiting"));
+    EXPECT_EQ(store->list().items().size(), 3);
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/watch?v=waiting"));
     QTest::keyClick(keys, Qt::Key_Space); // a finished entry neither pauses nor resumes
-    EXPECT_EQ(store->items().at(1).state, Item::State::done);
+    EXPECT_EQ(store->list().items().at(1).state, Item::State::done);
 
     // Right walks along the row's buttons, each one named to a screen reader as it is
     // reached; Return or Space presses the one reached, Left goes back to the row.
@@ -117,16 +118,16 @@ TEST_F(WindowTest, TheListAnswersTheKeyboard)
 
     // Delete removes the selected entry, and the next one takes the selection.
     QTest::keyClick(keys, Qt::Key_Delete);
-    ASSERT_EQ(store->items().size(), 2);
-    EXPECT_FALSE(store->item(done.id));
+    ASSERT_EQ(store->list().items().size(), 2);
+    EXPECT_FALSE(store->list().item(done.id));
     EXPECT_EQ(selected(), QStringLiteral("Failed"));
 
     // With the link field focused, Return is the Download button's again.
     find<QLineEdit>(QStringLiteral("link"))->setFocus(Qt::TabFocusReason);
     QTest::keyClick(keys, Qt::Key_Return);
-    EXPECT_EQ(store->items().size(), 3);
-    EXPECT_EQ(store->link(), QString());
-    for (const Item &item : store->items())
+    EXPECT_EQ(store->list().items().size(), 3);
+    EXPECT_EQ(store->linkIntake().link(), QString());
+    for (const Item &item : store->list().items())
         if (item.isActive())
-            store->remove(item.id);
+            store->list().remove(item.id);
 }

@@ -41,14 +41,14 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
     writeFile(clip, Media::video(3.0));
     ASSERT_TRUE(content().drop({QUrl::fromLocalFile(clip)}));
     ASSERT_TRUE(probed());
-    store->setTrimming(true);
-    store->setTrimStart(QStringLiteral("0:01"));
+    store->fileIntake().setTrimming(true);
+    store->fileIntake().setTrimStart(QStringLiteral("0:01"));
     auto *thumb = window->findChild<FileThumb *>();
     ASSERT_TRUE(thumb);
     ASSERT_TRUE(waitUntil([&] { return !thumb->loading(); }, 20000));
     EXPECT_TRUE(thumb->hasImage());
     snap(QStringLiteral("main-file-trim"));
-    store->setFiles({});
+    store->fileIntake().setFiles({});
 
     // A list with an entry in every state: two running and one waiting behind them.
     window.reset();
@@ -72,11 +72,11 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
     open();
     for (const char *link :
          {"https://example.com/a", "https://example.com/b", "https://example.com/c"}) {
-        store->setLink(QString::fromLatin1(link));
+        store->linkIntake().setLink(QString::fromLatin1(link));
         store->download(Quality::p720, false);
     }
     ASSERT_TRUE(waitUntil([&] {
-        return std::count_if(store->items().cbegin(), store->items().cend(),
+        return std::count_if(store->list().items().cbegin(), store->list().items().cend(),
                              [](const Item &i) {
                                  return i.state == Item::State::downloading && i.progress > 0.4;
                              })
@@ -86,11 +86,11 @@ TEST_F(WindowTest, PicturesOfTheMainStates)
     window->resize(660, 720);
     snap(QStringLiteral("main-list"));
     QList<QUuid> running;
-    for (const Item &item : store->items())
+    for (const Item &item : store->list().items())
         if (item.isActive())
             running << item.id;
     for (const QUuid &id : running)
-        store->remove(id); // the waiting one too, so that nothing starts after the test
+        store->list().remove(id); // the waiting one too, so that nothing starts after the test
 }
 
 TEST_F(WindowTest, PictureOfAFailedSetup)
@@ -161,14 +161,14 @@ TEST_F(WindowTest, PicturesOfEveryRowStateInLightAndDark)
     const auto picture = [&](const QString &name) {
         writeList({running, second, waiting, paused, playlist, failed, sound, smaller});
         open();
-        store->resume(failed.id);
+        store->list().resume(failed.id);
         ASSERT_TRUE(
-            waitUntil([&] { return store->item(failed.id)->state == Item::State::failed; }));
+            waitUntil([&] { return store->list().item(failed.id)->state == Item::State::failed; }));
         for (const Item &start : {running, second, waiting})
-            store->resume(start.id);
+            store->list().resume(start.id);
         ASSERT_TRUE(waitUntil([&] {
-            return store->item(running.id)->progress > 0.4
-                   && store->item(second.id)->progress > 0.4;
+            return store->list().item(running.id)->progress > 0.4
+                   && store->list().item(second.id)->progress > 0.4;
         }));
         preferences->setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
         window->resize(680, 780);
@@ -182,12 +182,12 @@ TEST_F(WindowTest, PicturesOfEveryRowStateInLightAndDark)
         QTest::qWait(1500);
         snap(name);
         // Paused, the waiting one too, so that nothing starts when the running ones stop.
-        for (const Item &item : store->items())
+        for (const Item &item : store->list().items())
             if (item.isActive())
-                store->pause(item.id);
+                store->list().pause(item.id);
         waitForChildProcesses();
         window.reset();
-        store->waitForSaves();
+        store->list().waitForSaves();
         store.reset();
         engine.reset();
     };

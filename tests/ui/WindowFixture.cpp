@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "model/ListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,13 +41,13 @@ void WindowTest::TearDown()
         waitUntil([this] { return !engine->installing(); }, 10000);
     window.reset();
     if (store)
-        store->stopAll();
+        store->list().stopAll();
     // Stopped runs (downloads, frames of thumbnails) report back before the test ends, so
     // that nothing is left waiting for them.
     waitUntil([] { return childProcesses() == 0; }, 10000);
     QTest::qWait(50);
     if (store)
-        store->waitForSaves();
+        store->list().waitForSaves();
     store.reset();
     engine.reset();
     network.reset();
@@ -71,7 +72,7 @@ bool WindowTest::useSystemTools()
 
 void WindowTest::writeList(const QList<Item> &items)
 {
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ItemList::encode(items));
+    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
 }
 
 void WindowTest::open()
@@ -94,7 +95,9 @@ QString WindowTest::mediaFile(const QString &name, const QByteArray &contents)
 
 bool WindowTest::probed()
 {
-    return waitUntil([this] { return store->fileInfo() || store->fileError(); }, 20000);
+    return waitUntil(
+        [this] { return store->fileIntake().fileInfo() || store->fileIntake().fileError(); },
+        20000);
 }
 
 void WindowTest::snap(const QString &name)

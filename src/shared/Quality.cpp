@@ -1,4 +1,4 @@
-#include "model/Quality.h"
+#include "shared/Quality.h"
 
 #include <array>
 

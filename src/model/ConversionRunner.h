@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Job.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <memory>
+
+class ItemList;
+class Preferences;
+
+// The run of ffmpeg for one conversion entry: its probe and command line, its progress, its
+// end, and where its output goes under which name.
+class ConversionRunner : public QObject {
+    Q_OBJECT
+
+public:
+    ConversionRunner(ItemList &list, Preferences &preferences, QObject *parent = nullptr);
+
+    // Runs the entry, which holds a run slot and waits in the queue.
+    void start(const QUuid &id);
+
+    // Where the conversion of source goes: beside it when the preferences ask for that and
+    // the folder can be written, else the download folder.
+    QString saveFolder(const QUrl &source) const;
+    // A path in folder for name and ext at which nothing exists yet and that no running
+    // conversion has reserved; "/" and ":" in the name become "-".
+    static QString uniquePath(const QString &folder, const QString &name, const QString &ext,
+                              const QSet<QString> &reserved = {});
+
+private:
+    QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString ffmpeg);
+
+    ItemList &m_list;
+    Preferences &m_preferences;
+    QSet<QString> m_reservedOutputs; // output paths of conversions under way
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Job.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <memory>
+
+class ItemList;
+class Preferences;
+
+// The run of yt-dlp for one list entry: its command line, the lines it prints, the end of a
+// run with its retries, and the error texts a person reads.
+class DownloadRunner : public QObject {
+    Q_OBJECT
+
+public:
+    DownloadRunner(ItemList &list, Preferences &preferences, QObject *parent = nullptr);
+
+    // Runs the entry, which holds a run slot.
+    void start(const QUuid &id);
+    // One line of the entry's yt-dlp output.
+    void handle(const QString &line, const QUuid &id);
+    // The files the entry's runs have saved so far.
+    qint64 fileCount(const QUuid &id) const { return m_fileCounts.value(id); }
+
+    // The sign-in part of a yt-dlp command line, as the preferences choose it.
+    static QStringList cookieArgs(const Preferences &preferences);
+    QString subLang() const;
+    // An error line of yt-dlp as a sentence for the entry's row.
+    static QString clean(const QString &error);
+    // Whether a failure is worth a retry.
+    static bool isTransient(const QString &error);
+
+private:
+    QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString program, QStringList arguments);
+    void finish(const QUuid &id, const Job &job, const JobResult &result);
+
+    ItemList &m_list;
+    Preferences &m_preferences;
+    QHash<QUuid, qint64> m_fileCounts;
+};

@@ -1,0 +1,316 @@
+#include "model/ItemList.h"
+
+#include "model/ListFile.h"
+#include "platform/Ports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QString &inMadeFolder(const QString &file)
+{
+    // A failure only makes the writes that follow fail quietly.
+    QDir().mkpath(QFileInfo(file).path());
+    return file;
+}
+
+} // namespace
+
+ItemList::ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspace, QObject *parent)
+    : QObject(parent),
+      m_file(file),
+      m_badge(badge),
+      m_workspace(workspace),
+      m_saver(inMadeFolder(file))
+{
+    restore();
+}
+
+ItemList::~ItemList()
+{
+    // Runs still under way finish on their own; their completions find no runner and stop.
+    stopAll();
+}
+
+void ItemList::restore()
+{
+    QFile file(m_file);
+    if (!file.exists())
+        return;
+    std::optional<QList<Item>> restored;
+    if (file.open(QIODevice::ReadOnly))
+        restored = ListFile::decode(file.readAll());
+    if (!restored) {
+        // The next save would overwrite the user's whole list: keep the rejected file aside.
+        m_saver.keepRejectedFileOnFirstWrite();
+        return;
+    }
+    for (Item &item : *restored) {
+        if (item.isActive()) {
+            item.state = Item::State::paused;
+            item.detail = QStringLiteral("Paused — press ▶︎ to resume");
+        }
+    }
+    m_items = std::move(*restored);
+    m_positionsValid = false;
+}
+
+std::optional<int> ItemList::index(const QUuid &id) const
+{
+    if (!m_positionsValid) {
+        m_positions.clear();
+        m_positions.reserve(m_items.size());
+        // Backwards, so that the first of two equal ids wins.
+        for (qsizetype row = m_items.size() - 1; row >= 0; --row)
+            m_positions.insert(m_items[row].id, static_cast<int>(row));
+        m_positionsValid = true;
+    }
+    const auto it = m_positions.constFind(id);
+    if (it == m_positions.cend())
+        return std::nullopt;
+    return *it;
+}
+
+const Item *ItemList::item(const QUuid &id) const
+{
+    const auto row = index(id);
+    return row ? &m_items[*row] : nullptr;
+}
+
+int ItemList::activeCount() const
+{
+    return static_cast<int>(std::count_if(m_items.cbegin(), m_items.cend(),
+                                          [](const Item &i) { return i.isActive(); }));
+}
+
+void ItemList::insertItem(int row, Item item)
+{
+    m_items.insert(row, std::move(item));
+    m_positionsValid = false;
+    Q_EMIT itemInserted(row);
+}
+
+void ItemList::removeItem(int row)
+{
+    m_items.removeAt(row);
+    m_positionsValid = false;
+    Q_EMIT itemRemoved(row);
+}
+
+bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change)
+{
+    const auto row = index(id);
+    if (!row)
+        return false;
+    change(m_items[*row]);
+    Q_EMIT itemChanged(*row);
+    return true;
+}
+
+void ItemList::save()
+{
+    m_saver.save(m_items); // a shared copy: encoding and writing happen on the saver's worker
+    updateBadge();
+}
+
+void ItemList::waitForSaves()
+{
+    m_saver.waitUntilWritten();
+}
+
+void ItemList::updateBadge()
+{
+    if (!m_badge)
+        return;
+    const int active = activeCount();
+    m_badge->setCount(active > 0 ? std::optional<int>(active) : std::nullopt);
+}
+
+void ItemList::trackJob(const QUuid &id, std::shared_ptr<Job> job)
+{
+    Q_ASSERT(!m_jobs.contains(id)); // pump never starts an entry whose process is ending
+    m_jobs.insert(id, std::move(job));
+}
+
+void ItemList::untrackJob(const QUuid &id, const Job &job)
+{
+    const auto it = m_jobs.constFind(id);
+    if (it == m_jobs.cend() || it->get() != &job)
+        return;
+    m_jobs.erase(it);
+    if (const QString partial = m_deleteWhenEnded.take(id); !partial.isEmpty())
+        deletePartialFiles(partial);
+}
+
+qsizetype ItemList::slotsTaken() const
+{
+    qsizetype taken = std::count_if(m_items.cbegin(), m_items.cend(), [](const Item &i) {
+        return i.state == Item::State::downloading;
+    });
+    // A stopped process may still be writing: it counts until it has ended.
+    for (auto it = m_jobs.cbegin(); it != m_jobs.cend(); ++it) {
+        const Item *entry = item(it.key());
+        if (!entry || entry->state != Item::State::downloading)
+            ++taken;
+    }
+    return taken;
+}
+
+void ItemList::pump()
+{
+    // An entry whose previous process is still ending waits; that process's end runs the
+    // queue again.
+    QList<QUuid> waiting;
+    for (auto it = m_items.crbegin(); it != m_items.crend(); ++it) {
+        if (it->state == Item::State::queued && !m_jobs.contains(it->id))
+            waiting.append(it->id);
+    }
+    const qsizetype freeSlots = std::max<qsizetype>(0, maxConcurrent - slotsTaken());
+    for (qsizetype i = 0; i < std::min(freeSlots, waiting.size()); ++i) {
+        if (m_starter)
+            m_starter(waiting[i]);
+    }
+    save();
+}
+
+void ItemList::pause(const QUuid &id)
+{
+    if (!update(id, [](Item &entry) {
+            entry.state = Item::State::paused;
+            entry.detail = QStringLiteral("Paused");
+        }))
+        return;
+    // The run's completion finds the entry already paused and only runs the queue.
+    if (const auto job = m_jobs.value(id))
+        job->stop();
+    save();
+}
+
+void ItemList::resume(const QUuid &id)
+{
+    if (!update(id, [](Item &entry) {
+            entry.state = Item::State::queued;
+            entry.retries = 0;
+            entry.detail = QStringLiteral("Waiting…");
+        }))
+        return;
+    pump();
+}
+
+void ItemList::remove(const QUuid &id)
+{
+    const auto row = index(id);
+    if (!row)
+        return;
+    const Item &entry = m_items.at(*row);
+    if (entry.state != Item::State::done && entry.tmpPath) {
+        const QString partial = entry.tmpPath->startsWith(QLatin1Char('/'))
+                                    ? *entry.tmpPath
+                                    : QDir(entry.folder).filePath(*entry.tmpPath);
+        if (partial.endsWith(QLatin1String(".part"))) {
+            // A stopped process may still be writing: its files go once it has ended.
+            if (m_jobs.contains(id))
+                m_deleteWhenEnded.insert(id, partial);
+            else
+                deletePartialFiles(partial);
+        }
+    }
+    if (const auto job = m_jobs.value(id))
+        job->stop();
+    removeItem(*row);
+    pump();
+}
+
+void ItemList::deletePartialFiles(const QString &partial)
+{
+    const QFileInfo info(partial);
+    const QString name = info.fileName();
+    QDir folder = info.dir();
+    // Failures leave a file behind; there is nothing else to do about them.
+    QFile::remove(partial);
+    QFile::remove(folder.filePath(name.chopped(5) + QStringLiteral(".ytdl")));
+    // Fragments: name-Frag1, and name-Frag1.part while one is being written. The name may
+    // hold wildcard characters, so the folder is read whole rather than filtered.
+    static const QRegularExpression fragment(QStringLiteral("^-Frag\\d+(\\.part)?$"));
+    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file.startsWith(name) && fragment.match(QStringView(file).mid(name.size())).hasMatch())
+            QFile::remove(folder.filePath(file));
+    }
+}
+
+void ItemList::clearFinished()
+{
+    // A few rows go one by one; many go in one pass with one reset, since each removal
+    // from the middle of a long list moves everything after it.
+    constexpr qsizetype rowByRowLimit = 32;
+    const auto finished = std::count_if(m_items.cbegin(), m_items.cend(),
+                                        [](const Item &i) { return i.state == Item::State::done; });
+    if (finished > rowByRowLimit) {
+        m_items.removeIf([](const Item &i) { return i.state == Item::State::done; });
+        m_positionsValid = false;
+        Q_EMIT itemsReset();
+    } else {
+        for (qsizetype row = m_items.size() - 1; row >= 0 && finished > 0; --row) {
+            if (m_items.at(row).state == Item::State::done)
+                removeItem(static_cast<int>(row));
+        }
+    }
+    save();
+}
+
+void ItemList::stopAll()
+{
+    for (const auto &job : std::as_const(m_jobs))
+        job->stop();
+}
+
+void ItemList::reveal(const Item &item)
+{
+    if (!m_workspace)
+        return;
+    if (item.filePath && QFileInfo::exists(*item.filePath))
+        m_workspace->showInFolder(*item.filePath);
+    else
+        m_workspace->open(QUrl::fromLocalFile(item.folder));
+}
+
+void ItemList::open(const Item &item)
+{
+    if (!m_workspace)
+        return;
+    if (item.filePath && QFileInfo::exists(*item.filePath))
+        m_workspace->open(QUrl::fromLocalFile(*item.filePath));
+    else
+        reveal(item);
+}
+
+bool ItemList::hasRunning() const
+{
+    return std::any_of(m_items.cbegin(), m_items.cend(),
+                       [](const Item &i) { return i.state == Item::State::downloading; });
+}
+
+void ItemList::pauseForQuit()
+{
+    stopAll();
+    // Ids first: changing an entry may detach the list from the saver's copy. Waiting entries
+    // are paused too, as the next start would find them, so that the stopped runs' completions
+    // start nothing new while the application ends.
+    QList<QUuid> running;
+    for (const Item &entry : std::as_const(m_items)) {
+        if (entry.isActive())
+            running.append(entry.id);
+    }
+    for (const QUuid &id : std::as_const(running)) {
+        update(id, [](Item &entry) {
+            entry.state = Item::State::paused;
+            entry.detail = QStringLiteral("Paused — press ▶︎ to resume");
+        });
+    }
+    save();
+}

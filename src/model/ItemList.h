@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/Job.h"
+#include "model/Item.h"
+#include "model/ListSaver.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BadgePort;
+class WorkspacePort;
+
+// The list, newest first, and its queue: the entries and their positions, saving and
+// restoring them, the run slots, the user's commands on entries and the launcher badge.
+// Every change is announced for its row, so that a list model repaints one row for one change.
+class ItemList : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int maxConcurrent = 2;
+    // Begins the run of an entry that the queue has given a slot.
+    using Starter = std::function<void(const QUuid &id)>;
+
+    // Restores the list from file, a JSON file in a folder that is made when missing.
+    ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspace,
+             QObject *parent = nullptr);
+    ~ItemList() override;
+
+    void setStarter(Starter starter) { m_starter = std::move(starter); }
+
+    const QList<Item> &items() const { return m_items; }
+    std::optional<int> index(const QUuid &id) const;
+    const Item *item(const QUuid &id) const;
+    int activeCount() const;
+    QString saveURL() const { return m_file; }
+    WorkspacePort *workspace() const { return m_workspace; }
+
+    void insertItem(int row, Item item);
+    // Applies change to the entry with id and announces it; false when the entry is gone.
+    bool update(const QUuid &id, const std::function<void(Item &)> &change);
+
+    void save();
+    // Blocks until every save asked for so far is on disk.
+    void waitForSaves();
+    // Starts waiting entries while run slots are free, then saves.
+    void pump();
+
+    // Every child process of an entry is tracked from its start until it has ended, stopped
+    // or not: one that is still ending keeps its run slot, and its entry starts no other.
+    void trackJob(const QUuid &id, std::shared_ptr<Job> job);
+    // The entry's process has ended: its slot is free for pump, and the partial files of an
+    // entry removed while it ran can go.
+    void untrackJob(const QUuid &id, const Job &job);
+    bool isRunning(const QUuid &id) const { return m_jobs.contains(id); }
+
+    // The user's commands; they hold for downloads and conversions alike.
+    void pause(const QUuid &id);
+    void resume(const QUuid &id);
+    void remove(const QUuid &id);
+    void clearFinished();
+    void stopAll();
+    void reveal(const Item &item);
+    void open(const Item &item);
+
+    // Quitting: whether any entry is running (downloads and conversions alike), and what
+    // quitting does to them: every run stopped, every running entry paused, the list saved.
+    bool hasRunning() const;
+    void pauseForQuit();
+    // Whether every stopped process has ended and its run tidied up after it.
+    bool runsEnded() const { return m_jobs.isEmpty(); }
+
+Q_SIGNALS:
+    void itemInserted(int row);
+    void itemRemoved(int row);
+    void itemChanged(int row);
+    void itemsReset();
+
+private:
+    void restore();
+    void removeItem(int row);
+    void updateBadge();
+    // Entries that hold a run slot: those downloading, and those whose process is ending.
+    qsizetype slotsTaken() const;
+    // Deletes a download's partial file and yt-dlp's companions of it: its fragments and its
+    // ".ytdl" state file.
+    static void deletePartialFiles(const QString &partial);
+
+    const QString m_file;
+    BadgePort *const m_badge;
+    WorkspacePort *const m_workspace;
+    Starter m_starter;
+
+    QList<Item> m_items;
+    mutable QHash<QUuid, int> m_positions;
+    mutable bool m_positionsValid = false;
+
+    QHash<QUuid, std::shared_ptr<Job>> m_jobs; // the live process of each entry, if any
+    QHash<QUuid, QString> m_deleteWhenEnded;   // partial files of removed entries still running
+
+    ListSaver m_saver;
+};
