@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
+#include <QToolTip>
 
 ItemListView::ItemListView(Store &store, QNetworkAccessManager *network, QWidget *parent)
     : QListView(parent), m_store(store)
@@ -204,6 +205,14 @@ void ItemListView::moveButtonFocus(int step)
     const int focused = std::clamp(m_row->focusedButton(*entry) + step, -1, count - 1);
     m_row->setFocusedButton(entry->id, focused);
     update(currentIndex());
+    // The symbol alone does not say what the button does: its tooltip shows, as on hovering.
+    if (focused >= 0) {
+        const QRect box = m_row->buttonRects(visualRect(currentIndex()), *entry).at(focused);
+        QToolTip::showText(viewport()->mapToGlobal(box.bottomLeft()),
+                           ItemRow::buttons(*entry).at(focused).tooltip, viewport(), box);
+    } else {
+        QToolTip::hideText();
+    }
     if (ItemListAccessible *list = accessible())
         list->focusMoved(entry->id, focused);
 }

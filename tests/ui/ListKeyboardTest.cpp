@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolTip>
 
 namespace {
 
@@ -91,6 +92,7 @@ TEST_F(WindowTest, TheListAnswersTheKeyboard)
         ASSERT_TRUE(tree->focusChild()) << focused;
         EXPECT_EQ(tree->focusChild()->text(QAccessible::Name), QString::fromUtf8(focused));
         EXPECT_TRUE(tree->focusChild()->state().focused) << focused;
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(focused)) << "shown as on hovering";
     }
     QTest::keyClick(keys, Qt::Key_Return);
     EXPECT_EQ(workspace.shown, QStringList{file});
