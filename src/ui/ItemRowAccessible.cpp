@@ -9,12 +9,11 @@
 
 #include <QItemSelectionModel>
 #include <QKeySequence>
-#include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 
-ItemRowAccessible::ItemRowAccessible(ItemListView *view, const QUuid &id) : m_view(view), m_id(id)
+ItemRowAccessible::ItemRowAccessible(ItemListView *view, const QUuid &id)
+    : EntryAccessible(view, id)
 {
     if (const Item *entry = item())
         m_seen = {entry->title, ItemRow::summary(*entry), entry->progress,
@@ -25,19 +24,6 @@ ItemRowAccessible::~ItemRowAccessible()
 {
     for (const QAccessible::Id id : std::as_const(m_buttons))
         QAccessible::deleteAccessibleInterface(id);
-}
-
-const Item *ItemRowAccessible::item() const
-{
-    return m_view ? m_view->listModel().list().item(m_id) : nullptr;
-}
-
-int ItemRowAccessible::row() const
-{
-    if (!m_view)
-        return -1;
-    const auto found = m_view->listModel().list().index(m_id);
-    return found && *found < m_view->listModel().rowCount() ? *found : -1;
 }
 
 RowButtonAccessible *ItemRowAccessible::buttonFor(ItemRow::Action action) const
@@ -53,16 +39,6 @@ RowButtonAccessible *ItemRowAccessible::buttonFor(ItemRow::Action action) const
 bool ItemRowAccessible::isValid() const
 {
     return m_leaving || row() >= 0;
-}
-
-QObject *ItemRowAccessible::object() const
-{
-    return nullptr;
-}
-
-QWindow *ItemRowAccessible::window() const
-{
-    return m_view ? m_view->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface *ItemRowAccessible::childAt(int x, int y) const
@@ -109,7 +85,7 @@ int ItemRowAccessible::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *ItemRowAccessible::focusChild() const
 {
-    if (!m_view || !m_view->hasFocus() || m_view->currentIndex().row() != row())
+    if (!hasKeyboard())
         return nullptr;
     const int focused = m_view->focusedButton();
     return focused >= 0 ? child(focused) : nullptr;
@@ -127,17 +103,9 @@ QString ItemRowAccessible::text(QAccessible::Text t) const
     }
 }
 
-void ItemRowAccessible::setText(QAccessible::Text, const QString &)
-{
-}
-
 QRect ItemRowAccessible::rect() const
 {
-    const int at = row();
-    if (at < 0)
-        return {};
-    const QRect local = m_view->visualRect(m_view->listModel().index(at));
-    return {m_view->viewport()->mapToGlobal(local.topLeft()), local.size()};
+    return onScreen(rowRect());
 }
 
 QAccessible::Role ItemRowAccessible::role() const
@@ -157,8 +125,7 @@ QAccessible::State ItemRowAccessible::state() const
     state.focusable = true;
     const QModelIndex index = m_view->listModel().index(at);
     state.selected = m_view->selectionModel()->isSelected(index);
-    state.focused =
-        m_view->hasFocus() && m_view->currentIndex() == index && m_view->focusedButton() < 0;
+    state.focused = hasKeyboard() && m_view->focusedButton() < 0;
     if (!m_view->viewport()->rect().intersects(m_view->visualRect(index)))
         state.offscreen = true;
     if (!m_view->isVisible())

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "ui/EntryAccessible.h"
 #include "ui/ItemRow.h"
 
 #include <QAccessible>
-#include <QAccessibleInterface>
 #include <QHash>
-#include <QPointer>
-#include <QUuid>
 
 class ItemListView;
 class RowButtonAccessible;
@@ -14,26 +12,16 @@ class RowButtonAccessible;
 // One entry's row for assistive technology: its title as the name, its summary line as the
 // description, its progress as a value while the bar shows, and its buttons both as children
 // and as actions named by their tooltips.
-class ItemRowAccessible : public QAccessibleInterface,
+class ItemRowAccessible : public EntryAccessible,
                           public QAccessibleActionInterface,
                           public QAccessibleValueInterface {
 public:
     ItemRowAccessible(ItemListView *view, const QUuid &id);
     ~ItemRowAccessible() override;
 
-    const QUuid &id() const { return m_id; }
-    // The entry as it is now; none once it has gone.
-    const Item *item() const;
-    // Its row in the list, or -1.
-    int row() const;
     RowButtonAccessible *buttonFor(ItemRow::Action action) const;
 
-    // Its entry (or its button) has gone: it still answers while that is announced.
-    void leave() { m_leaving = true; }
-
     bool isValid() const override;
-    QObject *object() const override;
-    QWindow *window() const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *parent() const override;
     QAccessibleInterface *child(int index) const override;
@@ -41,7 +29,6 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *focusChild() const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -67,9 +54,6 @@ public:
 private:
     bool showsProgress() const;
 
-    QPointer<ItemListView> m_view;
-    bool m_leaving = false;
-    QUuid m_id;
     // By action: each entry offers an action at most once.
     mutable QHash<int, QAccessible::Id> m_buttons;
     struct Seen {

@@ -7,18 +7,10 @@
 #include "ui/ItemListView.h"
 #include "ui/ItemRowAccessible.h"
 
-#include <QWidget>
-#include <QWindow>
-
 RowButtonAccessible::RowButtonAccessible(ItemListView *view, const QUuid &id,
                                          ItemRow::Action action)
-    : m_view(view), m_id(id), m_action(action)
+    : EntryAccessible(view, id), m_action(action)
 {
-}
-
-const Item *RowButtonAccessible::item() const
-{
-    return m_view ? m_view->listModel().list().item(m_id) : nullptr;
 }
 
 int RowButtonAccessible::position() const
@@ -37,16 +29,6 @@ int RowButtonAccessible::position() const
 bool RowButtonAccessible::isValid() const
 {
     return m_leaving || position() >= 0;
-}
-
-QObject *RowButtonAccessible::object() const
-{
-    return nullptr;
-}
-
-QWindow *RowButtonAccessible::window() const
-{
-    return m_view ? m_view->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface *RowButtonAccessible::childAt(int, int) const
@@ -87,20 +69,13 @@ QString RowButtonAccessible::text(QAccessible::Text t) const
     return ItemRow::buttons(*entry).at(at).tooltip;
 }
 
-void RowButtonAccessible::setText(QAccessible::Text, const QString &)
-{
-}
-
 QRect RowButtonAccessible::rect() const
 {
     const Item *entry = item();
     const int at = position();
-    const auto row = m_view ? m_view->listModel().list().index(m_id) : std::nullopt;
-    if (!entry || at < 0 || !row)
+    if (!entry || at < 0)
         return {};
-    const QRect rowRect = m_view->visualRect(m_view->listModel().index(*row));
-    const QRect local = m_view->row().buttonRects(rowRect, *entry).at(at);
-    return {m_view->viewport()->mapToGlobal(local.topLeft()), local.size()};
+    return onScreen(m_view->row().buttonRects(rowRect(), *entry).at(at));
 }
 
 QAccessible::Role RowButtonAccessible::role() const
@@ -117,9 +92,7 @@ QAccessible::State RowButtonAccessible::state() const
         return state;
     }
     state.focusable = true;
-    const auto row = m_view->listModel().list().index(m_id);
-    state.focused = m_view->hasFocus() && row && m_view->currentIndex().row() == *row
-                    && m_view->focusedButton() == at;
+    state.focused = hasKeyboard() && m_view->focusedButton() == at;
     if (!m_view->isVisible())
         state.invisible = true;
     return state;

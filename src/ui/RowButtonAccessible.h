@@ -1,17 +1,15 @@
 #pragma once
 
+#include "ui/EntryAccessible.h"
 #include "ui/ItemRow.h"
 
 #include <QAccessible>
-#include <QAccessibleInterface>
-#include <QPointer>
-#include <QUuid>
 
 class ItemListView;
 
 // One painted button of a row for assistive technology, named by its tooltip; pressing it
 // does what a click does.
-class RowButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class RowButtonAccessible : public EntryAccessible, public QAccessibleActionInterface {
 public:
     RowButtonAccessible(ItemListView *view, const QUuid &id, ItemRow::Action action);
 
@@ -19,19 +17,13 @@ public:
     // Where the button sits among the row's buttons, or -1 once the row no longer offers it.
     int position() const;
 
-    // Its entry (or its button) has gone: it still answers while that is announced.
-    void leave() { m_leaving = true; }
-
     bool isValid() const override;
-    QObject *object() const override;
-    QWindow *window() const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *parent() const override;
     QAccessibleInterface *child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -42,10 +34,5 @@ public:
     QStringList keyBindingsForAction(const QString &name) const override;
 
 private:
-    const Item *item() const;
-
-    QPointer<ItemListView> m_view;
-    bool m_leaving = false;
-    QUuid m_id;
     ItemRow::Action m_action;
 };

@@ -83,6 +83,18 @@ QString Sandbox::installStandInYtdlp(const QByteArray &script) const
     return writeScript(binDir() + QStringLiteral("/yt-dlp"), script);
 }
 
+QString Sandbox::installHeldYtdlp() const
+{
+    return installStandInYtdlp(
+        "#!/bin/sh\n"
+        "for last; do :; done\n"
+        "case \"$last\" in *fails*) echo 'ERROR: [youtube] abc: Join this channel to "
+        "get access to members-only content like this video, and other exclusive "
+        "perks that the channel offers its members.' >&2; exit 1;; esac\n"
+        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
+        "while :; do sleep 0.05; done\n");
+}
+
 bool waitUntil(const std::function<bool()> &condition, int milliseconds)
 {
     return QTest::qWaitFor(condition, milliseconds);

@@ -95,6 +95,10 @@ protected:
     // Puts a stand-in yt-dlp with this script in the tools folder, with do-nothing deno,
     // ffmpeg and ffprobe beside it so that the engine counts as installed and takes it.
     QString installStandInYtdlp(const QByteArray &script) const;
+    // A stand-in yt-dlp that reports 42 % and then keeps running until it is stopped; a link
+    // with "fails" in it fails at once with a members-only error. The real yt-dlp can be held
+    // at no chosen progress, nor made to fail on cue.
+    QString installHeldYtdlp() const;
     // Hides the system's tools, so that only binDir counts.
     void hideSystemTools() const { Engine::setSystemDirsForTesting(QStringList{}); }
 

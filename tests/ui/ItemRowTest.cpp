@@ -448,15 +448,7 @@ TEST_F(ItemRowTest, ScreenshotOfEveryState)
     server.serve(QStringLiteral("/thumb.png"), pictureBytes(), "image/png");
     const QString clip = path(QStringLiteral("Holiday clip.mp4"));
     writeFile(clip, Media::video(1.0));
-    // A stand-in: the real yt-dlp can't be held at a chosen progress.
-    installStandInYtdlp(
-        "#!/bin/sh\n"
-        "for last; do :; done\n"
-        "case \"$last\" in *fails*) echo 'ERROR: [youtube] abc: Join this channel to "
-        "get access to members-only content like this video, and other exclusive "
-        "perks that the channel offers its members.' >&2; exit 1;; esac\n"
-        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
-        "while :; do sleep 0.05; done\n");
+    installHeldYtdlp();
     // The clip's frame is taken by the real ffmpeg.
     const auto ffmpeg = Engine::installedBySystem(QStringLiteral("ffmpeg"));
     if (ffmpeg)
@@ -548,10 +540,7 @@ QAccessibleInterface *rowOf(ItemListView &view, const QUuid &id)
 // one does what the click does.
 TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
 {
-    // A stand-in: the real yt-dlp can't be held at a chosen progress.
-    installStandInYtdlp("#!/bin/sh\n"
-                        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
-                        "while :; do sleep 0.05; done\n");
+    installHeldYtdlp();
     const QString video = path(QStringLiteral("clip.mp4"));
     writeFile(video, "video");
     Item running = entry(QStringLiteral("Running"), Item::State::paused);

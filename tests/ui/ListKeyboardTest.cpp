@@ -28,10 +28,7 @@ Item restored(const QString &title, Item::State state)
 
 TEST_F(WindowTest, TheListAnswersTheKeyboard)
 {
-    // A stand-in: the real yt-dlp can't be held running on demand.
-    installStandInYtdlp("#!/bin/sh\n"
-                        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
-                        "while :; do sleep 0.05; done\n");
+    installHeldYtdlp();
     const QString file = mediaFile(QStringLiteral("done.mp4"), "video");
     Item done = restored(QStringLiteral("Done"), Item::State::done);
     done.filePath = file;

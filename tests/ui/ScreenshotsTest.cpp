@@ -112,15 +112,7 @@ TEST_F(WindowTest, PicturesOfEveryRowStateInLightAndDark)
 {
     TestServer server;
     server.serve(QStringLiteral("/thumb.png"), Media::picture(), "image/png");
-    // A stand-in: the real yt-dlp can't be held at a chosen progress or made to fail on cue.
-    installStandInYtdlp(
-        "#!/bin/sh\n"
-        "for last; do :; done\n"
-        "case \"$last\" in *fails*) echo 'ERROR: [youtube] abc: Join this channel to "
-        "get access to members-only content like this video, and other exclusive "
-        "perks that the channel offers its members.' >&2; exit 1;; esac\n"
-        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
-        "while :; do sleep 0.05; done\n");
+    installHeldYtdlp();
     // The clip's frame is taken by the real ffmpeg.
     if (const auto ffmpeg = Engine::installedBySystem(QStringLiteral("ffmpeg"))) {
         QFile::remove(binDir() + QStringLiteral("/ffmpeg"));
