@@ -1,6 +1,8 @@
 #include "model/DownloadRunner.h"
 
 #include "engine/Engine.h"
+#include "engine/OutsideText.h"
+#include "engine/ProgressThrottle.h"
 #include "model/ItemList.h"
 #include "platform/Preferences.h"
 
@@ -129,6 +131,15 @@ void DownloadRunner::start(const QUuid &id)
     });
     entry = m_list.item(id);
 
+    QStringList arguments = this->arguments(*entry);
+
+    auto job = std::make_shared<Job>();
+    m_list.trackJob(id, job);
+    run(id, std::move(job), *ytdlp, std::move(arguments));
+}
+
+QStringList DownloadRunner::arguments(const Item &entry) const
+{
     QStringList arguments{QStringLiteral("--newline"),
                           QStringLiteral("--progress"),
                           QStringLiteral("--no-colors"),
@@ -142,21 +153,21 @@ void DownloadRunner::start(const QUuid &id)
                           QStringLiteral("--print"),
                           titleTemplate,
                           QStringLiteral("-P"),
-                          entry->folder};
+                          entry.folder};
     if (const auto ffmpegDir = Engine::ffmpegDir())
         arguments << QStringLiteral("--ffmpeg-location") << *ffmpegDir;
-    arguments << Qualities::args(entry->quality);
+    arguments << Qualities::args(entry.quality);
     arguments << cookieArgs(m_preferences);
-    if (entry->subtitles) {
+    if (entry.subtitles) {
         arguments << QStringLiteral("--write-subs") << QStringLiteral("--write-auto-subs")
                   << QStringLiteral("--sub-langs") << subLang() << QStringLiteral("--sub-format")
                   << QStringLiteral("vtt/best");
     }
-    if (entry->retries > 0)
+    if (entry.retries > 0)
         arguments << QStringLiteral("--extractor-args")
                   << QStringLiteral("youtube:player_client=default,mweb");
-    const bool isAudio = Qualities::isAudio(entry->quality);
-    if (entry->wholePlaylist)
+    const bool isAudio = Qualities::isAudio(entry.quality);
+    if (entry.wholePlaylist)
         arguments << QStringLiteral("--yes-playlist") << QStringLiteral("--ignore-errors");
     else
         arguments << QStringLiteral("--no-playlist");
@@ -164,42 +175,64 @@ void DownloadRunner::start(const QUuid &id)
         arguments << QStringLiteral("--parse-metadata") << heightLabel;
     const QString nameTemplate = isAudio ? audioNameTemplate : videoNameTemplate;
     arguments << QStringLiteral("-o")
-              << (entry->wholePlaylist
+              << (entry.wholePlaylist
                       ? QStringLiteral("%(playlist_title)s/%(playlist_index)03d - ") + nameTemplate
                       : nameTemplate);
-    arguments << entry->url;
-
-    auto job = std::make_shared<Job>();
-    m_list.trackJob(id, job);
-    run(id, std::move(job), *ytdlp, std::move(arguments));
+    // yt-dlp keeps a rate limit per connection, so a limit holds for the whole download only
+    // while its fragments come one at a time.
+    const auto limit = m_preferences.activeSpeedLimit();
+    arguments << QStringLiteral("--concurrent-fragments")
+              << QString::number(limit ? 1 : m_preferences.concurrentFragments());
+    if (limit)
+        arguments << QStringLiteral("--limit-rate") << limit->ytdlpRate();
+    arguments << entry.url;
+    return arguments;
 }
 
 QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program,
                                   QStringList arguments)
 {
     QPointer<DownloadRunner> self(this);
-    Job::LineHandler onLine = [self, id, weakJob = std::weak_ptr<Job>(job)](const QString &line) {
+    const std::weak_ptr<Job> weakJob = job;
+    // The late progress of a stopped run must not cover the status that pause set.
+    const auto stopped = [weakJob] {
+        const auto running = weakJob.lock();
+        return running && running->stoppedByUser();
+    };
+    // Progress is applied a few dozen times a second at most, the latest line winning: a flood
+    // of progress lines must not keep the window from answering.
+    const auto progress = ProgressThrottle::make([self, id, stopped](const QString &line) {
+        if (self && !stopped())
+            self->handle(line, id);
+    });
+    Job::LineHandler onLine = [self, id, stopped, progress](const QString &line) {
         if (!self)
             return;
-        // The late progress of a stopped run must not cover the status that pause set.
-        if (const auto stopped = weakJob.lock();
-            stopped && stopped->stoppedByUser() && line.startsWith(QLatin1String("PROG|")))
+        if (line.startsWith(QLatin1String("PROG|"))) {
+            if (!stopped())
+                progress->offer(line);
             return;
+        }
+        progress->flush(); // what came before this line, first
         self->handle(line, id);
     };
     auto run = job->run(program, arguments, false, std::move(onLine));
     const JobResult result = co_await run;
     if (!self)
         co_return; // the store went away while the process ran
+    progress->flush();
     finish(id, *job, result);
 }
 
 void DownloadRunner::handle(const QString &line, const QUuid &id)
 {
     if (line.startsWith(QLatin1String("FILE|"))) {
-        if (!m_list.item(id))
-            return;
+        const Item *current = m_list.item(id);
+        // A file outside the entry's folder is no file of this download: yt-dlp was told to
+        // save there, and what else it names is never recorded, so never deleted.
         const QString path = line.mid(5);
+        if (!current || !current->holds(path))
+            return;
         ++m_fileCounts[id];
         m_list.update(id, [&](Item &entry) {
             entry.filePath = path;
@@ -222,10 +255,13 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         m_list.update(id, [&](Item &entry) {
             if (!titleKnown) {
                 const QString &playlistTitle = pieces[3];
-                entry.title = entry.wholePlaylist && playlistTitle != QLatin1String("NA")
-                                      && !playlistTitle.isEmpty()
-                                  ? playlistTitle
-                                  : pieces[1];
+                const QString title =
+                    OutsideText::line(entry.wholePlaylist && playlistTitle != QLatin1String("NA")
+                                              && !playlistTitle.isEmpty()
+                                          ? playlistTitle
+                                          : pieces[1]);
+                if (!title.isEmpty()) // a title of no readable text leaves the link
+                    entry.title = title;
             }
             if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
                 entry.thumbnail = pieces[2];
@@ -271,8 +307,8 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         }
         m_list.update(id, [&](Item &entry) {
             entry.progress = progress;
-            entry.detail = parts.join(QStringLiteral(" · "));
-            if (pieces[6] != QLatin1String("NA"))
+            entry.detail = OutsideText::cut(parts.join(QStringLiteral(" · ")));
+            if (pieces[6] != QLatin1String("NA") && entry.holds(pieces[6]))
                 entry.tmpPath = pieces[6];
         });
     }
@@ -301,6 +337,18 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
                 const QString reason = clean(result.error);
                 entry.detail = reason.isEmpty() ? QStringLiteral("Download failed.") : reason;
             }
+            return;
+        }
+        // Status 0 is not enough: a download is done when its file is there.
+        const QStringList saved = entry.savedFiles.value_or(QStringList());
+        const bool anySaved = std::any_of(saved.cbegin(), saved.cend(), [](const QString &path) {
+            return QFileInfo(path).isFile();
+        });
+        if (!anySaved) {
+            entry.state = Item::State::failed;
+            entry.detail = saved.isEmpty()
+                               ? QStringLiteral("The download ended without saving a file.")
+                               : QStringLiteral("The download ended, but its file isn't there.");
             return;
         }
         entry.state = Item::State::done;

@@ -90,6 +90,7 @@ int ItemList::activeCount() const
 
 void ItemList::insertItem(int row, Item item)
 {
+    item.boundTexts();
     m_items.insert(row, std::move(item));
     m_positionsValid = false;
     Q_EMIT itemInserted(row);
@@ -107,7 +108,9 @@ bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change
     const auto row = index(id);
     if (!row)
         return false;
-    change(m_items[*row]);
+    Item &entry = m_items[*row];
+    change(entry);
+    entry.boundTexts(); // what a runner writes may come from a tool
     Q_EMIT itemChanged(*row);
     return true;
 }
@@ -170,7 +173,8 @@ void ItemList::pump()
         if (it->state == Item::State::queued && !m_jobs.contains(it->id))
             waiting.append(it->id);
     }
-    const qsizetype freeSlots = std::max<qsizetype>(0, maxConcurrent - slotsTaken());
+    const int slotCount = m_slotCount ? m_slotCount() : maxConcurrent;
+    const qsizetype freeSlots = std::max<qsizetype>(0, slotCount - slotsTaken());
     for (qsizetype i = 0; i < std::min(freeSlots, waiting.size()); ++i) {
         if (m_starter)
             m_starter(waiting[i]);
@@ -212,7 +216,8 @@ void ItemList::remove(const QUuid &id)
         const QString partial = entry.tmpPath->startsWith(QLatin1Char('/'))
                                     ? *entry.tmpPath
                                     : QDir(entry.folder).filePath(*entry.tmpPath);
-        if (partial.endsWith(QLatin1String(".part"))) {
+        // Only a partial file inside the entry's folder is this download's to delete.
+        if (partial.endsWith(QLatin1String(".part")) && entry.holds(partial)) {
             // A stopped process may still be writing: its files go once it has ended.
             if (m_jobs.contains(id))
                 m_deleteWhenEnded.insert(id, partial);

@@ -87,7 +87,7 @@ QString SingleInstance::socketPath() const
     return QDir(m_folder).filePath(QStringLiteral("instance"));
 }
 
-SingleInstance::Outcome SingleInstance::start(const QList<QUrl> &urls)
+SingleInstance::Outcome SingleInstance::start(const QStringList &entries)
 {
     // Two launches at once must not both decide to listen.
     QLockFile lock(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
@@ -96,7 +96,7 @@ SingleInstance::Outcome SingleInstance::start(const QList<QUrl> &urls)
         m_error = QStringLiteral("Another start of Nubito is still under way.");
         return Outcome::failed;
     }
-    switch (handOver(urls)) {
+    switch (handOver(entries)) {
     case HandOver::done: return Outcome::handedOver;
     case HandOver::failed: return Outcome::failed;
     case HandOver::nobodyListening: break;
@@ -104,7 +104,7 @@ SingleInstance::Outcome SingleInstance::start(const QList<QUrl> &urls)
     return listen() ? Outcome::listening : Outcome::failed;
 }
 
-SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls)
+SingleInstance::HandOver SingleInstance::handOver(const QStringList &entries)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
@@ -117,7 +117,7 @@ SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls)
                       .arg(socket.errorString());
         return HandOver::failed;
     }
-    const QByteArray message = InstanceMessage::encode(urls);
+    const QByteArray message = InstanceMessage::encode(entries);
     if (message.isEmpty()) {
         m_error = QStringLiteral("Too many files were given at once.");
         return HandOver::failed;
@@ -178,7 +178,7 @@ void SingleInstance::onConnection()
                 buffer->clear();
                 peer->write(InstanceMessage::acknowledgement);
                 peer->disconnectFromServer();
-                Q_EMIT received(reading.urls);
+                Q_EMIT received(reading.entries);
                 return;
             }
         });

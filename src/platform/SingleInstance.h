@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <QUrl>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,17 +36,18 @@ public:
         handedOver,
         failed,
     };
-    // Hands urls to a running instance, or else starts listening, replacing a socket left by
-    // one that ended without cleaning up. Blocks for at most a few seconds.
-    Outcome start(const QList<QUrl> &urls);
+    // Hands entries (see InstanceMessage) to a running instance, or else starts listening,
+    // replacing a socket left by one that ended without cleaning up. Blocks for at most a few
+    // seconds.
+    Outcome start(const QStringList &entries);
     QString error() const { return m_error; }
 
 Q_SIGNALS:
-    void received(const QList<QUrl> &urls);
+    void received(const QStringList &entries);
 
 private:
     enum class HandOver { done, nobodyListening, failed };
-    HandOver handOver(const QList<QUrl> &urls);
+    HandOver handOver(const QStringList &entries);
     bool listen();
     void onConnection();
 

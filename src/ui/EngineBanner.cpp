@@ -54,8 +54,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     setObjectName(QStringLiteral("engineBanner"));
     setAccessibleName(QStringLiteral("Setup"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QFont callout = font();
-    setFont(callout);
+    setFont(TextStyles::callout()); // every line of the banner, its button included
 
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(16, 10, 16, 10);

@@ -289,7 +289,9 @@ void ItemListView::keyPressEvent(QKeyEvent *event)
         break;
     default: break;
     }
-    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+    // Delete only: Backspace is pressed by habit while typing elsewhere, and must not remove
+    // (and so cancel) a running download.
+    if (event->key() == Qt::Key_Delete) {
         if (entry) {
             act(entry->id, ItemRow::Action::remove);
             event->accept();

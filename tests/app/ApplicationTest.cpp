@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 // The application over the user's own folders, pointed at a temporary home.
 TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
@@ -84,6 +86,13 @@ protected:
         return found;
     }
 
+    // The windows besides the main one: each title, and the menu command that opens it.
+    std::vector<std::pair<const char *, QAction *>> otherWindows() const
+    {
+        return {{"About Nubito", application->commands().about()},
+                {"Settings", application->commands().settings()}};
+    }
+
     QTemporaryDir m_home;
     std::unique_ptr<NubitoApp> application;
 };
@@ -149,4 +158,106 @@ TEST_F(ShellApp, ClosingTheMainWindowQuitsTheApplication)
     QTimer::singleShot(0, &application->window(), [this] { application->window().close(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(7); }); // it didn't quit
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+namespace {
+
+// Makes window the active one, as a click on it would, and presses keys on what has the focus.
+void press(QWidget *window, const QKeySequence &keys)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keySequence(target, keys);
+}
+
+} // namespace
+
+TEST_F(ShellApp, SettingsAndAboutCloseWithTheirKeysAndTakeTheApplicationsShortcuts)
+{
+    application->show();
+    const auto windows = otherWindows();
+    for (const auto &[title, command] : windows) {
+        for (const char *keys : {"Esc", "Ctrl+W"}) {
+            SCOPED_TRACE(std::string(title) + " " + keys);
+            command->trigger();
+            const auto shown = visibleWindows(QString::fromUtf8(title));
+            ASSERT_EQ(shown.size(), 1);
+            press(shown.first(), QKeySequence(QString::fromLatin1(keys)));
+            EXPECT_TRUE(visibleWindows(QString::fromUtf8(title)).isEmpty()) << "still open";
+        }
+    }
+
+    // Ctrl+, from the About window opens Settings.
+    for (QWidget *left : visibleWindows(QStringLiteral("Settings")))
+        left->close();
+    application->commands().about()->trigger();
+    QWidget *about = visibleWindows(QStringLiteral("About Nubito")).first();
+    press(about, QKeySequence(QStringLiteral("Ctrl+,")));
+    ASSERT_EQ(visibleWindows(QStringLiteral("Settings")).size(), 1);
+
+    // Ctrl+O from Settings asks for files to convert.
+    QWidget *settings = visibleWindows(QStringLiteral("Settings")).first();
+    QString asked;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            asked = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    chooser.start(20);
+    press(settings, QKeySequence(QStringLiteral("Ctrl+O")));
+    chooser.stop();
+    EXPECT_FALSE(asked.isEmpty()) << "no file chooser came up";
+
+    // Ctrl+Q from Settings quits, as from the main window.
+    QTimer::singleShot(0, settings,
+                       [&] { press(settings, QKeySequence(QStringLiteral("Ctrl+Q"))); });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(7); }); // it didn't quit
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(ShellApp, SettingsAndAboutOpenOverTheMainWindowAndWhollyOnTheScreen)
+{
+    application->show();
+    MainWindow &main = application->window();
+    const QRect available = main.screen()->availableGeometry();
+    // The main window low and to the right: centred over it, Settings would run off the screen.
+    main.move(available.right() - main.width() / 2, available.bottom() - main.height() / 3);
+    const auto windows = otherWindows();
+    for (const auto &[title, command] : windows) {
+        SCOPED_TRACE(title);
+        command->trigger();
+        const auto shown = visibleWindows(QString::fromUtf8(title));
+        ASSERT_EQ(shown.size(), 1);
+        QWidget *window = shown.first();
+        ASSERT_TRUE(window->windowHandle());
+        EXPECT_EQ(window->windowHandle()->transientParent(), main.windowHandle())
+            << "kept above the main window";
+        EXPECT_TRUE(window->frameGeometry().intersects(main.frameGeometry()));
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << window->frameGeometry().bottom() << " " << available.bottom();
+    }
+
+    // Settings on its tallest tab still fits, and centres over a main window in the middle.
+    QWidget *settings = visibleWindows(QStringLiteral("Settings")).first();
+    settings->close();
+    delete settings;
+    Preferences().setSettingsTab(QStringLiteral("updates"));
+    main.move(available.center() - main.rect().center());
+    application->commands().settings()->trigger();
+    settings = visibleWindows(QStringLiteral("Settings")).first();
+    EXPECT_TRUE(available.contains(settings->frameGeometry()));
+    EXPECT_LE(
+        (settings->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+    // Growing to a taller tab keeps the whole window on the screen.
+    Preferences().setSettingsTab(QStringLiteral("browser"));
+    QApplication::processEvents();
+    settings->move(settings->x(), available.bottom() - settings->frameGeometry().height());
+    Preferences().setSettingsTab(QStringLiteral("updates"));
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(settings->frameGeometry()))
+        << settings->frameGeometry().bottom() << " " << available.bottom();
 }

@@ -35,6 +35,36 @@ QString nubitoLink(const QString &address, bool start)
     return QStringLiteral("nubito://download?") + query.toString(QUrl::FullyEncoded);
 }
 
+// The processes whose parent is pid, from /proc; with an argument, those that were given it.
+QList<pid_t> childrenOf(qint64 pid, const QByteArray &argument = {})
+{
+    QList<pid_t> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t candidate = entry.toInt(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(entry));
+        // pid (name) state ppid …; the name may hold spaces and parentheses.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[1].toLongLong() != pid)
+            continue;
+        if (argument.isEmpty()
+            || readFile(QStringLiteral("/proc/%1/cmdline").arg(entry))
+                   .split('\0')
+                   .contains(argument))
+            children.append(candidate);
+    }
+    return children;
+}
+
+// A process that has ended and only waits to be reaped counts as gone.
+bool alive(pid_t pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.isEmpty() && stat.mid(stat.lastIndexOf(')') + 2, 1) != "Z";
+}
+
 } // namespace
 
 class ShellProcess : public ::testing::Test {
@@ -127,6 +157,17 @@ protected:
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
+    // Waits until the saved list holds one entry, and that one finished.
+    bool oneFinished() const
+    {
+        return waitUntil(
+            [&] {
+                const auto items = savedList();
+                return items.size() == 1 && items[0].state == Item::State::done;
+            },
+            60000);
+    }
+
     QTemporaryDir m_dir;
     QList<QProcess *> m_running;
 };
@@ -143,18 +184,65 @@ TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
 
     const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto items = savedList();
-            return items.size() == 1 && items[0].state == Item::State::done;
-        },
-        60000))
-        << readFile(listFile()).toStdString();
+    ASSERT_TRUE(oneFinished()) << readFile(listFile()).toStdString();
     const Item saved = savedList().first();
     EXPECT_EQ(saved.url, server.url(QStringLiteral("/clip.mp4")));
     ASSERT_TRUE(saved.filePath);
     EXPECT_EQ(readFile(*saved.filePath), clip);
     EXPECT_TRUE(answering()) << "the first instance keeps running";
+}
+
+// A raw "nubito://https://…" link and a plain web address, at the first launch and from a later
+// one, reach the link field as they were typed: the link's analysis asks the suite's server
+// for exactly that address.
+TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(1.0);
+    ASSERT_FALSE(clip.isEmpty());
+    TestServer server;
+    for (const char *name : {"/a.mp4", "/b.mp4", "/c.mp4", "/d.mp4", "/started.mp4"})
+        server.serve(QLatin1String(name), clip, "video/mp4");
+    const auto raw = [&](const QString &path) -> QString {
+        return QStringLiteral("nubito://") + server.url(path);
+    };
+    const auto analysed = [&](const QString &path) {
+        return waitUntil([&] { return server.count(path) > 0; }, 30000);
+    };
+
+    const struct {
+        const char *name;
+        QString first; // what the first launch is given
+        QString later; // what a later launch hands it
+        QString firstPath, laterPath;
+    } cases[] = {
+        {"a raw link first, a web address later", raw(QStringLiteral("/a.mp4?v=1")),
+         server.url(QStringLiteral("/b.mp4?v=2")), QStringLiteral("/a.mp4?v=1"),
+         QStringLiteral("/b.mp4?v=2")},
+        {"a web address first, a raw link later", server.url(QStringLiteral("/c.mp4?v=3")),
+         raw(QStringLiteral("/d.mp4?v=4")), QStringLiteral("/c.mp4?v=3"),
+         QStringLiteral("/d.mp4?v=4")},
+    };
+    for (const auto &[name, firstArgument, laterArgument, firstPath, laterPath] : cases) {
+        SCOPED_TRACE(name);
+        QProcess *first = startFirst({firstArgument});
+        ASSERT_FALSE(HasFailure());
+        EXPECT_TRUE(analysed(firstPath)) << "the first launch's link was not looked up";
+        const Launch later = launch({laterArgument});
+        EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+        EXPECT_TRUE(analysed(laterPath)) << "the later launch's link was not looked up";
+        first->kill();
+        first->waitForFinished(5000);
+    }
+    EXPECT_TRUE(savedList().isEmpty()) << "a link without start=1 only fills the field";
+
+    // With start=1 the raw link downloads under its own address.
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    const Launch later = launch({raw(QStringLiteral("/started.mp4?start=1"))});
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    ASSERT_TRUE(oneFinished()) << readFile(listFile()).toStdString();
+    EXPECT_EQ(savedList().first().url, server.url(QStringLiteral("/started.mp4?start=1")));
 }
 
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
@@ -196,6 +284,50 @@ TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
     EXPECT_FALSE(QFile::exists(socketPath())) << "the socket goes with the instance";
 }
 
+TEST_F(ShellProcess, AKilledInstanceTakesItsDownloadsWithItAndTheNextStartFindsThemPaused)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(2.0);
+    TestServer server;
+    TestServer::Route route;
+    route.body = clip;
+    route.contentType = "video/mp4";
+    route.stallAfter = clip.size() / 4; // never ends by itself
+    server.serve(QStringLiteral("/a.mp4"), route);
+    QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto items = savedList();
+            return items.size() == 1 && items[0].state == Item::State::downloading
+                   && !childrenOf(first->processId(), "--newline").isEmpty();
+        },
+        60000))
+        << readFile(listFile()).toStdString();
+    const QList<pid_t> children = childrenOf(first->processId(), "--newline");
+    // Its partial file is there: it is well into the transfer.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty(); }));
+
+    kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished(5000));
+    EXPECT_TRUE(
+        waitUntil([&] { return std::none_of(children.cbegin(), children.cend(), alive); }, 5000))
+        << "yt-dlp outlived the instance";
+
+    // The next start finds the entry paused and starts nothing.
+    QProcess *next = startFirst();
+    ASSERT_FALSE(HasFailure());
+    QTest::qWait(1000);
+    EXPECT_TRUE(childrenOf(next->processId()).isEmpty()) << "something was started";
+    kill(static_cast<pid_t>(next->processId()), SIGTERM);
+    ASSERT_TRUE(next->waitForFinished(20000));
+    const auto items = savedList();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].state, Item::State::paused);
+    EXPECT_EQ(items[0].detail, QStringLiteral("Paused — press ▶︎ to resume"));
+}
+
 TEST_F(ShellProcess, TheSocketAndItsFolderAreTheUsersAloneAndAStaleOneIsReplaced)
 {
     QProcess *first = startFirst();
@@ -220,7 +352,7 @@ TEST_F(ShellProcess, APeerThatSendsJunkTooMuchOrNothingIsDropped)
     QProcess *first = startFirst();
     ASSERT_FALSE(HasFailure());
     const QByteArray junk[] = {"GET / HTTP/1.1\r\n\r\n", QByteArray(1024 * 1024, 'N'),
-                               QByteArray("NUBITO 1\nhttps://example.com/\n\n")};
+                               QByteArray("NUBITO 2\nftp://example.com/\n\n")};
     for (const QByteArray &data : junk) {
         QLocalSocket peer;
         peer.connectToServer(socketPath());

@@ -166,6 +166,20 @@ QByteArray video(double seconds)
                  QStringLiteral("+faststart")});
 }
 
+QByteArray keyframedVideo(double seconds)
+{
+    const QString length = QString::number(seconds);
+    return make(QStringLiteral("keyframed-%1.mp4").arg(length),
+                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("testsrc=size=320x240:rate=15:duration=") + length,
+                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("sine=frequency=440:duration=") + length, QStringLiteral("-c:v"),
+                 QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                 QStringLiteral("-g"), QStringLiteral("15"), QStringLiteral("-pix_fmt"),
+                 QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                 QStringLiteral("-shortest")});
+}
+
 QByteArray audio(double seconds)
 {
     const QString length = QString::number(seconds);

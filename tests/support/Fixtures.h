@@ -76,6 +76,13 @@ struct FakeWorkspace : WorkspacePort {
     void open(const QUrl &url) override { opened.append(url); }
 };
 
+// Shell lines for a stand-in yt-dlp that saves a small file, named after the link, in the
+// folder it was given with -P, and reports it as yt-dlp does.
+inline constexpr const char *standInSavesAFile =
+    "for a; do [ \"$p\" = -P ] && dir=$a; p=$a; done\n"
+    "f=\"$dir/$(printf %s \"$a\" | tr -c 'A-Za-z0-9' _).mp4\"\n"
+    "printf video > \"$f\"; echo \"FILE|$f\"\n";
+
 // A sandbox per test: its own data folder, tools folder and preferences file.
 class Sandbox : public ::testing::Test {
 protected:
@@ -132,6 +139,8 @@ namespace Media {
 QByteArray video(double seconds = 1.0); // MP4, H.264 and AAC, 160 × 120
 QByteArray audio(double seconds = 1.0); // M4A (AAC)
 QByteArray picture();                   // PNG, 320 × 180, a thumbnail to serve
+// MP4 at 320 × 240 with a keyframe every second, so that it cuts into one-second fragments.
+QByteArray keyframedVideo(double seconds);
 } // namespace Media
 
 // The system's yt-dlp, or a skip with the reason.

@@ -1,7 +1,9 @@
 #include "../engine/EngineFixtures.h"
 
 #include "ui/EngineBanner.h"
+#include "ui/TextStyles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -102,6 +104,20 @@ TEST_F(EngineBannerTest, HidesOnceTheToolsAreReady)
     installed->ensureInstalled();
     window.show();
     EXPECT_FALSE(never->isVisible());
+}
+
+TEST_F(EngineBannerTest, ItsTextsAreInTheCalloutStyle)
+{
+    auto manager = makeManager();
+    EngineBanner banner(*manager);
+    const qreal callout = TextStyles::callout().pointSizeF();
+    ASSERT_NE(callout, QApplication::font().pointSizeF()) << "the style must differ to be seen";
+    for (const char *name : {"setupTitle", "setupStep", "setupFirewall", "setupError"}) {
+        const QLabel *label = find<QLabel>(banner, name);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->font().pointSizeF(), callout) << name;
+    }
+    EXPECT_EQ(find<QLabel>(banner, "setupTitle")->font().weight(), QFont::Medium);
 }
 
 TEST_F(EngineBannerTest, TheFirewallSentenceEndsWithOneLinkWord)
