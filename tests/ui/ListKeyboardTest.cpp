@@ -130,3 +130,39 @@ TEST_F(WindowTest, TheListAnswersTheKeyboard)
         if (item.isActive())
             store->list().remove(item.id);
 }
+
+// Return is the Convert button's while the file controls have the keyboard, even with entries
+// in the list.
+TEST_F(WindowTest, ReturnInTheFileControlsConverts)
+{
+    ASSERT_TRUE(useSystemTools());
+    preferences->setAudioQuality(Quality::mp3);
+    Item done = restored(QStringLiteral("Done"), Item::State::done);
+    done.filePath = mediaFile(QStringLiteral("done.mp4"), "video");
+    writeList({done});
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString song = mediaFile(QStringLiteral("tune.m4a"), Media::audio(1.0));
+    store->fileIntake().setFiles({QUrl::fromLocalFile(song)});
+    ASSERT_TRUE(probed());
+    store->fileIntake().setTrimming(true);
+    QApplication::processEvents();
+    for (const char *control : {"fileFormat", "trimStart", "evenLoudness"}) {
+        auto *widget = find<QWidget>(QString::fromLatin1(control));
+        ASSERT_TRUE(widget && widget->isVisible()) << control;
+        widget->setFocus(Qt::TabFocusReason);
+        const qsizetype before = store->list().items().size();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(store->list().items().size(), before + 1) << control;
+        EXPECT_TRUE(workspace.opened.isEmpty()) << control << ": the finished entry stays shut";
+        // The conversion takes the file away; it is chosen again for the next control.
+        ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }, 60000));
+        if (store->fileIntake().files().isEmpty()) {
+            store->fileIntake().setFiles({QUrl::fromLocalFile(song)});
+            ASSERT_TRUE(probed());
+            store->fileIntake().setTrimming(true);
+            QApplication::processEvents();
+        }
+    }
+}
