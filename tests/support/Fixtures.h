@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -133,6 +134,13 @@ void waitForChildProcesses(int milliseconds = 30000);
 
 // Runs a program to its end (for test set-up only), returning its exit code.
 int runTool(const QString &program, const QStringList &arguments);
+
+// An update feed listing these releases, newest anywhere in the list.
+struct AppcastRelease {
+    const char *version;
+    const char *shortVersion;
+};
+QByteArray appcastFeed(std::initializer_list<AppcastRelease> releases);
 
 // Small media made with ffmpeg's lavfi sources, once per test process.
 namespace Media {
