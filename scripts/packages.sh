@@ -20,7 +20,7 @@ for part in "$@"; do
       ) ;;
     tests)
       packages+=(
-        googletest libgtest-dev libbenchmark-dev openssl dbus-daemon
+        googletest libgtest-dev libbenchmark-dev openssl dbus-daemon xvfb xdotool
         desktop-file-utils appstream dpkg-dev
       ) ;;
     fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;

@@ -4,6 +4,7 @@
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
 #include "app/SignalWatcher.h"
+#include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SingleInstance.h"
 #include "platform/WebAddress.h"
@@ -290,23 +291,23 @@ int NubitoApp::run(const QStringList &arguments)
     // Signals end Nubito safely from here on, even while it starts.
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
 
-    std::unique_ptr<SingleInstance> instance;
-    const SingleInstance::Place place = SingleInstance::place();
-    if (!place.error.isEmpty()) {
-        printLine(place.error + QStringLiteral(" Later launches start on their own."));
-    } else {
-        instance = std::make_unique<SingleInstance>(place.folder);
-        switch (instance->start(given.entries)) {
-        case SingleInstance::Outcome::handedOver: return 0;
-        case SingleInstance::Outcome::failed: printLine(instance->error()); return 1;
-        case SingleInstance::Outcome::listening: break;
-        }
+    // Only the instance writes the list; a launch that is not it ends here, changing nothing.
+    const QString dataFolder = Folders::dataRoot();
+    const SingleInstance::Place place = SingleInstance::place(dataFolder);
+    SingleInstance instance(place.folder, dataFolder);
+    switch (instance.start(given.entries)) {
+    case SingleInstance::Outcome::handedOver: return 0;
+    case SingleInstance::Outcome::failed: printLine(instance.error()); return 1;
+    case SingleInstance::Outcome::alone:
+        printLine(place.error.isEmpty() ? instance.error()
+                                        : place.error + QLatin1Char(' ') + instance.error());
+        break;
+    case SingleInstance::Outcome::listening: break;
     }
 
     NubitoApp application;
     connect(&signalWatcher, &SignalWatcher::received, &application, &NubitoApp::endSession);
-    if (instance)
-        connect(instance.get(), &SingleInstance::received, &application, &NubitoApp::open);
+    connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
     application.show();
     // After the window's first show has run its own start.
     QTimer::singleShot(0, &application, [&application, entries = given.entries] {

@@ -19,6 +19,8 @@ inline constexpr qsizetype maxEntries = 256;
 inline constexpr qsizetype maxEntrySize = 16 * 1024;
 // The running instance's answer once it has taken the message.
 inline constexpr char acknowledgement[] = "OK\n";
+// Its answer, before reading anything, when it has no room for another launch now.
+inline constexpr char busy[] = "BUSY\n";
 
 // Whether text begins with the scheme "nubito:", in any case.
 bool isNubitoLink(const QString &text);

@@ -149,31 +149,43 @@ TEST_F(SocketFolder, TheRuntimeFolderIsUsedOnlyWhenItIsTheUsersOwn)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray temp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", folder(QStringLiteral("tmp"), 0777).toUtf8());
-    const QString fallback = path(QStringLiteral("tmp/nubito-%1").arg(geteuid()));
+    const QString tmp = folder(QStringLiteral("tmp"), 01777);
+    qputenv("TMPDIR", tmp.toUtf8());
+    const QString data = folder(QStringLiteral("data/Nubito"), 0755);
+    const QString fallback = path(QStringLiteral("data/Nubito/run"));
 
     qputenv("XDG_RUNTIME_DIR", folder(QStringLiteral("run"), 0700).toUtf8());
-    auto place = SingleInstance::place();
+    auto place = SingleInstance::place(data);
     EXPECT_EQ(place.folder, path(QStringLiteral("run/nubito")));
     EXPECT_EQ(place.error, QString());
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(place.folder).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
-    // A runtime folder open to others, or none: the user's own folder in the temporary one.
-    for (const QByteArray &unusable :
-         {folder(QStringLiteral("open"), 0755).toUtf8(), QByteArray()}) {
-        qputenv("XDG_RUNTIME_DIR", unusable);
-        place = SingleInstance::place();
-        EXPECT_EQ(place.folder, fallback);
+    // A runtime folder open to others, none, or one whose own folder for Nubito was planted
+    // or is a link: a folder of the user's own in the data folder, never one in the shared
+    // temporary folder, where anyone may make a name first.
+    const QString planted = folder(QStringLiteral("run2/nubito"), 0777);
+    chmod(QFile::encodeName(path(QStringLiteral("run2"))).constData(), 0700);
+    QDir().mkpath(path(QStringLiteral("run3")));
+    chmod(QFile::encodeName(path(QStringLiteral("run3"))).constData(), 0700);
+    QFile::link(folder(QStringLiteral("elsewhere"), 0700), path(QStringLiteral("run3/nubito")));
+    for (const QString &unusable : {folder(QStringLiteral("open"), 0755), QString(),
+                                    path(QStringLiteral("run2")), path(QStringLiteral("run3"))}) {
+        qputenv("XDG_RUNTIME_DIR", unusable.toUtf8());
+        place = SingleInstance::place(data);
+        EXPECT_EQ(place.folder, fallback) << unusable.toStdString();
         EXPECT_EQ(place.error, QString());
     }
     ASSERT_EQ(stat(QFile::encodeName(fallback).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(QDir(tmp).isEmpty());
+    EXPECT_TRUE(QDir(planted).isEmpty());
+    EXPECT_TRUE(QDir(path(QStringLiteral("elsewhere"))).isEmpty());
 
-    // A fallback folder that someone else made first is never used.
+    // A fallback folder that someone could reach is never used.
     chmod(QFile::encodeName(fallback).constData(), 0755);
-    place = SingleInstance::place();
+    place = SingleInstance::place(data);
     EXPECT_EQ(place.folder, QString());
     EXPECT_FALSE(place.error.isEmpty());
 

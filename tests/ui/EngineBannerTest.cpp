@@ -66,6 +66,39 @@ TEST_F(EngineBannerTest, AFailedSetupShowsItsErrorAndTryAgainStartsOver)
     EXPECT_FALSE(error->text().isEmpty());
 }
 
+// A download that crawls leaves the user a way out: "Try Again" stops it and starts over.
+TEST_F(EngineBannerTest, TryAgainIsThereWhileADownloadCrawlsAndStartsOver)
+{
+    TestServer::Route crawling;
+    crawling.body = publishers.ytdlp.program;
+    crawling.bytesPerSecond = 1;
+    server->serve(Publishers::ytdlpPath(), crawling);
+    auto manager = makeManager();
+    EngineBanner banner(*manager);
+    banner.resize(640, banner.sizeHint().height());
+    banner.show();
+    auto *retry = find<QPushButton>(banner, "setupRetry");
+    auto *progress = find<QProgressBar>(banner, "setupProgress");
+    ASSERT_TRUE(retry && progress);
+    EXPECT_FALSE(retry->isVisible()) << "nothing to try again before the setup starts";
+
+    manager->install();
+    ASSERT_TRUE(waitUntil([&] { return server->count(Publishers::ytdlpPath()) == 1; }));
+    QTest::qWait(300);
+    EXPECT_TRUE(manager->installing());
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(retry->isVisible());
+    saveScreenshot(banner, QStringLiteral("banner-progress-retry"));
+
+    publishers.publish(*server); // the server is quick again
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return manager->ready() && !manager->installing(); }, 20000))
+        << manager->error().value_or(QString()).toStdString();
+    EXPECT_EQ(server->count(Publishers::ytdlpPath()), 2);
+    EXPECT_EQ(manager->error(), std::nullopt) << "the stopped try shows no error";
+    EXPECT_EQ(manager->progress(), 1.0);
+}
+
 TEST_F(EngineBannerTest, ALongErrorIsCutAfterTwoLines)
 {
     server->fail(Publishers::ytdlpPath(), 404);
