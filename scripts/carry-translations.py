@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Carries translations over by English text within a Qt .ts file.
 
-When a text moves to another class, lupdate files it under the new context as unfinished and
-keeps the old entry as vanished. This fills every empty entry from an entry elsewhere in the
-file with the same source text, comment and plural use, keeping its finished state.
+When a text moves to another class, lupdate files it under the new context as unfinished (empty,
+or filled from the old place but still unfinished) and keeps the old entry as vanished. This
+fills every such entry from an entry elsewhere in the file with the same source text, comment and
+plural use, keeping its finished state.
 
   carry-translations.py FILE.ts          fill FILE.ts in place
   carry-translations.py --report FILE…   print how many texts each file still lacks
@@ -49,10 +50,14 @@ def carry(path):
     carried = 0
     for message in messages:
         translation = message.find("translation")
-        if translation is None or translation.get("type") in GONE or translated(message):
+        if translation is None or translation.get("type") in GONE or finished(message):
             continue
         donor = donors.get(key(message))
-        if donor is None:
+        if donor is None or donor is message:
+            continue
+        # lupdate itself fills a moved text from its old place but leaves it unfinished; a draft
+        # of the translator's own that differs stays as it is.
+        if translated(message) and forms(translation) != forms(donor.find("translation")):
             continue
         given = donor.find("translation")
         translation.clear()

@@ -280,7 +280,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
-        <extracomment>%1 is ffmpeg&apos;s error line, as ffmpeg printed it</extracomment>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
         <translation>Der Ton konnte nicht umgewandelt werden: %1</translation>
     </message>
     <message>
@@ -299,6 +299,27 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
         <translation>Nubito wird noch eingerichtet. Warten Sie, bis das abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>Der Ton konnte nicht umgewandelt werden: Das Ergebnis enthält keinen Ton.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>Das Video konnte nicht verkleinert werden: Das Ergebnis enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>Das Ende muss nach dem Anfang liegen.</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>Der Anfang liegt hinter dem Ende der Datei (%1).</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>Dieses Video ist schon klein. Eine verkleinerte Kopie wurde größer, daher hat Nubito nur das Original behalten.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +760,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>This file has no sound to extract.</source>
         <translation>Diese Datei enthält keinen Ton, der sich extrahieren ließe.</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>Das Lesen dieser Datei hat zu lange gedauert. Vielleicht liegt sie auf einem Laufwerk, das nicht antwortet.</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>Die Beschreibung dieser Datei ist zu groß zum Lesen. Vielleicht ist sie beschädigt.</translation>
     </message>
 </context>
 <context>

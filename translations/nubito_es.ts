@@ -280,7 +280,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
-        <extracomment>%1 is ffmpeg&apos;s error line, as ffmpeg printed it</extracomment>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
         <translation>No se pudo convertir el sonido: %1</translation>
     </message>
     <message>
@@ -299,6 +299,27 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
         <translation>Nubito aún se está preparando. Espere a que termine y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>No se pudo convertir el sonido: el resultado no contiene sonido.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>No se pudo reducir el vídeo: el resultado no contiene vídeo.</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>El final tiene que ir después del inicio.</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>El inicio está más allá del final del archivo (%1).</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>Este vídeo ya es pequeño. La copia reducida salió más grande, así que Nubito conservó solo el original.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +760,14 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>This file has no sound to extract.</source>
         <translation>Este archivo no tiene sonido que extraer.</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>Leer ese archivo tardó demasiado. Puede que esté en una unidad que no responde.</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>La descripción de ese archivo es demasiado grande para leerla. Puede que esté dañado.</translation>
     </message>
 </context>
 <context>

@@ -280,7 +280,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
-        <extracomment>%1 is ffmpeg&apos;s error line, as ffmpeg printed it</extracomment>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
         <translation>Impossible de convertir le son : %1</translation>
     </message>
     <message>
@@ -299,6 +299,27 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
         <translation>Nubito est encore en cours d’installation. Attendez la fin, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>Impossible de convertir le son : le résultat ne contient aucun son.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>Impossible de réduire la vidéo : le résultat ne contient aucune vidéo.</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>La fin doit venir après le début.</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>Le début dépasse la fin du fichier (%1).</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>Cette vidéo est déjà légère. La copie réduite était plus lourde ; Nubito n’a donc gardé que l’original.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +760,14 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>This file has no sound to extract.</source>
         <translation>Ce fichier ne contient aucun son à extraire.</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>La lecture de ce fichier a pris trop de temps. Il se trouve peut-être sur un disque qui ne répond pas.</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>La description de ce fichier est trop volumineuse pour être lue. Il est peut-être endommagé.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,10 @@ Trim FileSelection::trim() const
         return {std::nullopt, std::nullopt,
                 QCoreApplication::translate("FileSelection",
                                             "Type times as minutes and seconds, such as 1:30.")};
+    // An end at the very beginning leaves nothing, as an end before the start does.
+    if (!start && end && !(*end > 0))
+        return {std::nullopt, std::nullopt,
+                QCoreApplication::translate("FileSelection", "The end has to be after the start.")};
     if (start) {
         if (end && !(*start < *end))
             return {

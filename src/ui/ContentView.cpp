@@ -187,7 +187,8 @@ QWidget *ContentView::makeLinkField()
     //: Empties the link field
     m_clear->setToolTip(tr("Clear"));
     m_clear->setAutoRaise(true);
-    m_clear->setIcon(Symbols::icon(QStringLiteral("xmark.circle.fill")));
+    m_clear->setIcon(
+        Symbols::icon(QStringLiteral("xmark.circle.fill"), SymbolIconEngine::Ink::secondary));
     m_clear->setIconSize(QSize(16, 16));
     m_clear->setCursor(Qt::ArrowCursor);
     m_clear->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
@@ -364,10 +365,8 @@ QWidget *ContentView::makeEntries()
     column->setContentsMargins(40, 24, 40, 24);
     column->setSpacing(8);
     column->addStretch(1);
-    auto *symbol = new QLabel(m_placeholder);
-    symbol->setPixmap(Symbols::icon(QStringLiteral("arrow.down.circle")).pixmap(44, 44));
-    symbol->setAlignment(Qt::AlignCenter);
-    column->addWidget(symbol);
+    column->addWidget(symbolLabel(QStringLiteral("arrow.down.circle"), 44, m_placeholder), 0,
+                      Qt::AlignHCenter);
     auto *title = new QLabel(tr("Save or convert video and audio"), m_placeholder);
     title->setObjectName(QStringLiteral("placeholderTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -615,11 +614,19 @@ void ContentView::refreshFileControls()
     const auto trimProblem = m_store.fileIntake().trim().problem;
     m_trimWarning->setVisible(sound && trimProblem);
     m_trimWarning->setText(trimProblem.value_or(QString()));
+    // Labelled even while hidden, so that it always has a name to be read by.
+    const bool plainSound = audioOnly();
+    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
+    if (smaller)
+        m_convert->setLabel(tr("Make Smaller"),
+                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
+    else
+        m_convert->setLabel(plainSound ? tr("Convert") : tr("Extract Audio"),
+                            QStringLiteral("waveform.circle.fill"));
     if (!files)
         return;
 
     // The menu: the sound presets, and for anything but a plain sound file the smaller videos.
-    const bool plainSound = audioOnly();
     auto *model = static_cast<QStandardItemModel *>(m_fileFormat->model());
     QStringList wanted;
     wanted << (plainSound ? tr("Convert the sound") : tr("Keep only the sound"));
@@ -657,18 +664,11 @@ void ContentView::refreshFileControls()
         }
     }
     selectQuality(*m_fileFormat, chosen);
-    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
-    m_fileFormat->setToolTip(smaller
-                                 ? tr("Saves a smaller MP4 copy. The original video isn't changed.")
-                                 : tr("Original keeps the sound exactly as it is: fastest, with no "
-                                      "loss in quality."));
+    m_fileFormat->setToolTip(
+        smaller ? tr("Saves a smaller MP4 copy. The original video isn't changed.")
+                : tr("Original keeps the sound exactly as it is: fastest, with no loss in "
+                     "quality."));
 
-    if (smaller)
-        m_convert->setLabel(tr("Make Smaller"),
-                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
-    else
-        m_convert->setLabel(plainSound ? tr("Convert") : tr("Extract Audio"),
-                            QStringLiteral("waveform.circle.fill"));
     const bool blocked = !Engine::ffmpeg() || !m_store.fileIntake().fileInfo() || fileProblem()
                          || (Qualities::isAudio(chosen) && trimProblem);
     m_convert->setEnabled(!blocked);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -91,6 +92,10 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     firewall->setWordWrap(true);
     m_step->setWordWrap(true);
     firewall->setText(firewallText());
+    // Read out as the sentence it shows, not as the link's markup.
+    QTextDocument shown;
+    shown.setMarkdown(firewallText());
+    firewall->setAccessibleName(shown.toPlainText().simplified());
     firewall->setOpenExternalLinks(true);
     firewall->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lines->addWidget(title);
