@@ -589,6 +589,8 @@ TEST_F(WindowTest, AListThatCantBeSavedIsToldUntilASaveSucceeds)
     writeFile(path(QStringLiteral("release")), {});
     ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
     ASSERT_TRUE(waitUntil([&] { return !warning->isVisible(); }));
+    store->list().waitForSaves();
+    EXPECT_FALSE(warning->isVisible());
     const auto saved = ListFile::decode(readFile(list));
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->size(), 1);
