@@ -287,7 +287,9 @@ TEST(Job, AnErrorLineReadsAsTextOfABoundedLength)
          QStringLiteral(
              "{ printf 'ERROR: '; head -c 50000000 /dev/zero | tr '\\0' x; } >&2; exit 1"),
          QStringLiteral("ERROR: ") + QString(1000 - 8, u'x') + QChar(0x2026)},
-        {"binary garbage", QStringLiteral("head -c 3000000 /dev/urandom >&2; exit 1"),
+        {"binary garbage", // One line of random bytes: no line break among them.
+         QStringLiteral(
+             "head -c 3000000 /dev/urandom | tr -d '\\n\\r\\013\\014\\302\\342' >&2; exit 1"),
          QStringLiteral("sh ended with a message that can't be read.")},
     };
     for (const auto &c : cases) {
