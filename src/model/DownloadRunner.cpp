@@ -131,6 +131,15 @@ void DownloadRunner::start(const QUuid &id)
     });
     entry = m_list.item(id);
 
+    QStringList arguments = this->arguments(*entry);
+
+    auto job = std::make_shared<Job>();
+    m_list.trackJob(id, job);
+    run(id, std::move(job), *ytdlp, std::move(arguments));
+}
+
+QStringList DownloadRunner::arguments(const Item &entry) const
+{
     QStringList arguments{QStringLiteral("--newline"),
                           QStringLiteral("--progress"),
                           QStringLiteral("--no-colors"),
@@ -144,21 +153,21 @@ void DownloadRunner::start(const QUuid &id)
                           QStringLiteral("--print"),
                           titleTemplate,
                           QStringLiteral("-P"),
-                          entry->folder};
+                          entry.folder};
     if (const auto ffmpegDir = Engine::ffmpegDir())
         arguments << QStringLiteral("--ffmpeg-location") << *ffmpegDir;
-    arguments << Qualities::args(entry->quality);
+    arguments << Qualities::args(entry.quality);
     arguments << cookieArgs(m_preferences);
-    if (entry->subtitles) {
+    if (entry.subtitles) {
         arguments << QStringLiteral("--write-subs") << QStringLiteral("--write-auto-subs")
                   << QStringLiteral("--sub-langs") << subLang() << QStringLiteral("--sub-format")
                   << QStringLiteral("vtt/best");
     }
-    if (entry->retries > 0)
+    if (entry.retries > 0)
         arguments << QStringLiteral("--extractor-args")
                   << QStringLiteral("youtube:player_client=default,mweb");
-    const bool isAudio = Qualities::isAudio(entry->quality);
-    if (entry->wholePlaylist)
+    const bool isAudio = Qualities::isAudio(entry.quality);
+    if (entry.wholePlaylist)
         arguments << QStringLiteral("--yes-playlist") << QStringLiteral("--ignore-errors");
     else
         arguments << QStringLiteral("--no-playlist");
@@ -166,14 +175,18 @@ void DownloadRunner::start(const QUuid &id)
         arguments << QStringLiteral("--parse-metadata") << heightLabel;
     const QString nameTemplate = isAudio ? audioNameTemplate : videoNameTemplate;
     arguments << QStringLiteral("-o")
-              << (entry->wholePlaylist
+              << (entry.wholePlaylist
                       ? QStringLiteral("%(playlist_title)s/%(playlist_index)03d - ") + nameTemplate
                       : nameTemplate);
-    arguments << entry->url;
-
-    auto job = std::make_shared<Job>();
-    m_list.trackJob(id, job);
-    run(id, std::move(job), *ytdlp, std::move(arguments));
+    // yt-dlp keeps a rate limit per connection, so a limit holds for the whole download only
+    // while its fragments come one at a time.
+    const auto limit = m_preferences.activeSpeedLimit();
+    arguments << QStringLiteral("--concurrent-fragments")
+              << QString::number(limit ? 1 : m_preferences.concurrentFragments());
+    if (limit)
+        arguments << QStringLiteral("--limit-rate") << limit->ytdlpRate();
+    arguments << entry.url;
+    return arguments;
 }
 
 QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program,

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+struct Item;
 class ItemList;
 class Preferences;
 
@@ -23,6 +24,8 @@ public:
 
     // Runs the entry, which holds a run slot.
     void start(const QUuid &id);
+    // The yt-dlp command line that downloads the entry, as the preferences now choose it.
+    QStringList arguments(const Item &entry) const;
     // One line of the entry's yt-dlp output.
     void handle(const QString &line, const QUuid &id);
     // The files the entry's runs have saved so far.

@@ -214,7 +214,8 @@ void ItemList::pump()
         if (it->state == Item::State::queued && !m_jobs.contains(it->id))
             waiting.append(it->id);
     }
-    const qsizetype freeSlots = std::max<qsizetype>(0, maxConcurrent - slotsTaken());
+    const int slotCount = m_slotCount ? m_slotCount() : maxConcurrent;
+    const qsizetype freeSlots = std::max<qsizetype>(0, slotCount - slotsTaken());
     for (qsizetype i = 0; i < std::min(freeSlots, waiting.size()); ++i) {
         if (m_starter)
             m_starter(waiting[i]);

@@ -25,9 +25,12 @@ class ItemList : public QObject {
     Q_OBJECT
 
 public:
+    // Entries that run at once unless the list is told otherwise.
     static constexpr int maxConcurrent = 2;
     // Begins the run of an entry that the queue has given a slot.
     using Starter = std::function<void(const QUuid &id)>;
+    // How many entries may run at once, asked afresh every time the queue runs.
+    using SlotCount = std::function<int()>;
 
     // Restores the list from file, a JSON file in a folder that is made when missing.
     ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspace,
@@ -35,6 +38,7 @@ public:
     ~ItemList() override;
 
     void setStarter(Starter starter) { m_starter = std::move(starter); }
+    void setSlotCount(SlotCount count) { m_slotCount = std::move(count); }
 
     const QList<Item> &items() const { return m_items; }
     std::optional<int> index(const QUuid &id) const;
@@ -53,7 +57,8 @@ public:
     // Why the last save failed, as a sentence for the window; none once a save succeeds.
     // While it fails, every change of the list saves again.
     const std::optional<QString> &saveError() const { return m_saveError; }
-    // Starts waiting entries while run slots are free, then saves.
+    // Starts waiting entries while run slots are free, then saves. Fewer slots than entries
+    // running stops none of them: the queue waits until enough have ended.
     void pump();
 
     // Every child process of an entry is tracked from its start until it has ended, stopped
@@ -105,6 +110,7 @@ private:
     BadgePort *const m_badge;
     WorkspacePort *const m_workspace;
     Starter m_starter;
+    SlotCount m_slotCount;
 
     QList<Item> m_items;
     mutable QHash<QUuid, int> m_positions;

@@ -9,6 +9,7 @@
 #include "model/DownloadRunner.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
+#include "platform/WebAddress.h"
 
 #include <QCoroFuture>
 #include <QFuture>
@@ -41,6 +42,9 @@ std::optional<QString> firstItem(const QUrl &url, const QString &name)
 
 LinkIntake::OpenRequest LinkIntake::read(const QString &address)
 {
+    // A web address handed over by itself is the link; its own query asks nothing of Nubito.
+    if (WebAddress::isValid(address))
+        return {address, false};
     const QUrl url(address);
     OpenRequest request;
     if (const auto value = firstItem(url, QStringLiteral("url")); value && !value->isEmpty()) {
@@ -93,7 +97,7 @@ QString LinkIntake::trimmedLink() const
 
 bool LinkIntake::linkIsValid() const
 {
-    return trimmedLink().toLower().startsWith(QLatin1String("http"));
+    return WebAddress::isValid(trimmedLink());
 }
 
 void LinkIntake::setLink(const QString &text)
@@ -146,7 +150,7 @@ void LinkIntake::analyze(double delay)
     setAnalysis(std::nullopt);
     setAnalyzeError(std::nullopt);
     const QString url = trimmedLink();
-    if (!url.toLower().startsWith(QLatin1String("http")) || !Engine::ytdlp()) {
+    if (!linkIsValid() || !Engine::ytdlp()) {
         setAnalyzing(false);
         return;
     }

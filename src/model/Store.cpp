@@ -34,6 +34,12 @@ Store::Store(StoreContext context, QObject *parent)
 {
     Q_ASSERT(m_context.preferences);
     m_list.setStarter([this](const QUuid &id) { start(id); });
+    m_list.setSlotCount([this] { return preferences().concurrentEntries(); });
+    // More slots start waiting entries at once; fewer let the running ones finish.
+    connect(m_context.preferences, &Preferences::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(Preferences::Key::concurrentEntries))
+            m_list.pump();
+    });
     connect(&m_fileIntake, &FileIntake::activationRequested, this, &Store::activationRequested);
     if (m_context.autoUpdateEngine)
         autoUpdateEngine();
@@ -175,11 +181,6 @@ void Store::handleOpen(const QString &address)
     Q_EMIT activationRequested();
     if (request.start)
         download(preferences().quality(), preferences().subtitles());
-}
-
-void Store::handleOpen(const QUrl &url)
-{
-    handleOpen(url.toString(QUrl::FullyEncoded));
 }
 
 void Store::autoUpdateEngine()

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 Preferences::Preferences(const QString &file, QObject *parent)
@@ -251,4 +252,71 @@ void Preferences::setUpdaterLastCheck(double secondsSince1970)
 void Preferences::setUpdaterSkippedVersion(const QString &version)
 {
     setString(Key::updaterSkippedVersion, version);
+}
+
+int Preferences::whole(const char *key, Range range) const
+{
+    const auto value = number(key);
+    if (!value || std::trunc(*value) != *value)
+        return range.fallback;
+    return static_cast<int>(std::clamp<double>(*value, range.least, range.most));
+}
+
+int Preferences::concurrentFragments() const
+{
+    return whole(Key::concurrentFragments, fragmentsRange);
+}
+
+int Preferences::concurrentEntries() const
+{
+    return whole(Key::concurrentEntries, entriesRange);
+}
+
+bool Preferences::speedLimit() const
+{
+    return boolean(Key::speedLimit, false);
+}
+
+SpeedLimit Preferences::speedLimitValue() const
+{
+    SpeedLimit limit;
+    limit.rate = number(Key::speedLimitRate, limit.rate);
+    limit.unit = SpeedLimit::fromRaw(string(Key::speedLimitUnit, {})).value_or(limit.unit);
+    return limit;
+}
+
+std::optional<SpeedLimit> Preferences::activeSpeedLimit() const
+{
+    if (!speedLimit())
+        return std::nullopt;
+    const SpeedLimit limit = speedLimitValue();
+    if (!limit.isValid())
+        return std::nullopt;
+    return limit;
+}
+
+void Preferences::setConcurrentFragments(int count)
+{
+    setNumber(Key::concurrentFragments,
+              std::clamp(count, fragmentsRange.least, fragmentsRange.most));
+}
+
+void Preferences::setConcurrentEntries(int count)
+{
+    setNumber(Key::concurrentEntries, std::clamp(count, entriesRange.least, entriesRange.most));
+}
+
+void Preferences::setSpeedLimit(bool on)
+{
+    setBoolean(Key::speedLimit, on);
+}
+
+void Preferences::setSpeedLimitRate(double rate)
+{
+    setNumber(Key::speedLimitRate, rate);
+}
+
+void Preferences::setSpeedLimitUnit(SpeedLimit::Unit unit)
+{
+    setString(Key::speedLimitUnit, SpeedLimit::rawValue(unit));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SpeedLimit.h"
 #include "shared/Quality.h"
 
 #include <QObject>
@@ -33,11 +34,34 @@ public:
         static constexpr char ytdlpSourceOverride[] = "YtdlpSourceOverride";
         static constexpr char denoSourceOverride[] = "DenoSourceOverride";
         static constexpr char ffmpegSourceOverride[] = "FFmpegSourceOverride";
+        // The limits of every download (seconds, bytes a second, seconds, bytes); unset
+        // means the built-in ones. Nubito never writes them.
+        static constexpr char transferBaseSeconds[] = "TransferBaseSeconds";
+        static constexpr char transferMinimumRate[] = "TransferMinimumRate";
+        static constexpr char transferWindowSeconds[] = "TransferWindowSeconds";
+        static constexpr char transferFloorBytes[] = "TransferFloorBytes";
         // The application updater's own state, reached only through the updater.
         static constexpr char updaterAutomaticChecks[] = "updaterAutomaticChecks";
         static constexpr char updaterLastCheck[] = "updaterLastCheck";
         static constexpr char updaterSkippedVersion[] = "updaterSkippedVersion";
+        // How fast downloads go.
+        static constexpr char concurrentFragments[] = "concurrentFragments";
+        static constexpr char concurrentEntries[] = "concurrentEntries";
+        static constexpr char speedLimit[] = "speedLimit";
+        static constexpr char speedLimitRate[] = "speedLimitRate";
+        static constexpr char speedLimitUnit[] = "speedLimitUnit";
     };
+
+    // A whole number a preference keeps within its bounds.
+    struct Range {
+        int least;
+        int most;
+        int fallback;
+    };
+    // Pieces of a fragmented stream that one download fetches side by side.
+    static constexpr Range fragmentsRange{1, 8, 4};
+    // Entries of the list that run at once.
+    static constexpr Range entriesRange{1, 5, 2};
 
     // The user's own file ($XDG_CONFIG_HOME/Nubito/Nubito.conf) unless another is given.
     explicit Preferences(const QString &file = {}, QObject *parent = nullptr);
@@ -79,6 +103,15 @@ public:
     bool updaterAutomaticChecks() const;               // true
     std::optional<double> updaterLastCheck() const;    // none before the first check
     std::optional<QString> updaterSkippedVersion() const; // none
+    // A stored number outside its range counts as the nearest bound; one that is not a whole
+    // number counts as the default.
+    int concurrentFragments() const;    // 4, from 1 to 8
+    int concurrentEntries() const;      // 2, from 1 to 5
+    bool speedLimit() const;            // false
+    SpeedLimit speedLimitValue() const; // 5 MB/s; the rate as stored, valid or not
+    // The limit downloads keep to: none when it is off or its stored rate is not one yt-dlp
+    // takes, so that a bad value is never passed on.
+    std::optional<SpeedLimit> activeSpeedLimit() const;
 
     void setQuality(Quality quality);
     void setSubtitles(bool on);
@@ -97,10 +130,17 @@ public:
     void setUpdaterAutomaticChecks(bool on);
     void setUpdaterLastCheck(double secondsSince1970);
     void setUpdaterSkippedVersion(const QString &version);
+    void setConcurrentFragments(int count);
+    void setConcurrentEntries(int count);
+    void setSpeedLimit(bool on);
+    void setSpeedLimitRate(double rate);
+    void setSpeedLimitUnit(SpeedLimit::Unit unit);
 
 Q_SIGNALS:
     void changed(const QString &key);
 
 private:
+    int whole(const char *key, Range range) const;
+
     mutable QSettings m_settings;
 };

@@ -176,6 +176,9 @@ QWidget *ContentView::makeLinkField()
     m_linkEdit->setFont(TextStyles::title3());
     m_linkEdit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_linkEdit->installEventFilter(this);
+    // A drop on the field follows the window's rule (files first, else the link replaces
+    // the text) instead of being typed into the text.
+    m_linkEdit->setAcceptDrops(false);
     connect(m_linkEdit, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.linkIntake().setLink(text); });
     row->addWidget(m_linkEdit, 1);
@@ -189,7 +192,8 @@ QWidget *ContentView::makeLinkField()
     m_clear->setAccessibleName(QStringLiteral("Clear"));
     m_clear->setToolTip(QStringLiteral("Clear"));
     m_clear->setAutoRaise(true);
-    m_clear->setIcon(Symbols::icon(QStringLiteral("xmark.circle.fill")));
+    m_clear->setIcon(
+        Symbols::icon(QStringLiteral("xmark.circle.fill"), SymbolIconEngine::Ink::secondary));
     m_clear->setIconSize(QSize(16, 16));
     m_clear->setCursor(Qt::ArrowCursor);
     m_clear->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
@@ -332,6 +336,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimStart->setAccessibleName(QStringLiteral("Trim start"));
     m_trimStart->setPlaceholderText(QStringLiteral("0:00"));
     m_trimStart->setFixedWidth(64);
+    m_trimStart->setAcceptDrops(false); // the window's drop rule holds here too
     connect(m_trimStart, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.fileIntake().setTrimStart(text); });
     times->addWidget(m_trimStart);
@@ -342,6 +347,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimEnd->setObjectName(QStringLiteral("trimEnd"));
     m_trimEnd->setAccessibleName(QStringLiteral("Trim end"));
     m_trimEnd->setFixedWidth(64);
+    m_trimEnd->setAcceptDrops(false);
     connect(m_trimEnd, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.fileIntake().setTrimEnd(text); });
     times->addWidget(m_trimEnd);
@@ -361,10 +367,8 @@ QWidget *ContentView::makeEntries()
     column->setContentsMargins(40, 24, 40, 24);
     column->setSpacing(8);
     column->addStretch(1);
-    auto *symbol = new QLabel(m_placeholder);
-    symbol->setPixmap(Symbols::icon(QStringLiteral("arrow.down.circle")).pixmap(44, 44));
-    symbol->setAlignment(Qt::AlignCenter);
-    column->addWidget(symbol);
+    column->addWidget(symbolLabel(QStringLiteral("arrow.down.circle"), 44, m_placeholder), 0,
+                      Qt::AlignHCenter);
     auto *title = new QLabel(QStringLiteral("Save or convert video and audio"), m_placeholder);
     title->setObjectName(QStringLiteral("placeholderTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -407,13 +411,15 @@ QWidget *ContentView::makeFooter()
     m_folderText->setObjectName(QStringLiteral("folderText"));
     m_folderText->setElideMode(Qt::ElideMiddle);
     TextStyles::makeSecondary(*m_folderText);
-    row->addWidget(m_folderText, 1);
+    // As wide as its text, shortened only when the row runs out of room, so that "Change…"
+    // sits right after it and the space opens before "Clear Finished".
+    row->addWidget(m_folderText);
     m_change = new LinkButton(QStringLiteral("Change…"), footer);
     m_change->setObjectName(QStringLiteral("changeFolder"));
     m_change->setToolTip(QStringLiteral("Choose the folder downloads are saved to"));
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseFolder);
     row->addWidget(m_change);
-    row->addStretch(0);
+    row->addStretch(1);
     m_clearFinished = new LinkButton(QStringLiteral("Clear Finished"), footer);
     m_clearFinished->setObjectName(QStringLiteral("clearFinished"));
     m_clearFinished->setToolTip(QStringLiteral("Remove the finished entries from the list"));
@@ -617,11 +623,20 @@ void ContentView::refreshFileControls()
     const auto trimProblem = m_store.fileIntake().trim().problem;
     m_trimWarning->setVisible(sound && trimProblem);
     m_trimWarning->setText(trimProblem.value_or(QString()));
+    // Labelled even while hidden, so that it always has a name to be read by.
+    const bool plainSound = audioOnly();
+    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
+    if (smaller)
+        m_convert->setLabel(QStringLiteral("Make Smaller"),
+                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
+    else
+        m_convert->setLabel(plainSound ? QStringLiteral("Convert")
+                                       : QStringLiteral("Extract Audio"),
+                            QStringLiteral("waveform.circle.fill"));
     if (!files)
         return;
 
     // The menu: the sound presets, and for anything but a plain sound file the smaller videos.
-    const bool plainSound = audioOnly();
     auto *model = static_cast<QStandardItemModel *>(m_fileFormat->model());
     QStringList wanted;
     wanted << (plainSound ? QStringLiteral("Convert the sound")
@@ -660,19 +675,11 @@ void ContentView::refreshFileControls()
         }
     }
     selectQuality(*m_fileFormat, chosen);
-    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
     m_fileFormat->setToolTip(
         smaller ? QStringLiteral("Saves a smaller MP4 copy. The original video isn't changed.")
                 : QStringLiteral("Original keeps the sound exactly as it is: fastest, with no "
                                  "loss in quality."));
 
-    if (smaller)
-        m_convert->setLabel(QStringLiteral("Make Smaller"),
-                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
-    else
-        m_convert->setLabel(plainSound ? QStringLiteral("Convert")
-                                       : QStringLiteral("Extract Audio"),
-                            QStringLiteral("waveform.circle.fill"));
     const bool blocked = !Engine::ffmpeg() || !m_store.fileIntake().fileInfo() || fileProblem()
                          || (Qualities::isAudio(chosen) && trimProblem);
     m_convert->setEnabled(!blocked);
@@ -771,7 +778,8 @@ bool ContentView::drop(const QList<QUrl> &urls)
         return true;
     if (urls.isEmpty() || urls.first().isLocalFile())
         return false;
-    m_store.linkIntake().setLink(urls.first().toString());
+    // The absolute, percent-encoded form, as a browser hands the page over.
+    m_store.linkIntake().setLink(urls.first().toString(QUrl::FullyEncoded));
     return true;
 }
 

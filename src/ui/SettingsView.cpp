@@ -10,6 +10,7 @@
 #include "ui/FolderTabs.h"
 #include "ui/TextStyles.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +53,7 @@ constexpr Browser browsers[] = {
 constexpr int rowHeight = 36;
 
 // A one-line text shortened in the middle when it does not fit; the whole text is its tip.
-class ElidedLabel : public QLabel {
+class PathLabel : public QLabel {
 public:
     using QLabel::QLabel;
     QSize minimumSizeHint() const override { return {40, QLabel::minimumSizeHint().height()}; }
@@ -347,7 +349,7 @@ QWidget *SettingsView::buildGeneral()
     Section saving(*layout, QStringLiteral("Saving"), form);
     QWidget *folderRow = row(form);
     auto *folderLabel = new QLabel(QStringLiteral("Download folder"), folderRow);
-    m_folder = new ElidedLabel(folderRow);
+    m_folder = new PathLabel(folderRow);
     m_folder->setObjectName(QStringLiteral("folderPath"));
     m_folder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     TextStyles::makeSecondary(*m_folder);
@@ -385,6 +387,60 @@ QWidget *SettingsView::buildGeneral()
     subtitles.add(labelledRow(QStringLiteral("Languages"), m_subLang, form));
     subtitles.footer(QStringLiteral("Language codes, comma-separated, e.g. en or en,fr. Saved as "
                                     ".vtt beside the video."));
+
+    Section speed(*layout, QStringLiteral("Speed"), form);
+    const auto counter = [](const QString &name, Preferences::Range range) {
+        auto *box = new QSpinBox;
+        box->setAccessibleName(name);
+        box->setRange(range.least, range.most);
+        box->setFixedWidth(64);
+        return box;
+    };
+    m_fragments = counter(QStringLiteral("Fragments at once"), Preferences::fragmentsRange);
+    m_entries = counter(QStringLiteral("Entries at once"), Preferences::entriesRange);
+    connect(m_fragments, &QSpinBox::valueChanged, this,
+            [this](int count) { m_preferences.setConcurrentFragments(count); });
+    connect(m_entries, &QSpinBox::valueChanged, this,
+            [this](int count) { m_preferences.setConcurrentEntries(count); });
+    speed.add(labelledRow(m_fragments->accessibleName(), m_fragments, form));
+    speed.add(labelledRow(m_entries->accessibleName(), m_entries, form));
+    m_speedLimit = makeSwitch(QStringLiteral("Limit download speed"));
+    connect(m_speedLimit, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_preferences.setSpeedLimit(on); });
+    speed.add(labelledRow(m_speedLimit->accessibleName(), m_speedLimit, form));
+
+    QWidget *rateRow = row(form);
+    auto *rateLabel = new QLabel(QStringLiteral("Speed limit"), rateRow);
+    m_rate = new QLineEdit(rateRow);
+    m_rate->setAccessibleName(QStringLiteral("Speed limit"));
+    m_rate->setFixedWidth(90);
+    m_rate->setAlignment(Qt::AlignRight);
+    rateLabel->setBuddy(m_rate);
+    connect(m_rate, &QLineEdit::textEdited, this, &SettingsView::rateEdited);
+    m_rateUnit = new QComboBox(rateRow);
+    m_rateUnit->setAccessibleName(QStringLiteral("Speed limit unit"));
+    for (const SpeedLimit::Unit unit : {SpeedLimit::Unit::megabytes, SpeedLimit::Unit::kilobytes})
+        m_rateUnit->addItem(SpeedLimit::label(unit), static_cast<int>(unit));
+    connect(m_rateUnit, &QComboBox::activated, this, [this](int index) {
+        m_preferences.setSpeedLimitUnit(
+            static_cast<SpeedLimit::Unit>(m_rateUnit->itemData(index).toInt()));
+        rateEdited(m_rate->text()); // the figure is read again in its new unit
+    });
+    rowLayout(rateRow)->addWidget(rateLabel);
+    rowLayout(rateRow)->addStretch(1);
+    rowLayout(rateRow)->addWidget(m_rate);
+    rowLayout(rateRow)->addWidget(m_rateUnit);
+    speed.add(rateRow);
+    QWidget *warningRow = row(form);
+    m_rateWarning = new WarningLabel(0, warningRow);
+    m_rateWarning->setObjectName(QStringLiteral("speedLimitWarning"));
+    rowLayout(warningRow)->addWidget(m_rateWarning, 1);
+    speed.add(warningRow);
+    speed.footer(QStringLiteral(
+        "A streamed video comes in pieces, and each download fetches this many of them at once; a "
+        "plain file comes whole. Entries at once is how many downloads and conversions run side "
+        "by side, and lowering it lets the running ones finish. A speed limit holds each download "
+        "under its rate, fetching the pieces of a streamed video one at a time."));
     layout->addStretch(1);
     return form;
 }
@@ -522,6 +578,26 @@ void SettingsView::refresh()
         m_subLang->setText(languages);
     }
 
+    {
+        const QSignalBlocker quietFragments(m_fragments);
+        const QSignalBlocker quietEntries(m_entries);
+        m_fragments->setValue(m_preferences.concurrentFragments());
+        m_entries->setValue(m_preferences.concurrentEntries());
+        const QSignalBlocker quietSwitch(m_speedLimit);
+        m_speedLimit->setChecked(m_preferences.speedLimit());
+    }
+    const SpeedLimit limit = m_preferences.speedLimitValue();
+    m_rateUnit->setCurrentIndex(m_rateUnit->findData(static_cast<int>(limit.unit)));
+    // What was typed and refused stays for the user to mend; anything else shows the stored
+    // rate, which may have been refused since by a change of unit.
+    if (!m_rateRefused && SpeedLimit::parseRate(m_rate->text(), limit.unit) != limit.rate)
+        m_rate->setText(SpeedLimit::rateText(limit.rate));
+    const bool refused = !SpeedLimit::parseRate(m_rate->text(), limit.unit);
+    m_rateWarning->setText(refused ? SpeedLimit::refusal() : QString());
+    m_rateWarning->parentWidget()->setVisible(refused);
+    m_rate->setEnabled(m_preferences.speedLimit());
+    m_rateUnit->setEnabled(m_preferences.speedLimit());
+
     // Browser: a stored value that names none of the choices still shows as itself.
     {
         const QSignalBlocker quiet(m_browser);
@@ -583,6 +659,16 @@ void SettingsView::chooseFolder()
     const auto chosen = m_folderChooser.chooseFolder(QString(), QStringLiteral("Choose"));
     if (chosen)
         m_preferences.setFolder(*chosen);
+}
+
+void SettingsView::rateEdited(const QString &text)
+{
+    const auto rate = SpeedLimit::parseRate(text, m_preferences.speedLimitValue().unit);
+    m_rateRefused = !rate;
+    if (rate)
+        m_preferences.setSpeedLimitRate(*rate); // refreshes the view
+    else
+        refresh();
 }
 
 void SettingsView::copyBookmarklet()

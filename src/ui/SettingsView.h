@@ -16,9 +16,11 @@ class QLabel;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 class ToggleSwitch;
 class AppUpdates;
+class WarningLabel;
 
 // The settings window's content: folder tabs over three forms (General, Browser, Updates).
 // Every control shows its preference as it is now and stores a change at once; there is no
@@ -33,7 +35,7 @@ public:
     static constexpr int contentWidth = 520;
     static constexpr int margin = 16;
     // The form's height on each tab.
-    static constexpr int generalHeight = 400;
+    static constexpr int generalHeight = 660;
     static constexpr int browserHeight = 330;
     static constexpr int updatesHeight = 460;
 
@@ -72,6 +74,7 @@ private:
     QWidget *buildBrowser();
     QWidget *buildUpdates();
     void chooseFolder();
+    void rateEdited(const QString &text);
     void copyBookmarklet();
 
     Preferences &m_preferences;
@@ -91,6 +94,13 @@ private:
     ToggleSwitch *m_watchClipboard = nullptr;
     ToggleSwitch *m_notify = nullptr;
     QLineEdit *m_subLang = nullptr;
+    QSpinBox *m_fragments = nullptr;
+    QSpinBox *m_entries = nullptr;
+    ToggleSwitch *m_speedLimit = nullptr;
+    QLineEdit *m_rate = nullptr;
+    QComboBox *m_rateUnit = nullptr;
+    WarningLabel *m_rateWarning = nullptr;
+    bool m_rateRefused = false; // the rate field holds what was typed and refused
     QComboBox *m_browser = nullptr;
     QPushButton *m_copy = nullptr;
     ToggleSwitch *m_automatic = nullptr;

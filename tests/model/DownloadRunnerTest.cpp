@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QLocale>
 
+#include <array>
+#include <functional>
+
 // The output lines of yt-dlp, the error texts and the command line, with a store whose yt-dlp is
 // a stand-in that records its arguments.
 class DownloadRunnerTest : public Sandbox {
@@ -119,6 +122,8 @@ TEST_F(DownloadRunnerTest, BuildsTheCommandLineInItsOrder)
         QStringLiteral("video: (%(height)sp):(?P<height_label> \\(\\d+p\\))"),
         QStringLiteral("-o"),
         QStringLiteral("%(title)s%(height_label|)s.%(ext)s"),
+        QStringLiteral("--concurrent-fragments"),
+        QStringLiteral("4"),
         link};
     ASSERT_EQ(calls().size(), 1);
     EXPECT_EQ(calls()[0], expected);
@@ -126,6 +131,75 @@ TEST_F(DownloadRunnerTest, BuildsTheCommandLineInItsOrder)
     EXPECT_EQ(only(*store).title, link) << "without an analysis the title is the link";
     EXPECT_TRUE(store->linkIntake().link().isEmpty());
     EXPECT_EQ(store->linkIntake().lastClipboard(), link);
+}
+
+TEST_F(DownloadRunnerTest, TheSpeedPreferencesEndTheOptionsBeforeTheLink)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Preferences &)> set;
+        QStringList tail; // the arguments after the name template, the link last
+    };
+    const QString link = QStringLiteral("https://example.com/watch?v=2");
+    const auto fragments = [](const char *count) {
+        return QStringList{QStringLiteral("--concurrent-fragments"), QLatin1String(count)};
+    };
+    const QStringList limited{QStringLiteral("--concurrent-fragments"), QStringLiteral("1"),
+                              QStringLiteral("--limit-rate")};
+    const std::array cases{
+        Case{"defaults", [](Preferences &) {}, fragments("4") << link},
+        Case{"eight fragments", [](Preferences &p) { p.setConcurrentFragments(8); },
+             fragments("8") << link},
+        Case{"a stored count out of range",
+             [](Preferences &p) {
+                 p.setString(Preferences::Key::concurrentFragments, QStringLiteral("40"));
+             },
+             fragments("8") << link},
+        Case{"a limit in MB/s",
+             [](Preferences &p) {
+                 p.setConcurrentFragments(6);
+                 p.setSpeedLimit(true);
+                 p.setSpeedLimitRate(2.5);
+             },
+             QStringList(limited) << QStringLiteral("2.5M") << link},
+        Case{"a limit in KB/s",
+             [](Preferences &p) {
+                 p.setSpeedLimit(true);
+                 p.setSpeedLimitRate(750);
+                 p.setSpeedLimitUnit(SpeedLimit::Unit::kilobytes);
+             },
+             QStringList(limited) << QStringLiteral("750K") << link},
+        Case{"a limit switched off",
+             [](Preferences &p) {
+                 p.setSpeedLimit(false);
+                 p.setSpeedLimitRate(1);
+             },
+             fragments("4") << link},
+        Case{"a stored limit yt-dlp would refuse",
+             [](Preferences &p) {
+                 p.setSpeedLimit(true);
+                 p.setString(Preferences::Key::speedLimitRate, QStringLiteral("0"));
+             },
+             fragments("4") << link},
+    };
+    for (const auto &[name, set, tail] : cases) {
+        SCOPED_TRACE(name);
+        for (const char *key : {Preferences::Key::concurrentFragments, Preferences::Key::speedLimit,
+                                Preferences::Key::speedLimitRate, Preferences::Key::speedLimitUnit})
+            preferences->remove(key);
+        set(*preferences);
+        QFile::remove(path(QStringLiteral("calls")));
+        QFile::remove(dataDir() + QStringLiteral("/downloads.json")); // one entry each time
+        auto store = downloadOne(link);
+        ASSERT_EQ(calls().size(), 1);
+        const QStringList call = calls()[0];
+        const qsizetype at = call.indexOf(QStringLiteral("%(title)s%(height_label|)s.%(ext)s"));
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(call.mid(at + 1), tail);
+        EXPECT_EQ(store->downloads().arguments(only(*store)), call)
+            << "the runner gives the command line it runs";
+        store->list().waitForSaves();
+    }
 }
 
 TEST_F(DownloadRunnerTest, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)

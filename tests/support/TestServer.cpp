@@ -1,9 +1,16 @@
 #include "TestServer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -23,32 +30,47 @@ QByteArray reasonPhrase(int status)
     }
 }
 
-// Sends body in slices on a timer, then closes; stops early where the route says so.
+// Sends body in slices on a timer, then closes; stops early where the route says so. A
+// throttled transfer keeps to its rate over its whole length, however late the timer fires.
 class Transfer : public QObject {
 public:
     Transfer(QTcpSocket *socket, QByteArray body, int bytesPerSecond, qint64 stallAfter,
-             qint64 breakAfter)
+             qint64 breakAfter, std::function<void()> ended)
         : QObject(socket),
           m_socket(socket),
           m_body(std::move(body)),
           m_bytesPerSecond(bytesPerSecond),
           m_stallAfter(stallAfter),
-          m_breakAfter(breakAfter)
+          m_breakAfter(breakAfter),
+          m_ended(std::move(ended))
     {
         connect(&m_timer, &QTimer::timeout, this, &Transfer::sendSlice);
+        m_started.start();
         m_timer.start(m_bytesPerSecond > 0 ? 50 : 0);
     }
 
+    ~Transfer() override { end(); }
+
 private:
+    void end()
+    {
+        if (m_ended)
+            std::exchange(m_ended, nullptr)();
+    }
+
     void sendSlice()
     {
         if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
             m_timer.stop();
+            end();
             return;
         }
         if (m_socket->bytesToWrite() > 256 * 1024)
             return; // let the peer catch up
-        qint64 slice = m_bytesPerSecond > 0 ? std::max(1, m_bytesPerSecond / 20) : 64 * 1024;
+        qint64 slice =
+            m_bytesPerSecond > 0
+                ? std::max<qint64>(1, m_bytesPerSecond * m_started.elapsed() / 1000) - m_sent
+                : 64 * 1024;
         qint64 limit = m_body.size();
         if (m_stallAfter >= 0)
             limit = std::min(limit, m_stallAfter);
@@ -65,6 +87,7 @@ private:
         if (m_stallAfter >= 0 && m_sent >= m_stallAfter && m_breakAfter < 0
             && m_stallAfter < m_body.size())
             return; // keep the line open and send nothing more
+        end();
         if (m_breakAfter >= 0 && m_breakAfter < m_body.size()) {
             m_socket->flush();
             m_socket->abort();
@@ -78,7 +101,9 @@ private:
     int m_bytesPerSecond;
     qint64 m_stallAfter;
     qint64 m_breakAfter;
+    std::function<void()> m_ended;
     qint64 m_sent = 0;
+    QElapsedTimer m_started;
     QTimer m_timer;
 };
 
@@ -86,11 +111,17 @@ private:
 
 TestServer::TestServer(QObject *parent) : QObject(parent)
 {
+    m_clock.start();
     connect(&m_server, &QTcpServer::newConnection, this, &TestServer::onConnection);
     m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-TestServer::~TestServer() = default;
+TestServer::~TestServer()
+{
+    // The connections go first: their transfers note their end in the list of requests.
+    m_server.close();
+    qDeleteAll(m_server.findChildren<QTcpSocket *>());
+}
 
 quint16 TestServer::port() const
 {
@@ -142,6 +173,77 @@ QList<QByteArray> TestServer::ranges(const QString &path) const
     return found;
 }
 
+qint64 TestServer::bodySize(const QString &path) const
+{
+    const auto it = m_routes.constFind(path.toUtf8());
+    return it == m_routes.cend() ? 0 : it->body.size();
+}
+
+int TestServer::mostAtOnce(const QString &prefix) const
+{
+    const QByteArray wanted = prefix.toUtf8();
+    QList<std::pair<qint64, int>> changes; // time, +1 for a start, -1 for an end
+    for (const Request &request : m_requests) {
+        if (!request.path.startsWith(wanted))
+            continue;
+        changes.append({request.received, 1});
+        if (request.ended >= 0)
+            changes.append({request.ended, -1});
+    }
+    std::sort(changes.begin(), changes.end()); // at the same moment an end comes first
+    int running = 0;
+    int most = 0;
+    for (const auto &change : changes) {
+        running += change.second;
+        most = std::max(most, running);
+    }
+    return most;
+}
+
+QStringList TestServer::serveHls(const QString &prefix, const QString &mediaFile,
+                                 double fragmentSeconds, int bytesPerSecond)
+{
+    if (!m_streams)
+        m_streams = std::make_unique<QTemporaryDir>();
+    const QString dir = m_streams->filePath(QString::number(m_routes.size()));
+    QDir().mkpath(dir);
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"),
+                 {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
+                  QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-i"),
+                  mediaFile, QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+                  QStringLiteral("hls"), QStringLiteral("-hls_time"),
+                  QString::number(fragmentSeconds), QStringLiteral("-hls_list_size"),
+                  QStringLiteral("0"), QStringLiteral("-hls_segment_filename"),
+                  dir + QStringLiteral("/fragment%03d.ts"), dir + QStringLiteral("/stream.m3u8")});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit
+        || ffmpeg.exitCode() != 0)
+        return {};
+    const auto serveFile = [&](const QString &name, const QByteArray &type) {
+        QFile file(dir + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        Route route;
+        route.body = file.readAll();
+        route.contentType = type;
+        route.bytesPerSecond = bytesPerSecond;
+        serve(prefix + QLatin1Char('/') + name, std::move(route));
+        return true;
+    };
+    QStringList fragments;
+    for (const QString &name :
+         QDir(dir).entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name)) {
+        if (!serveFile(name, "video/mp2t"))
+            return {};
+        fragments.append(prefix + QLatin1Char('/') + name);
+    }
+    if (fragments.isEmpty()
+        || !serveFile(QStringLiteral("stream.m3u8"), "application/vnd.apple.mpegurl"))
+        return {};
+    return fragments;
+}
+
 void TestServer::onConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -155,6 +257,7 @@ void TestServer::onConnection()
             const QList<QByteArray> lines = buffer->left(end).split('\n');
             buffer->clear();
             Request request;
+            request.received = m_clock.elapsed();
             const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
             request.method = first.value(0);
             request.path = first.value(1);
@@ -166,13 +269,14 @@ void TestServer::onConnection()
             }
             m_requests.append(request);
             disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-            respond(socket, request);
+            respond(socket, m_requests.size() - 1);
         });
     }
 }
 
-void TestServer::respond(QTcpSocket *socket, const Request &request)
+void TestServer::respond(QTcpSocket *socket, qsizetype index)
 {
+    const Request request = m_requests[index];
     QByteArray path = request.path;
     if (!m_routes.contains(path)) {
         // A query the test didn't name serves the same file.
@@ -232,5 +336,6 @@ void TestServer::respond(QTcpSocket *socket, const Request &request)
         route.stallAfter >= 0 ? std::max<qint64>(0, route.stallAfter - offset) : -1;
     const qint64 breakAt =
         route.breakAfter >= 0 ? std::max<qint64>(0, route.breakAfter - offset) : -1;
-    new Transfer(socket, body, route.bytesPerSecond, stall, breakAt);
+    new Transfer(socket, body, route.bytesPerSecond, stall, breakAt,
+                 [this, index] { m_requests[index].ended = m_clock.elapsed(); });
 }

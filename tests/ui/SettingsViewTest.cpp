@@ -8,6 +8,7 @@
 #include "ui/FolderTabs.h"
 #include "ui/SettingsView.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <array>
@@ -91,6 +93,19 @@ protected:
         return findNamed<QComboBox>(*view, QStringLiteral("Use YouTube sign-in from"));
     }
     QLineEdit *languages() { return findNamed<QLineEdit>(*view, QStringLiteral("Languages")); }
+    QSpinBox *counter(const char *name)
+    {
+        return findNamed<QSpinBox>(*view, QString::fromUtf8(name));
+    }
+    QLineEdit *rate() { return findNamed<QLineEdit>(*view, QStringLiteral("Speed limit")); }
+    QComboBox *rateUnit()
+    {
+        return findNamed<QComboBox>(*view, QStringLiteral("Speed limit unit"));
+    }
+    WarningLabel *rateWarning()
+    {
+        return findNamed<WarningLabel>(*view, QStringLiteral("speedLimitWarning"));
+    }
     int shownPage() { return view->findChild<QStackedWidget *>()->currentIndex(); }
 
     TestServer server;
@@ -113,6 +128,14 @@ TEST_F(SettingsViewTest, AnEmptyPreferencesStoreShowsTheDefaults)
     EXPECT_EQ(browserPicker()->currentText(), QStringLiteral("None"));
     EXPECT_TRUE(toggle("Update automatically each week")->isChecked());
     EXPECT_TRUE(toggle("Check for new versions automatically")->isChecked());
+    EXPECT_EQ(counter("Fragments at once")->value(), 4);
+    EXPECT_EQ(counter("Entries at once")->value(), 2);
+    EXPECT_FALSE(toggle("Limit download speed")->isChecked());
+    EXPECT_EQ(rate()->text(), QStringLiteral("5"));
+    EXPECT_EQ(rateUnit()->currentText(), QStringLiteral("MB/s"));
+    EXPECT_FALSE(rate()->isEnabled()) << "no limit to edit while it is off";
+    EXPECT_FALSE(rateUnit()->isEnabled());
+    EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
     EXPECT_EQ(shownPage(), 0);
     EXPECT_EQ(view->shownTab(), QStringLiteral("general"));
     EXPECT_TRUE(view->findChild<QAbstractButton *>(QStringLiteral("tab-general"))->isChecked());
@@ -201,6 +224,106 @@ TEST_F(SettingsViewTest, ControlsStoreTheirPreferenceAtOnce)
     toggle("Check for new versions automatically")->click();
     EXPECT_FALSE(preferences->updaterAutomaticChecks());
     EXPECT_FALSE(toggle("Check for new versions automatically")->isChecked());
+}
+
+// What a screen reader finds: every control on every tab named (hidden tabs count too).
+TEST_F(SettingsViewTest, EveryControlHasAnAccessibleName)
+{
+    manager = std::make_unique<EngineManager>(*preferences, network);
+    show();
+    EXPECT_EQ(accessibilityFaults(*view), QStringList());
+}
+
+TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWouldNot)
+{
+    show();
+    const QStringList headers = [this] {
+        QStringList texts;
+        for (const QLabel *label : view->findChild<QWidget *>(QStringLiteral("generalForm"))
+                                       ->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            texts.append(label->text());
+        return texts;
+    }();
+    const qsizetype speed = headers.indexOf(QStringLiteral("Speed"));
+    ASSERT_GE(speed, 0) << "a section of its own in the General tab";
+    const QStringList footer = headers.value(speed + 1).split(QStringLiteral(". "));
+    EXPECT_EQ(footer.size(), 3) << "one sentence per control: "
+                                << headers.value(speed + 1).toStdString();
+
+    // The counters go by their arrow keys, within their ranges.
+    QSpinBox *fragments = counter("Fragments at once");
+    EXPECT_EQ(fragments->minimum(), 1);
+    EXPECT_EQ(fragments->maximum(), 8);
+    fragments->setFocus();
+    QTest::keyClick(fragments, Qt::Key_Up);
+    EXPECT_EQ(preferences->concurrentFragments(), 5);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(fragments, Qt::Key_Down);
+    EXPECT_EQ(preferences->concurrentFragments(), 1);
+    QSpinBox *entries = counter("Entries at once");
+    EXPECT_EQ(entries->minimum(), 1);
+    EXPECT_EQ(entries->maximum(), 5);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(entries, Qt::Key_Up);
+    EXPECT_EQ(preferences->concurrentEntries(), 5);
+
+    // The limit: switched on, typed, refused with a sentence while it is not a rate.
+    toggle("Limit download speed")->click();
+    EXPECT_TRUE(preferences->speedLimit());
+    ASSERT_TRUE(rate()->isEnabled());
+    EXPECT_TRUE(rateUnit()->isEnabled());
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("2.5"));
+    EXPECT_EQ(preferences->speedLimitValue().rate, 2.5);
+    EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
+    // Every edit that makes a rate is stored at once, so what is kept is the last figure
+    // on the way that was one.
+    struct Refused {
+        const char *typed;
+        double kept;
+        const char *ytdlp;
+    };
+    for (const auto &[typed, kept, ytdlp] : {Refused{"1e3", 1, "1M"}, Refused{"2,5", 2, "2M"},
+                                             Refused{"-1", 2, "2M"}, Refused{"0", 2, "2M"}}) {
+        SCOPED_TRACE(typed);
+        rate()->selectAll();
+        QTest::keyClicks(rate(), QString::fromLatin1(typed));
+        EXPECT_EQ(rate()->text(), QString::fromLatin1(typed)) << "what was typed stays to mend";
+        EXPECT_TRUE(rateWarning()->isVisibleTo(view.get()));
+        EXPECT_EQ(rateWarning()->text(), SpeedLimit::refusal());
+        EXPECT_EQ(preferences->speedLimitValue().rate, kept) << "a refused rate is not stored";
+        ASSERT_TRUE(preferences->activeSpeedLimit());
+        EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QString::fromLatin1(ytdlp));
+    }
+    saveScreenshot(*view, QStringLiteral("settings-speed"));
+    preferences->setConcurrentFragments(3); // another change leaves the typed text alone
+    EXPECT_EQ(rate()->text(), QStringLiteral("0"));
+
+    // A unit reads the figure afresh: 0.5 is a rate in MB/s but too slow in KB/s.
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("0.5"));
+    EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("0.5M"));
+    Q_EMIT rateUnit()->activated(rateUnit()->findText(QStringLiteral("KB/s")));
+    EXPECT_EQ(preferences->speedLimitValue().unit, SpeedLimit::Unit::kilobytes);
+    EXPECT_TRUE(rateWarning()->isVisibleTo(view.get()));
+    EXPECT_FALSE(preferences->activeSpeedLimit()) << "never passed on";
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("800"));
+    EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
+    EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("800K"));
+
+    toggle("Limit download speed")->click();
+    EXPECT_FALSE(preferences->activeSpeedLimit());
+    EXPECT_FALSE(rate()->isEnabled());
+
+    // Changes made elsewhere show.
+    preferences->setSpeedLimitRate(12);
+    preferences->setSpeedLimitUnit(SpeedLimit::Unit::megabytes);
+    preferences->setConcurrentEntries(1);
+    EXPECT_EQ(rate()->text(), QStringLiteral("12"));
+    EXPECT_EQ(rateUnit()->currentText(), QStringLiteral("MB/s"));
+    EXPECT_EQ(entries->value(), 1);
+    EXPECT_EQ(fragments->value(), 3);
 }
 
 TEST_F(SettingsViewTest, TheFolderChooserSetsTheFolderOnlyWhenConfirmed)

@@ -1,0 +1,279 @@
+// Fragmented streams, entries at once and the speed limit, with Debian's real yt-dlp from the
+// suite's own server on 127.0.0.1.
+#include "Fixtures.h"
+#include "TestServer.h"
+
+#include "convert/MediaInfo.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+// The yt-dlp download runs among this process's children: their command lines carry
+// "--newline", which the link analysis and the tools' checks do not.
+int downloadProcesses()
+{
+    int count = 0;
+    const QStringList tasks =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        const QList<QByteArray> children =
+            readFile(QStringLiteral("/proc/self/task/%1/children").arg(task))
+                .simplified()
+                .split(' ');
+        for (const QByteArray &child : children) {
+            if (child.isEmpty())
+                continue;
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(child)));
+            if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("\0--newline\0"))
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class FragmentedDownload : public Sandbox {
+protected:
+    void SetUp() override
+    {
+        Sandbox::SetUp();
+        REQUIRE_SYSTEM_YTDLP();
+        const QByteArray clip = Media::keyframedVideo(8);
+        ASSERT_FALSE(clip.isEmpty()) << "ffmpeg could not make the test video";
+        source = path(QStringLiteral("clip.mp4"));
+        writeFile(source, clip);
+        // Each fragment takes about a third of a second on its connection.
+        fragmentRate = std::max(4000, static_cast<int>(clip.size() / 8 * 3));
+    }
+
+    // The clip as an HLS stream of one-second fragments under prefix.
+    QString serveStream(const QString &prefix, int bytesPerSecond)
+    {
+        const QStringList fragments = server.serveHls(prefix, source, 1, bytesPerSecond);
+        EXPECT_GE(fragments.size(), 6) << "ffmpeg did not cut the clip into fragments";
+        fragmentPaths = fragments;
+        return server.url(prefix + QStringLiteral("/stream.m3u8"));
+    }
+
+    QUuid download(const QString &link, Store &store)
+    {
+        store.linkIntake().setLink(link);
+        store.download(Quality::p720, false);
+        return store.list().items().first().id;
+    }
+
+    bool settled(const Store &store, int timeout = 90000)
+    {
+        return waitUntil([&] { return store.list().activeCount() == 0; }, timeout);
+    }
+
+    // Downloads link into a folder of its own and gives the saved file.
+    QString downloadInto(const QString &folder, const QString &link, Store &store)
+    {
+        preferences->setFolder(path(folder));
+        const QUuid id = download(link, store);
+        EXPECT_TRUE(settled(store));
+        const Item *item = store.list().item(id);
+        EXPECT_TRUE(item && item->state == Item::State::done)
+            << (item ? item->detail.toStdString() : "gone");
+        return item && item->filePath ? *item->filePath : QString();
+    }
+
+    double duration(const QString &file)
+    {
+        const auto info = QCoro::waitFor(MediaInfo::probe(file));
+        return info && info->duration ? *info->duration : 0;
+    }
+
+    TestServer server;
+    QString source;
+    int fragmentRate = 0;
+    QStringList fragmentPaths;
+};
+
+TEST_F(FragmentedDownload, FourFragmentsAtOnceMakeTheSameFileAsOneAtATime)
+{
+    auto store = makeStore();
+    const QString together = downloadInto(
+        QStringLiteral("four"), serveStream(QStringLiteral("/four"), fragmentRate), *store);
+    for (const QString &fragment : fragmentPaths)
+        EXPECT_EQ(server.count(fragment), 1) << fragment.toStdString();
+    const int overlapping = server.mostAtOnce(QStringLiteral("/four/fragment"));
+    EXPECT_GE(overlapping, 2) << "the server saw fragment requests overlap";
+    EXPECT_LE(overlapping, 4) << "no more than asked for";
+
+    preferences->setConcurrentFragments(1);
+    const QString alone = downloadInto(QStringLiteral("one"),
+                                       serveStream(QStringLiteral("/one"), fragmentRate), *store);
+    EXPECT_EQ(server.mostAtOnce(QStringLiteral("/one/fragment")), 1);
+
+    ASSERT_FALSE(together.isEmpty());
+    ASSERT_FALSE(alone.isEmpty());
+    EXPECT_EQ(QFileInfo(together).fileName(), QFileInfo(alone).fileName());
+    EXPECT_EQ(readFile(together), readFile(alone));
+    EXPECT_NEAR(duration(together), duration(source), 0.5) << "the whole stream arrived";
+}
+
+TEST_F(FragmentedDownload, APausedStreamContinuesAndEndsComplete)
+{
+    // Sixteen fragments, so that a pause can come after several have been put together and
+    // well before the last is asked for.
+    source = path(QStringLiteral("long.mp4"));
+    writeFile(source, Media::keyframedVideo(16));
+    auto store = makeStore();
+    const QString reference =
+        downloadInto(QStringLiteral("reference"), serveStream(QStringLiteral("/fast"), 0), *store);
+    ASSERT_FALSE(reference.isEmpty());
+
+    // Each fragment takes a second on its connection.
+    preferences->setFolder(path(QStringLiteral("paused")));
+    const QUuid id = download(serveStream(QStringLiteral("/slow"), fragmentRate / 3), *store);
+    ASSERT_TRUE(waitUntil([&] {
+        const Item *item = store->list().item(id);
+        return item && item->progress >= 0.3;
+    }));
+    store->list().pause(id);
+    EXPECT_EQ(store->list().item(id)->state, Item::State::paused);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+    const qsizetype before = server.requests().size();
+    const auto asked = [&](qsizetype from) {
+        qsizetype count = 0;
+        for (qsizetype i = from; i < server.requests().size(); ++i)
+            count += server.requests()[i].path.startsWith("/slow/fragment");
+        return count;
+    };
+    ASSERT_LT(asked(0), fragmentPaths.size()) << "paused before the end";
+
+    store->list().resume(id);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->list().item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    ASSERT_TRUE(item.filePath);
+    EXPECT_EQ(readFile(*item.filePath), readFile(reference));
+    EXPECT_LT(asked(before), fragmentPaths.size())
+        << "the second run went on from where the first stopped";
+    EXPECT_TRUE(QDir(item.folder)
+                    .entryList({QStringLiteral("*.part*"), QStringLiteral("*.ytdl")}, QDir::Files)
+                    .isEmpty())
+        << "no partial files left";
+}
+
+TEST_F(FragmentedDownload, NeverMoreEntriesRunThanTheCountAllows)
+{
+    // Plain files at a rate that makes each run last about two seconds.
+    const QByteArray clip = Media::video(1.0);
+    for (const int atOnce : {1, 3}) {
+        SCOPED_TRACE(atOnce);
+        preferences->setConcurrentEntries(atOnce);
+        auto store = makeStore();
+        int mostRunning = 0;
+        int mostProcesses = 0;
+        const auto look = [&] {
+            int running = 0;
+            for (const Item &item : store->list().items())
+                running += item.state == Item::State::downloading;
+            mostRunning = std::max(mostRunning, running);
+            mostProcesses = std::max(mostProcesses, downloadProcesses());
+        };
+        QObject::connect(&store->list(), &ItemList::itemChanged, look);
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, look);
+        sampler.start(20);
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("/%1-%2.mp4").arg(atOnce).arg(i);
+            TestServer::Route route;
+            route.body = clip;
+            route.contentType = "video/mp4";
+            route.bytesPerSecond = static_cast<int>(clip.size() / 2);
+            server.serve(name, route);
+            download(server.url(name), *store);
+        }
+        EXPECT_EQ(badge.counts.last(), 4) << "every entry waiting or running counts";
+        ASSERT_TRUE(settled(*store));
+        EXPECT_EQ(mostRunning, atOnce);
+        EXPECT_GE(mostProcesses, 1);
+        EXPECT_LE(mostProcesses, atOnce) << "one process per running entry";
+        for (const Item &item : store->list().items())
+            EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        EXPECT_EQ(badge.counts.last(), std::nullopt);
+    }
+}
+
+TEST_F(FragmentedDownload, ChangingTheCountLetsTheRunningFinish)
+{
+    const QByteArray clip = Media::video(1.0);
+    preferences->setConcurrentEntries(1);
+    auto store = makeStore();
+    QList<QUuid> ids;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("/entry-%1.mp4").arg(i);
+        TestServer::Route route;
+        route.body = clip;
+        route.contentType = "video/mp4";
+        route.bytesPerSecond = static_cast<int>(clip.size() / 2);
+        server.serve(name, route);
+        ids.append(download(server.url(name), *store));
+    }
+    const auto state = [&](int i) { return store->list().item(ids[i])->state; };
+    const auto running = [&] {
+        int count = 0;
+        for (const Item &item : store->list().items())
+            count += item.state == Item::State::downloading;
+        return count;
+    };
+    EXPECT_EQ(running(), 1);
+    EXPECT_EQ(state(0), Item::State::downloading) << "the oldest first";
+
+    preferences->setConcurrentEntries(3); // as the settings window stores it
+    EXPECT_EQ(running(), 3) << "a raised count starts the waiting at once";
+    EXPECT_EQ(state(3), Item::State::queued);
+
+    bool fourthStartedTooSoon = false;
+    QObject::connect(&store->list(), &ItemList::itemChanged, [&](int) {
+        if (state(3) == Item::State::downloading && running() > 1)
+            fourthStartedTooSoon = true;
+    });
+    preferences->setConcurrentEntries(1);
+    EXPECT_EQ(running(), 3) << "a lowered count stops nothing";
+    ASSERT_TRUE(settled(*store));
+    EXPECT_FALSE(fourthStartedTooSoon) << "the fourth waits until all three have ended";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(state(i), Item::State::done) << store->list().item(ids[i])->detail.toStdString();
+}
+
+TEST_F(FragmentedDownload, ASpeedLimitIsPassedOnAndHoldsForTheWholeDownload)
+{
+    struct Case {
+        const char *prefix;
+        const char *rate;    // as stored
+        bool fragmentsAlone; // a limit that holds fetches one fragment at a time
+    };
+    constexpr std::array cases{
+        Case{"/limited", "50", true},
+        Case{"/refused", "0", false}, // not a rate yt-dlp takes: no limit at all
+    };
+    auto store = makeStore();
+    preferences->setSpeedLimit(true);
+    preferences->setSpeedLimitUnit(SpeedLimit::Unit::megabytes);
+    for (const auto &[prefix, rate, fragmentsAlone] : cases) {
+        SCOPED_TRACE(prefix);
+        preferences->setString(Preferences::Key::speedLimitRate, QString::fromLatin1(rate));
+        const QString saved =
+            downloadInto(QString::fromLatin1(prefix + 1),
+                         serveStream(QString::fromLatin1(prefix), fragmentRate), *store);
+        EXPECT_FALSE(saved.isEmpty()) << "yt-dlp took the limit";
+        const int most =
+            server.mostAtOnce(QString::fromLatin1(prefix) + QStringLiteral("/fragment"));
+        if (fragmentsAlone)
+            EXPECT_EQ(most, 1);
+        else
+            EXPECT_GE(most, 2);
+    }
+}
