@@ -91,6 +91,8 @@ Q_SIGNALS:
     void itemChanged(int row);
     void itemsReset();
     void saveErrorChanged();
+    // An entry left the list by the user's removal.
+    void removed(const QUuid &id);
 
 private:
     // Takes the outcome of the last write that has ended.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -117,7 +118,8 @@ protected:
     FakeFolderChooser folderChooser;
     FakeWorkspace workspace;
     FakeFileChooser fileChooser;
-    double clockValue = 0; // 0: the system clock
+    double clockValue = 0;                       // 0: the system clock
+    std::chrono::milliseconds probeTimeLimit{0}; // 0: the store's own
 };
 
 // Whole files, for setting a test up and reading what it left.

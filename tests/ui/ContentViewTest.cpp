@@ -720,3 +720,14 @@ TEST_F(WindowTest, AListThatCantBeSavedIsToldUntilASaveSucceeds)
     ASSERT_EQ(saved->size(), 1);
     EXPECT_EQ(saved->first().state, Item::State::done);
 }
+
+TEST_F(WindowTest, ADroppedPathThatNamesNoFileIsRefused)
+{
+    open();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("gone.mp3")))});
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject &>(content()).event(&drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
+}
