@@ -609,6 +609,16 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Waiting…</source>
         <translation>Wartet…</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>die Datei ließ sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito konnte die Liste nicht speichern (%1). Bei jeder Änderung versucht es das erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

@@ -609,6 +609,16 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Waiting…</source>
         <translation>En espera…</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito no pudo guardar la lista (%1). Lo vuelve a intentar con cada cambio.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

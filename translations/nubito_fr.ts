@@ -609,6 +609,16 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Waiting…</source>
         <translation>En attente…</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito n’a pas pu enregistrer la liste (%1). Il réessaie à chaque modification.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

@@ -150,10 +150,12 @@ void ItemList::takeSaveOutcome()
     if (error) {
         QString reason = error->trimmed();
         if (reason.isEmpty())
-            reason = QStringLiteral("the file couldn't be written");
-        sentence = QStringLiteral("Nubito couldn't save the list (%1). It tries again with every "
-                                  "change.")
-                       .arg(reason);
+            //: Why the list was not saved, when the system gives no reason; it goes in the
+            //: parentheses of "Nubito couldn't save the list (%1)."
+            reason = tr("the file couldn't be written");
+        //: %1 is why, in the system's words, such as "No space left on device"
+        sentence =
+            tr("Nubito couldn't save the list (%1). It tries again with every change.").arg(reason);
     }
     if (sentence == m_saveError)
         return;
