@@ -248,6 +248,31 @@ TEST_F(FragmentedDownload, ChangingTheCountLetsTheRunningFinish)
         EXPECT_EQ(state(i), Item::State::done) << store->list().item(ids[i])->detail.toStdString();
 }
 
+TEST_F(FragmentedDownload, QuittingWithThreeRunningPausesEveryEntryAndStartsNoOther)
+{
+    const QByteArray clip = Media::video(1.0);
+    preferences->setConcurrentEntries(3);
+    auto store = makeStore();
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("/quit-%1.mp4").arg(i);
+        TestServer::Route route;
+        route.body = clip;
+        route.contentType = "video/mp4";
+        route.bytesPerSecond = static_cast<int>(clip.size() / 10);
+        server.serve(name, route);
+        download(server.url(name), *store);
+    }
+    ASSERT_TRUE(waitUntil([] { return downloadProcesses() == 3; }));
+    EXPECT_TRUE(store->list().hasRunning());
+    store->list().pauseForQuit();
+    ASSERT_TRUE(waitUntil([&] { return store->list().runsEnded(); }));
+    QTest::qWait(200); // a completion that started another run would have done so by now
+    EXPECT_EQ(downloadProcesses(), 0);
+    for (const Item &item : store->list().items())
+        EXPECT_EQ(item.state, Item::State::paused) << item.detail.toStdString();
+    EXPECT_EQ(badge.counts.last(), std::nullopt);
+}
+
 TEST_F(FragmentedDownload, ASpeedLimitIsPassedOnAndHoldsForTheWholeDownload)
 {
     struct Case {
