@@ -12,8 +12,11 @@ shift || true
 build=build-fuzz
 jobs=${FUZZ_JOBS:-4}
 
-scripts/setup.sh "$build" -DCMAKE_CXX_COMPILER=clang++ -DNUBITO_FUZZ=ON -DNUBITO_WERROR=ON \
+# The program's packages and clang; the fuzz build has no tests or benchmarks.
+scripts/packages.sh program fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DNUBITO_FUZZ=ON -DNUBITO_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
 
 if (($#)); then
   names=("$@")

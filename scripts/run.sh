@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
-# Sets up Nubito on Debian 12 and starts it.
+# Installs what building and running Nubito needs on Debian 12 (only what is missing), builds
+# the program alone and starts it. The tests and the benchmarks are scripts/test.sh's.
+#   scripts/run.sh [nubito's arguments…]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
-exec ./build/nubito "$@"
+scripts/packages.sh program
+
+build=build
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUBITO_TESTS=OFF \
+    -DNUBITO_BENCHMARKS=OFF
+fi
+cmake --build "$build" --target nubito
+exec "./$build/nubito" "$@"

@@ -381,6 +381,8 @@ BENCHMARK_CAPTURE(BM_ProgressLine, mainWindow, true)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+int hostileChild(const QString &link); // HostileBench.cpp
+
 // Like BENCHMARK_MAIN with a QApplication, off screen unless a platform is chosen. With
 // "--first-paint <kind>" it is the child whose window is timed.
 int main(int argc, char *argv[])
@@ -392,6 +394,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Nubito"));
     if (argc == 3 && qstrcmp(argv[1], "--first-paint") == 0)
         return firstPaint(QString::fromLatin1(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--hostile") == 0)
+        return hostileChild(QString::fromLatin1(argv[2]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -19,6 +19,9 @@ AboutCommand::AboutCommand(Commands commands, QObject *parent)
                              std::function<void()> action) {
         auto *item = new QAction(text, this);
         item->setShortcut(shortcut);
+        // From every window of Nubito (Settings, About), not only the one the menus are in;
+        // a modal dialog still holds them off.
+        item->setShortcutContext(Qt::ApplicationShortcut);
         connect(item, &QAction::triggered, this, std::move(action));
         return item;
     };

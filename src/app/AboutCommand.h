@@ -21,7 +21,7 @@ public:
     };
     explicit AboutCommand(Commands commands, QObject *parent = nullptr);
 
-    // Adds the two menus to bar; their shortcuts work wherever the bar's window is active.
+    // Adds the two menus to bar; their shortcuts work in every window of the application.
     void install(QMenuBar &bar);
     // "Check for Updates…" is offered only while the updater can check.
     void setCanCheck(bool canCheck);

@@ -6,6 +6,8 @@
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    if (Updates *updates = Updates::shared())
+        updates->start(); // the menu item and the settings follow its can-check state from here
 }
 
 void AppDelegate::openURLs(const QList<QUrl> &urls)

@@ -4,8 +4,10 @@
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
 #include "app/SignalWatcher.h"
+#include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SingleInstance.h"
+#include "platform/WebAddress.h"
 #include "ui/AboutView.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsView.h"
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,11 +36,6 @@ void printLine(const QString &line)
 }
 
 constexpr qint64 stopTimeout = 5000; // milliseconds
-
-bool isNubitoLink(const QUrl &url)
-{
-    return url.scheme().compare(QLatin1String("nubito"), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -128,7 +126,7 @@ void NubitoApp::activate()
     m_window->activateWindow(); // the window manager may only mark it as wanting attention
 }
 
-void NubitoApp::open(const QList<QUrl> &urls)
+void NubitoApp::open(const QStringList &entries)
 {
     QList<QUrl> files;
     bool gotFiles = false;
@@ -136,11 +134,14 @@ void NubitoApp::open(const QList<QUrl> &urls)
         if (!files.isEmpty())
             m_delegate.openURLs(std::exchange(files, {}));
     };
-    for (const QUrl &url : urls) {
-        if (isNubitoLink(url)) {
+    for (const QString &entry : entries) {
+        if (InstanceMessage::isNubitoLink(entry) || WebAddress::isValid(entry)) {
             handFiles();
-            m_window->openURL(url);
-        } else if (url.isLocalFile()) {
+            m_window->openURL(entry); // as given: a QUrl would rewrite "nubito://https://…"
+            continue;
+        }
+        const QUrl url(entry);
+        if (url.isLocalFile()) {
             files.append(url);
             gotFiles = true;
         }
@@ -194,6 +195,14 @@ void NubitoApp::finish()
 
 bool NubitoApp::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == m_about || watched == m_settings) && event->type() == QEvent::Resize) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isVisible()) {
+            const QRect frame = window->frameGeometry();
+            if (const QRect kept = onScreen(frame); kept != frame)
+                window->move(kept.topLeft());
+        }
+    }
     if (watched == m_window.get() && event->type() == QEvent::Close && !m_finishing) {
         // Closing the main window quits, through the confirmation.
         event->ignore();
@@ -206,22 +215,56 @@ bool NubitoApp::eventFilter(QObject *watched, QEvent *event)
 
 QWidget *NubitoApp::makeWindow(const QString &identifier)
 {
+    // Dialogs of the main window: the window manager keeps them above it.
+    QWidget *window = nullptr;
     if (identifier == QLatin1String("about")) {
-        auto *window = new QWidget(nullptr, Qt::Dialog);
+        window = new QWidget(m_window.get(), Qt::Dialog);
         window->setWindowTitle(QStringLiteral("About Nubito"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize); // the size of its content
         layout->addWidget(new AboutView(window));
-        return window;
+    } else if (identifier == QLatin1String("settings")) {
+        window = new SettingsView(m_preferences, m_engineManager.get(), *m_updates, m_folderChooser,
+                                  m_window.get());
+        window->setWindowFlags(Qt::Dialog);
+    } else {
+        return nullptr;
     }
-    if (identifier == QLatin1String("settings")) {
-        auto *window =
-            new SettingsView(m_preferences, m_engineManager.get(), *m_updates, m_folderChooser);
-        window->setWindowFlag(Qt::Window);
-        return window;
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
+        auto *shortcut = new QShortcut(keys, window);
+        connect(shortcut, &QShortcut::activated, window, &QWidget::close);
     }
-    return nullptr;
+    window->installEventFilter(this); // it may grow (a taller settings tab) past the screen
+    return window;
+}
+
+QRect NubitoApp::onScreen(QRect frame) const
+{
+    const QScreen *screen = m_window->screen();
+    if (!screen)
+        return frame;
+    const QRect available = screen->availableGeometry();
+    // Where it can't fit, its top left corner stays on the screen: the title bar can be grabbed.
+    frame.moveLeft(
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())));
+    frame.moveTop(
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    return frame;
+}
+
+void NubitoApp::placeOverMainWindow(QWidget &window)
+{
+    window.adjustSize();
+    // Not shown yet, it has no frame: count the one the main window was given.
+    const QRect main = m_window->frameGeometry();
+    const QRect inner = m_window->geometry();
+    const QMargins frameMargins(inner.left() - main.left(), inner.top() - main.top(),
+                                main.right() - inner.right(), main.bottom() - inner.bottom());
+    QRect frame = QRect(QPoint(), window.size()).marginsAdded(frameMargins);
+    frame.moveCenter(main.center());
+    window.move(onScreen(frame).topLeft());
 }
 
 void NubitoApp::openWindow(const QString &identifier)
@@ -232,14 +275,8 @@ void NubitoApp::openWindow(const QString &identifier)
         slot = makeWindow(identifier);
     if (!slot)
         return;
-    if (first && identifier == QLatin1String("about")) {
-        slot->adjustSize();
-        if (const QScreen *screen = m_window->screen()) {
-            QRect frame = slot->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            slot->move(frame.topLeft());
-        }
-    }
+    if (first)
+        placeOverMainWindow(*slot);
     slot->show();
     slot->raise();
     slot->activateWindow();
@@ -249,34 +286,33 @@ int NubitoApp::run(const QStringList &arguments)
 {
     const auto given = InstanceMessage::fromCommandLine(arguments.mid(1), QDir::currentPath());
     for (const QString &ignored : given.ignored)
-        printLine(QStringLiteral("“%1” is neither a nubito: link nor a file; it is ignored.")
-                      .arg(ignored));
+        printLine(QStringLiteral("“%1” is neither a link nor a file; it is ignored.").arg(ignored));
 
     // Signals end Nubito safely from here on, even while it starts.
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
 
-    std::unique_ptr<SingleInstance> instance;
-    const SingleInstance::Place place = SingleInstance::place();
-    if (!place.error.isEmpty()) {
-        printLine(place.error + QStringLiteral(" Later launches start on their own."));
-    } else {
-        instance = std::make_unique<SingleInstance>(place.folder);
-        switch (instance->start(given.urls)) {
-        case SingleInstance::Outcome::handedOver: return 0;
-        case SingleInstance::Outcome::failed: printLine(instance->error()); return 1;
-        case SingleInstance::Outcome::listening: break;
-        }
+    // Only the instance writes the list; a launch that is not it ends here, changing nothing.
+    const QString dataFolder = Folders::dataRoot();
+    const SingleInstance::Place place = SingleInstance::place(dataFolder);
+    SingleInstance instance(place.folder, dataFolder);
+    switch (instance.start(given.entries)) {
+    case SingleInstance::Outcome::handedOver: return 0;
+    case SingleInstance::Outcome::failed: printLine(instance.error()); return 1;
+    case SingleInstance::Outcome::alone:
+        printLine(place.error.isEmpty() ? instance.error()
+                                        : place.error + QLatin1Char(' ') + instance.error());
+        break;
+    case SingleInstance::Outcome::listening: break;
     }
 
     NubitoApp application;
     connect(&signalWatcher, &SignalWatcher::received, &application, &NubitoApp::endSession);
-    if (instance)
-        connect(instance.get(), &SingleInstance::received, &application, &NubitoApp::open);
+    connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
     application.show();
     // After the window's first show has run its own start.
-    QTimer::singleShot(0, &application, [&application, urls = given.urls] {
-        if (!urls.isEmpty())
-            application.open(urls);
+    QTimer::singleShot(0, &application, [&application, entries = given.entries] {
+        if (!entries.isEmpty())
+            application.open(entries);
     });
     return QApplication::exec();
 }

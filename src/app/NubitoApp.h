@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <memory>
 
@@ -34,9 +35,10 @@ public:
     static int run(const QStringList &arguments);
 
     void show();
-    // What the desktop or a later launch hands over, in order: nubito: links to the main
-    // window, files to the delegate.
-    void open(const QList<QUrl> &urls);
+    // What the desktop or a later launch hands over, in order, as the text it was given
+    // (InstanceMessage's entries): nubito: links and web addresses to the main window, files
+    // to the delegate.
+    void open(const QStringList &entries);
     // "Quit": through the confirmation when entries run; false when the user stays.
     bool quit();
     // Ends now without asking, as "Quit" in the confirmation does: signals, log-out.
@@ -59,6 +61,9 @@ protected:
 
 private:
     QWidget *makeWindow(const QString &identifier);
+    // The window centred over the main window, and the whole of it on the main window's screen.
+    void placeOverMainWindow(QWidget &window);
+    QRect onScreen(QRect frame) const;
     void finish();
 
     Preferences m_preferences;

@@ -1,6 +1,7 @@
 #include "app/Updater.h"
 
 #include "BuildConfig.h"
+#include "engine/TransferWatch.h"
 #include "platform/Preferences.h"
 
 #include <QNetworkAccessManager>
@@ -234,6 +235,8 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
     m_reply = reply;
     const auto alive = m_alive;
     const qint64 limit = m_options.feedLimit;
+    // The same bound as every download: a feed that trickles in still ends in time.
+    const TransferWatch watch(reply.data(), TransferLimits::from(m_preferences), limit);
     QByteArray body;
     bool tooLarge = false;
     connect(reply.data(), &QIODevice::readyRead, reply.data(), [&reply, &body, &tooLarge, limit] {
@@ -264,7 +267,7 @@ QCoro::Task<Updater::Fetched> Updater::fetchFeed(QUrl url)
             fetched.error = QStringLiteral("The update server answered with an error (HTTP %1). "
                                            "Try again later.")
                                 .arg(status.toInt());
-        } else if (reply->error() == QNetworkReply::OperationCanceledError
+        } else if (watch.cutShort() || reply->error() == QNetworkReply::OperationCanceledError
                    || reply->error() == QNetworkReply::TimeoutError) {
             fetched.error = QStringLiteral("The update server took too long to answer. "
                                            "Try again later.");

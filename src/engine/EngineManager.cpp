@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Job.h"
 #include "engine/ToolUpdates.h"
+#include "engine/TransferWatch.h"
 #include "platform/Preferences.h"
 
 #include <QCoroNetworkReply>
@@ -19,6 +20,7 @@
 #include <QUuid>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -41,9 +43,19 @@ bool isConnectionFailure(QNetworkReply::NetworkError error)
 // Where a reply's bytes go while it runs, and why it was cut short, if it was.
 struct Transfer {
     QPointer<QNetworkReply> reply;
+    TransferWatch watch;
+    QString label;
     QString abortReason; // set when Nubito itself cut the transfer short
 
-    explicit Transfer(QNetworkReply *r) : reply(r) {}
+    // Ends early when owner asks its transfers to stop, or at once when a restart is pending.
+    Transfer(QNetworkReply *r, const TransferLimits &limits, qint64 sizeLimit, QString what,
+             const EngineManager &owner, bool stopAtOnce)
+        : reply(r), watch(r, limits, sizeLimit), label(std::move(what))
+    {
+        QObject::connect(&owner, &EngineManager::stopRequested, &watch, &TransferWatch::stop);
+        if (stopAtOnce)
+            watch.stop();
+    }
     ~Transfer()
     {
         if (reply) {
@@ -62,8 +74,23 @@ struct Transfer {
 
     // A failed transfer: a bad download when the server answered with another status,
     // else the transport's own description.
-    EngineFailure failure(const QString &label) const
+    EngineFailure failure() const
     {
+        switch (watch.reason()) {
+        case TransferWatch::Reason::none: break;
+        case TransferWatch::Reason::tooSlow:
+            return EngineFailure::described(
+                QStringLiteral("The download of %1 was too slow, so it was stopped. Check your "
+                               "internet connection.")
+                    .arg(label));
+        case TransferWatch::Reason::tooLong:
+            return EngineFailure::described(
+                QStringLiteral("The download of %1 took too long, so it was stopped. Check your "
+                               "internet connection.")
+                    .arg(label));
+        case TransferWatch::Reason::stopped:
+            return EngineFailure::described(QStringLiteral("The install was stopped."));
+        }
         if (!abortReason.isEmpty())
             return EngineFailure::described(abortReason);
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -81,7 +108,8 @@ struct Transfer {
 
     bool succeeded() const
     {
-        return abortReason.isEmpty() && reply->error() == QNetworkReply::NoError && hasStatus200();
+        return !watch.cutShort() && abortReason.isEmpty()
+               && reply->error() == QNetworkReply::NoError && hasStatus200();
     }
 };
 
@@ -196,6 +224,18 @@ void EngineManager::install()
     runInstall(); // runs on by itself; see Job.h
 }
 
+void EngineManager::retry()
+{
+    if (!m_installing) {
+        install();
+        return;
+    }
+    // The running pipeline ends at its next transfer, or at once when one runs, and starts
+    // again from the beginning when it has.
+    m_restart = true;
+    Q_EMIT stopRequested();
+}
+
 QCoro::Task<> EngineManager::runInstall()
 {
     QPointer<EngineManager> self(this);
@@ -211,6 +251,11 @@ QCoro::Task<> EngineManager::runInstall()
     QDir(work).removeRecursively(); // a failure to remove is ignored
     if (!self)
         co_return;
+    if (std::exchange(m_restart, false)) {
+        setInstalling(false);
+        install();
+        co_return;
+    }
     if (failure)
         setError(failure->description());
     setInstalling(false);
@@ -334,10 +379,11 @@ QNetworkRequest EngineManager::request(const QUrl &url) const
 
 QCoro::Task<Expected<QByteArray>> EngineManager::data(QUrl url, QString label)
 {
-    Transfer transfer(m_network.get(request(url)));
+    const qint64 limit = m_options.dataLimit;
+    Transfer transfer(m_network.get(request(url)), TransferLimits::from(m_preferences), limit,
+                      label, *this, m_restart);
     QByteArray body;
     bool tooLarge = false;
-    const qint64 limit = m_options.dataLimit;
     connect(transfer.reply, &QIODevice::readyRead, transfer.reply,
             [&transfer, &body, &tooLarge, limit] {
                 body += transfer.reply->readAll();
@@ -354,7 +400,7 @@ QCoro::Task<Expected<QByteArray>> EngineManager::data(QUrl url, QString label)
     if (tooLarge)
         co_return EngineError::badDownload(label); // too large to be what was asked for
     if (!transfer.succeeded())
-        co_return transfer.failure(label);
+        co_return transfer.failure();
     body += transfer.reply->readAll();
     co_return body;
 }
@@ -365,9 +411,10 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QStr
     QTemporaryFile file(QFileInfo(destination).path() + QStringLiteral("/download-XXXXXX"));
     if (!file.open())
         co_return EngineFailure::described(file.errorString());
-    Transfer transfer(m_network.get(request(url)));
-    bool tooLarge = false;
     const qint64 limit = m_options.downloadLimit;
+    Transfer transfer(m_network.get(request(url)), TransferLimits::from(m_preferences), limit,
+                      label, *this, m_restart);
+    bool tooLarge = false;
     connect(transfer.reply, &QIODevice::readyRead, transfer.reply,
             [&transfer, &file, &tooLarge, limit] {
                 const QByteArray chunk = transfer.reply->readAll();
@@ -389,7 +436,7 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QStr
     if (tooLarge)
         co_return EngineError::badDownload(label); // too large to be what was asked for
     if (!transfer.succeeded())
-        co_return transfer.failure(label);
+        co_return transfer.failure();
     const QByteArray rest = transfer.reply->readAll();
     if (file.pos() + rest.size() > limit)
         co_return EngineError::badDownload(label);

@@ -23,7 +23,7 @@ class QNetworkRequest;
 struct EngineManagerOptions {
     CodeSigning signing = CodeSigning::builtIn();
     // A transfer that receives nothing for this long fails, so a stalled server can't hang
-    // the install.
+    // the install. A slow one is bounded by the transfer limits of the preferences.
     std::chrono::milliseconds transferTimeout{30000};
     // Where the work folder is made; empty: the temporary folder.
     QString workRoot;
@@ -90,6 +90,9 @@ public:
     void ensureInstalled();
     // Starts the whole install and returns at once; does nothing while one runs.
     void install();
+    // Starts the install again: one that runs (a slow server, say) is stopped first and the
+    // new one begins as soon as it has ended.
+    void retry();
 
     // Unpacks archive into a new folder inside destination and answers where the wanted file
     // is. An archive with an entry that is absolute, climbs out with "..", or is a symbolic
@@ -116,6 +119,8 @@ Q_SIGNALS:
     void progressChanged(double progress);
     void errorChanged(const std::optional<QString> &error);
     void readyChanged(bool ready);
+    // The running install is to end its transfers now; a retry follows.
+    void stopRequested();
 
 private:
     QCoro::Task<> runInstall();
@@ -139,4 +144,5 @@ private:
     double m_progress = 0;
     std::optional<QString> m_error;
     bool m_ready = false;
+    bool m_restart = false;
 };

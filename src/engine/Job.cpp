@@ -3,6 +3,7 @@
 #include "engine/Box.h"
 #include "engine/Engine.h"
 #include "engine/LineSplitter.h"
+#include "engine/OutsideText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 #include <QProcessEnvironment>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <coroutine>
 #include <csignal>
 #include <cstring>
@@ -19,7 +22,7 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,18 +58,90 @@ private:
     std::vector<char *> m_pointers;
 };
 
-QByteArray readAll(int fd)
+// Of a stream of standard error, what the error line needs: the last line that begins with
+// "ERROR" and the last line, each cut at a length no message needs, so that a tool that prints
+// without end costs no memory. Lines end at LF, CR, VT, FF, and the UTF-8 forms of U+0085,
+// U+2028 and U+2029; empty ones don't count.
+class ErrorLines {
+public:
+    static constexpr qsizetype maxLineBytes = 16384;
+
+    void feed(const char *data, qsizetype size)
+    {
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto byte = static_cast<unsigned char>(data[i]);
+            if (byte == '\n' || byte == '\r' || byte == 0x0B || byte == 0x0C) {
+                endLine(0);
+            } else if (byte == 0x85 && m_previous[0] == 0xC2) {
+                endLine(1);
+            } else if ((byte == 0xA8 || byte == 0xA9) && m_previous[0] == 0x80
+                       && m_previous[1] == 0xE2) {
+                endLine(2);
+            } else {
+                if (m_line.size() < maxLineBytes)
+                    m_line.append(static_cast<char>(byte));
+                ++m_lineBytes;
+            }
+            m_previous[1] = m_previous[0];
+            m_previous[0] = byte;
+        }
+    }
+
+    QString line()
+    {
+        endLine(0);
+        return QString::fromUtf8(m_lastError.isEmpty() ? m_last : m_lastError);
+    }
+
+private:
+    // Ends the line, whose last `lead` bytes began the line break.
+    void endLine(qsizetype lead)
+    {
+        m_line.truncate(std::min(m_line.size(), m_lineBytes - lead));
+        if (!m_line.isEmpty()) {
+            if (m_line.startsWith("ERROR"))
+                m_lastError = m_line;
+            m_last = std::exchange(m_line, QByteArray());
+        }
+        m_line.clear();
+        m_lineBytes = 0;
+    }
+
+    QByteArray m_line;
+    qsizetype m_lineBytes = 0; // of the line so far, with what was dropped
+    QByteArray m_last;
+    QByteArray m_lastError;
+    unsigned char m_previous[2] = {0, 0};
+};
+
+// Reads standard error to its end.
+QString readErrorLine(int fd)
 {
-    QByteArray all;
+    ErrorLines lines;
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0)
-            all.append(buffer, n);
+            lines.feed(buffer, n);
         else if (n == 0 || errno != EINTR)
             break;
     }
-    return all;
+    return lines.line();
+}
+
+// What a caller shows of a tool's error line: readable text of a bounded length, or, for
+// bytes that are no text, a sentence that says so.
+QString shownError(const QString &line, const QString &executable)
+{
+    if (line.isEmpty())
+        return line;
+    // Longer than a row shows, so that the callers still find the markers they look for.
+    constexpr qsizetype maxErrorLength = 1000;
+    const QString readable = OutsideText::line(line, maxErrorLength);
+    if (!readable.isEmpty())
+        return readable;
+    return QStringLiteral("%1 ended with a message that can't be read.")
+        .arg(QFileInfo(executable).fileName());
 }
 
 } // namespace
@@ -103,35 +178,9 @@ void Job::stop()
 
 QString Job::errorLine(const QByteArray &standardError)
 {
-    // Cut by hand rather than with a static QRegularExpression: a run may still end while the
-    // process exits, after such a static is gone.
-    const auto isBreak = [](QChar c) {
-        switch (c.unicode()) {
-        case u'\n':
-        case u'\r':
-        case 0x000B:
-        case 0x000C:
-        case 0x0085:
-        case 0x2028:
-        case 0x2029: return true;
-        default: return false;
-        }
-    };
-    const QString text = QString::fromUtf8(standardError);
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isBreak(text[i]))
-            continue;
-        if (i > start)
-            lines.append(text.mid(start, i - start));
-        start = i + 1;
-    }
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        if (it->startsWith(QLatin1String("ERROR")))
-            return *it;
-    }
-    return lines.isEmpty() ? QString() : lines.last();
+    ErrorLines lines;
+    lines.feed(standardError.constData(), standardError.size());
+    return lines.line();
 }
 
 namespace {
@@ -142,6 +191,11 @@ struct RunState {
     QList<QByteArray> environment;
     bool collect = false;
     Job::LineHandler onLine;
+    // Bytes read but not yet handed on: the reader waits while there are too many, so that a
+    // tool that prints faster than the lines are handled fills its pipe, not the memory.
+    std::mutex flowMutex;
+    std::condition_variable flowRoom;
+    qsizetype inFlight = 0;
     // Used on the main thread only.
     LineSplitter splitter;
     QList<QByteArray> chunks; // read but not yet cut into lines
@@ -163,6 +217,11 @@ void deliver(RunState &state, QByteArray bytes)
     while (!state.chunks.isEmpty()) {
         const QByteArray chunk = state.chunks.takeFirst();
         state.splitter.feed(chunk.constData(), chunk.size(), state.onLine);
+        {
+            const std::lock_guard lock(state.flowMutex);
+            state.inFlight -= chunk.size();
+        }
+        state.flowRoom.notify_one();
     }
     state.delivering = false;
     if (std::exchange(state.ended, false))
@@ -176,6 +235,52 @@ void resumeWithResult(const std::shared_ptr<RunState> &state)
         state->ended = true; // deliver resumes once the lines in hand are out
     else
         state->waiter.resume();
+}
+
+// In the child between fork and exec, where only async-signal-safe calls may be made.
+[[noreturn]] void startChild(pid_t parent, int out, int err, int report, const char *path,
+                             char **argv, char **envp)
+{
+    // The child ends with Nubito, however Nubito ends; if Nubito is already gone, now.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(127);
+    // A group of its own, so that stopping also reaches the programs it starts (ffmpeg).
+    ::setpgid(0, 0);
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD})
+        ::sigaction(signal, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+    const int input = ::open("/dev/null", O_RDONLY);
+    if (input < 0 || ::dup2(input, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) {
+        const int error = errno;
+        (void)!::write(report, &error, sizeof error);
+        ::_exit(127);
+    }
+    ::execve(path, argv, envp);
+    const int error = errno;
+    (void)!::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+// Waits until the main thread has taken enough of what was read; false when the job was
+// stopped meanwhile and what was read may go.
+bool waitForRoom(RunState &state, Job::Control &control)
+{
+    constexpr qsizetype maxInFlight = qsizetype(4) << 20;
+    std::unique_lock lock(state.flowMutex);
+    while (state.inFlight > maxInFlight) {
+        if (state.flowRoom.wait_for(lock, std::chrono::milliseconds(100))
+            == std::cv_status::timeout) {
+            const std::lock_guard stopLock(control.mutex);
+            if (control.stopRequested)
+                return false;
+        }
+    }
+    return true;
 }
 
 // Runs on the first worker: launches the process, reads standard output, waits for the rest.
@@ -200,49 +305,56 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         return finish();
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD})
-        sigaddset(&defaults, signal);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    // A group of its own, so that stopping also reaches the programs it started (ffmpeg).
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF
-                                              | POSIX_SPAWN_SETPGROUP);
-
     QList<QByteArray> argvStrings{QFile::encodeName(state->executable)};
     for (const QString &argument : std::as_const(state->arguments))
         argvStrings.append(argument.toUtf8());
     CStringArray argv(argvStrings);
     CStringArray envp(state->environment);
 
+    // Learns whether exec failed, and why: the child writes its errno here.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            ::close(fd);
+        return finish();
+    }
+
+    const pid_t parent = ::getpid();
     pid_t pid = 0;
     int spawnError = 0;
     {
         const std::lock_guard lock(control->mutex);
-        spawnError = ::posix_spawn(&pid, argvStrings.first().constData(), &actions, &attributes,
-                                   argv.data(), envp.data());
-        if (spawnError == 0) {
+        pid = ::fork();
+        if (pid == 0)
+            startChild(parent, out[1], err[1], report[1], argvStrings.first().constData(),
+                       argv.data(), envp.data());
+        if (pid < 0) {
+            spawnError = errno;
+        } else {
             control->pid = pid;
             if (control->stopRequested) // stopped before it had started
                 control->terminateLocked();
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    ::close(report[1]);
     ::close(out[1]);
     ::close(err[1]);
+    if (pid > 0) {
+        int childError = 0;
+        ssize_t n = 0;
+        while ((n = ::read(report[0], &childError, sizeof childError)) < 0 && errno == EINTR) {
+        }
+        if (n == sizeof childError) {
+            spawnError = childError;
+            int ignored = 0;
+            while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
+            }
+            const std::lock_guard lock(control->mutex);
+            control->exited = true;
+        }
+    }
+    ::close(report[0]);
 
     if (spawnError != 0) {
         ::close(out[0]);
@@ -255,8 +367,9 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         return finish();
     }
 
-    Box<QByteArray> standardError;
-    std::thread errorReader([fd = err[0], standardError] { standardError.value() = readAll(fd); });
+    Box<QString> standardError;
+    std::thread errorReader(
+        [fd = err[0], standardError] { standardError.value() = readErrorLine(fd); });
 
     // Each read goes to the main thread as it is, and is cut into lines there: one post per
     // read keeps the main thread's queue short, and no list of strings is built here only to
@@ -284,6 +397,12 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
             buffer.resize(n);
             bytes = std::exchange(buffer, QByteArray());
         }
+        if (!waitForRoom(*state, *control))
+            continue; // stopped, and nobody takes the lines: they go, the process ends
+        {
+            const std::lock_guard lock(state->flowMutex);
+            state->inFlight += bytes.size();
+        }
         QMetaObject::invokeMethod(
             receiver,
             [state, bytes = std::move(bytes)]() mutable { deliver(*state, std::move(bytes)); },
@@ -306,7 +425,7 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     while ((reaped = ::waitpid(pid, &wstatus, 0)) < 0 && errno == EINTR) {
     }
     const int waitError = reaped == pid ? 0 : errno;
-    state->result.error = Job::errorLine(standardError.value());
+    state->result.error = shownError(standardError.value(), state->executable);
     if (waitError != 0) {
         // Without its exit status the run can't count as a success.
         state->result.status = -1;

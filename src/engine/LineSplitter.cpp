@@ -63,7 +63,38 @@ bool widenAscii(const char *in, qsizetype size, char16_t *out)
     return true;
 }
 
+// The longest start of data[0, size) that fits limit bytes and ends between two characters.
+qsizetype fitting(const char *data, qsizetype size, qsizetype limit)
+{
+    if (size <= limit)
+        return size;
+    qsizetype n = limit;
+    for (int back = 0; n > 0 && back < 3 && (static_cast<unsigned char>(data[n]) & 0xC0) == 0x80;
+         ++back)
+        --n;
+    return n;
+}
+
 } // namespace
+
+void LineSplitter::keep(const char *data, qsizetype size)
+{
+    if (m_tailCut)
+        return;
+    const qsizetype n = fitting(data, size, maxLineBytes - m_tail.size());
+    m_tail.append(data, n);
+    m_tailCut = n < size;
+    const auto continues = [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    };
+    if (m_tailCut && continues(data[n])) {
+        // The character cut began in an earlier piece: it goes whole.
+        while (!m_tail.isEmpty() && continues(m_tail.back()))
+            m_tail.chop(1);
+        if (!m_tail.isEmpty() && static_cast<unsigned char>(m_tail.back()) >= 0xC0)
+            m_tail.chop(1);
+    }
+}
 
 void LineSplitter::feed(const char *data, qsizetype size,
                         const std::function<void(const QString &)> &onLine)
@@ -74,10 +105,14 @@ void LineSplitter::feed(const char *data, qsizetype size,
         if (end == size)
             break;
         const qsizetype length = end - start;
-        if (!m_tail.isEmpty()) {
-            m_tail.append(data + start, length);
-            onLine(QString::fromUtf8(m_tail));
+        if (!m_tail.isEmpty() || m_tailCut) {
+            keep(data + start, length);
+            if (!m_tail.isEmpty())
+                onLine(QString::fromUtf8(m_tail));
             m_tail.clear();
+            m_tailCut = false;
+        } else if (length > maxLineBytes) {
+            onLine(QString::fromUtf8(data + start, fitting(data + start, length, maxLineBytes)));
         } else if (length > 0) {
             // Keeps the capacity, unless the handler kept the last line.
             m_line.resize(length);
@@ -89,7 +124,7 @@ void LineSplitter::feed(const char *data, qsizetype size,
         start = end + 1;
     }
     if (start < size)
-        m_tail.append(data + start, size - start);
+        keep(data + start, size - start);
 }
 
 void LineSplitter::feed(const char *data, qsizetype size, QStringList &lines)

@@ -1,5 +1,7 @@
 #include "model/Analysis.h"
 
+#include "engine/OutsideText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,7 +34,8 @@ bool isListOfObjects(const QJsonValue &value)
 
 std::optional<QUrl> urlFrom(const QJsonValue &value)
 {
-    if (!value.isString())
+    constexpr qsizetype maxLength = 4096; // longer is no picture's address
+    if (!value.isString() || value.toString().size() > maxLength)
         return std::nullopt;
     const QUrl url(value.toString(), QUrl::StrictMode);
     if (!url.isValid() || url.isEmpty())
@@ -52,13 +55,18 @@ std::optional<Analysis> Analysis::parse(const QByteArray &json)
 
     Analysis analysis;
     const QJsonValue title = root.value(QLatin1String("title"));
-    analysis.title = title.isString() ? title.toString() : QStringLiteral("Untitled");
+    // What a page calls itself may be of any length, and hold anything.
+    analysis.title = title.isString() ? OutsideText::line(title.toString()) : QString();
+    if (analysis.title.isEmpty())
+        analysis.title = QStringLiteral("Untitled");
 
     const QJsonValue uploader = root.contains(QLatin1String("uploader"))
                                     ? root.value(QLatin1String("uploader"))
                                     : root.value(QLatin1String("channel"));
-    if (uploader.isString())
-        analysis.uploader = uploader.toString();
+    if (uploader.isString()) {
+        if (QString name = OutsideText::line(uploader.toString()); !name.isEmpty())
+            analysis.uploader = std::move(name);
+    }
 
     if (root.value(QLatin1String("_type")) == QLatin1String("playlist")) {
         const QJsonValue entriesValue = root.value(QLatin1String("entries"));

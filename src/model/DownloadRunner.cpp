@@ -1,6 +1,8 @@
 #include "model/DownloadRunner.h"
 
 #include "engine/Engine.h"
+#include "engine/OutsideText.h"
+#include "engine/ProgressThrottle.h"
 #include "model/ItemList.h"
 #include "platform/Preferences.h"
 
@@ -226,28 +228,46 @@ QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString pr
                                   QStringList arguments)
 {
     QPointer<DownloadRunner> self(this);
-    Job::LineHandler onLine = [self, id, weakJob = std::weak_ptr<Job>(job)](const QString &line) {
+    const std::weak_ptr<Job> weakJob = job;
+    // The late progress of a stopped run must not cover the status that pause set.
+    const auto stopped = [weakJob] {
+        const auto running = weakJob.lock();
+        return running && running->stoppedByUser();
+    };
+    // Progress is applied a few dozen times a second at most, the latest line winning: a flood
+    // of progress lines must not keep the window from answering.
+    const auto progress = ProgressThrottle::make([self, id, stopped](const QString &line) {
+        if (self && !stopped())
+            self->handle(line, id);
+    });
+    Job::LineHandler onLine = [self, id, stopped, progress](const QString &line) {
         if (!self)
             return;
-        // The late progress of a stopped run must not cover the status that pause set.
-        if (const auto stopped = weakJob.lock();
-            stopped && stopped->stoppedByUser() && line.startsWith(QLatin1String("PROG|")))
+        if (line.startsWith(QLatin1String("PROG|"))) {
+            if (!stopped())
+                progress->offer(line);
             return;
+        }
+        progress->flush(); // what came before this line, first
         self->handle(line, id);
     };
     auto run = job->run(program, arguments, false, std::move(onLine));
     const JobResult result = co_await run;
     if (!self)
         co_return; // the store went away while the process ran
+    progress->flush();
     finish(id, *job, result);
 }
 
 void DownloadRunner::handle(const QString &line, const QUuid &id)
 {
     if (line.startsWith(QLatin1String("FILE|"))) {
-        if (!m_list.item(id))
-            return;
+        const Item *current = m_list.item(id);
+        // A file outside the entry's folder is no file of this download: yt-dlp was told to
+        // save there, and what else it names is never recorded, so never deleted.
         const QString path = line.mid(5);
+        if (!current || !current->holds(path))
+            return;
         ++m_fileCounts[id];
         m_list.update(id, [&](Item &entry) {
             entry.filePath = path;
@@ -270,10 +290,13 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         m_list.update(id, [&](Item &entry) {
             if (!titleKnown) {
                 const QString &playlistTitle = pieces[3];
-                entry.title = entry.wholePlaylist && playlistTitle != QLatin1String("NA")
-                                      && !playlistTitle.isEmpty()
-                                  ? playlistTitle
-                                  : pieces[1];
+                const QString title =
+                    OutsideText::line(entry.wholePlaylist && playlistTitle != QLatin1String("NA")
+                                              && !playlistTitle.isEmpty()
+                                          ? playlistTitle
+                                          : pieces[1]);
+                if (!title.isEmpty()) // a title of no readable text leaves the link
+                    entry.title = title;
             }
             if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
                 entry.thumbnail = pieces[2];
@@ -319,8 +342,8 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         }
         m_list.update(id, [&](Item &entry) {
             entry.progress = progress;
-            entry.detail = parts.join(QStringLiteral(" · "));
-            if (pieces[6] != QLatin1String("NA"))
+            entry.detail = OutsideText::cut(parts.join(QStringLiteral(" · ")));
+            if (pieces[6] != QLatin1String("NA") && entry.holds(pieces[6]))
                 entry.tmpPath = pieces[6];
         });
     }
@@ -349,6 +372,18 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
                 const QString reason = clean(result.error);
                 entry.detail = reason.isEmpty() ? QStringLiteral("Download failed.") : reason;
             }
+            return;
+        }
+        // Status 0 is not enough: a download is done when its file is there.
+        const QStringList saved = entry.savedFiles.value_or(QStringList());
+        const bool anySaved = std::any_of(saved.cbegin(), saved.cend(), [](const QString &path) {
+            return QFileInfo(path).isFile();
+        });
+        if (!anySaved) {
+            entry.state = Item::State::failed;
+            entry.detail = saved.isEmpty()
+                               ? QStringLiteral("The download ended without saving a file.")
+                               : QStringLiteral("The download ended, but its file isn't there.");
             return;
         }
         entry.state = Item::State::done;

@@ -1,6 +1,9 @@
 #include "model/Item.h"
 
+#include "engine/OutsideText.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -54,6 +57,48 @@ std::optional<QUrl> Item::sourceURL() const
     if (!parsed.isValid())
         return std::nullopt;
     return parsed;
+}
+
+namespace {
+
+// The path with its links followed as far as it exists: a file that doesn't exist yet is
+// placed in its folder's real place.
+QString realPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (const QString real = info.canonicalFilePath(); !real.isEmpty())
+        return real;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+// A web address longer than this is no picture's.
+constexpr qsizetype maxThumbnailLength = 4096;
+
+} // namespace
+
+bool Item::holds(const QString &path) const
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString full = QDir::isAbsolutePath(path) ? path : QDir(folder).filePath(path);
+    QString root = realPath(folder);
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QString inner = realPath(full);
+    return inner.size() > root.size() && inner.startsWith(root);
+}
+
+void Item::boundTexts()
+{
+    if (title.size() > OutsideText::maxLength)
+        title = OutsideText::cut(title);
+    if (detail.size() > OutsideText::maxLength)
+        detail = OutsideText::cut(detail);
+    if (thumbnail && thumbnail->size() > maxThumbnailLength)
+        thumbnail.reset();
 }
 
 QList<QUrl> Item::existingFiles() const

@@ -45,6 +45,12 @@ struct Item {
     std::optional<QUrl> sourceURL() const;
     // The finished output files that are still on disk, as file URLs.
     QList<QUrl> existingFiles() const;
+    // Whether path (relative ones count from the folder) lies inside the entry's folder once
+    // links are followed: only such a path is taken as the entry's file, or ever deleted.
+    bool holds(const QString &path) const;
+    // Cuts the texts that came from outside (title, status line) to a length a row shows,
+    // and drops a thumbnail address too long to be one.
+    void boundTexts();
 
     bool operator==(const Item &) const = default;
 };

@@ -90,6 +90,7 @@ int ItemList::activeCount() const
 
 void ItemList::insertItem(int row, Item item)
 {
+    item.boundTexts();
     m_items.insert(row, std::move(item));
     m_positionsValid = false;
     Q_EMIT itemInserted(row);
@@ -107,7 +108,9 @@ bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change
     const auto row = index(id);
     if (!row)
         return false;
-    change(m_items[*row]);
+    Item &entry = m_items[*row];
+    change(entry);
+    entry.boundTexts(); // what a runner writes may come from a tool
     Q_EMIT itemChanged(*row);
     return true;
 }
@@ -213,7 +216,8 @@ void ItemList::remove(const QUuid &id)
         const QString partial = entry.tmpPath->startsWith(QLatin1Char('/'))
                                     ? *entry.tmpPath
                                     : QDir(entry.folder).filePath(*entry.tmpPath);
-        if (partial.endsWith(QLatin1String(".part"))) {
+        // Only a partial file inside the entry's folder is this download's to delete.
+        if (partial.endsWith(QLatin1String(".part")) && entry.holds(partial)) {
             // A stopped process may still be writing: its files go once it has ended.
             if (m_jobs.contains(id))
                 m_deleteWhenEnded.insert(id, partial);

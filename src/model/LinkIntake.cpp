@@ -4,10 +4,12 @@
 #include "BuildConfig.h"
 #include "engine/Engine.h"
 #include "engine/Job.h"
+#include "engine/OutsideText.h"
 #include "model/Delay.h"
 #include "model/DownloadRunner.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
+#include "platform/WebAddress.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -36,6 +38,9 @@ std::optional<QString> firstItem(const QUrl &url, const QString &name)
 
 LinkIntake::OpenRequest LinkIntake::read(const QString &address)
 {
+    // A web address handed over by itself is the link; its own query asks nothing of Nubito.
+    if (WebAddress::isValid(address))
+        return {address, false};
     const QUrl url(address);
     OpenRequest request;
     if (const auto value = firstItem(url, QStringLiteral("url")); value && !value->isEmpty()) {
@@ -88,7 +93,7 @@ QString LinkIntake::trimmedLink() const
 
 bool LinkIntake::linkIsValid() const
 {
-    return trimmedLink().toLower().startsWith(QLatin1String("http"));
+    return WebAddress::isValid(trimmedLink());
 }
 
 void LinkIntake::setLink(const QString &text)
@@ -141,7 +146,7 @@ void LinkIntake::analyze(double delay)
     setAnalysis(std::nullopt);
     setAnalyzeError(std::nullopt);
     const QString url = trimmedLink();
-    if (!url.toLower().startsWith(QLatin1String("http")) || !Engine::ytdlp()) {
+    if (!linkIsValid() || !Engine::ytdlp()) {
         setAnalyzing(false);
         return;
     }
@@ -189,7 +194,8 @@ QCoro::Task<> LinkIntake::runAnalysis(quint64 generation, double delay, QStringL
         }
     }
     // An error line that cleans down to nothing would leave an empty warning.
-    const QString reason = result.error.isEmpty() ? QString() : DownloadRunner::clean(result.error);
+    const QString reason =
+        result.error.isEmpty() ? QString() : OutsideText::cut(DownloadRunner::clean(result.error));
     setAnalyzeError(reason.isEmpty() ? QStringLiteral("Couldn't read that link.") : reason);
 }
 

@@ -31,6 +31,7 @@ public:
     };
 
     // Reads the link and the start wish from an opened address, exactly as it was handed over.
+    // A plain web address is itself the link, without a start wish.
     static OpenRequest read(const QString &address);
     // Whether stripped clipboard text is a link the clipboard watch takes: it begins with
     // "http" and names one of YouTube's domains followed by "/", all compared in lower case.

@@ -536,8 +536,12 @@ std::optional<QList<Item>> decode(const QByteArray &json)
     QList<Item> items;
     items.reserve(static_cast<qsizetype>(entries.size()));
     for (const Element entry : entries) {
-        if (!reader.read(entry, items.emplaceBack(blank)))
+        Item &item = items.emplaceBack(blank);
+        if (!reader.read(entry, item))
             return std::nullopt;
+        // An earlier version kept titles and errors of any length; a row shows a few hundred
+        // characters.
+        item.boundTexts();
     }
     // Commands find an entry by its id, so two entries must never share one: the later one
     // gets a fresh id, and nothing is dropped.

@@ -183,11 +183,6 @@ void Store::handleOpen(const QString &address)
         download(preferences().quality(), preferences().subtitles());
 }
 
-void Store::handleOpen(const QUrl &url)
-{
-    handleOpen(url.toString(QUrl::FullyEncoded));
-}
-
 void Store::autoUpdateEngine()
 {
     ToolUpdates::autoUpdateEngine(preferences(), [clock = m_context.clock] {

@@ -75,9 +75,9 @@ public:
 
     // An address the application was asked to open, as it was handed over: a file joins the
     // file selection; a "nubito:" address puts its link into the link field, brings the window
-    // to the front and, with "start=1", starts the download.
+    // to the front and, with "start=1", starts the download; a plain web address goes into the
+    // link field as it is.
     void handleOpen(const QString &address);
-    void handleOpen(const QUrl &url);
 
     void autoUpdateEngine();
 

@@ -1,44 +1,60 @@
 #include "platform/InstanceMessage.h"
 
+#include "platform/WebAddress.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace InstanceMessage {
 
 namespace {
 
-constexpr QByteArrayView header = "NUBITO 1\n";
+constexpr QByteArrayView header = "NUBITO 2\n";
+// Printable characters that may stay as they are on the wire, for a readable message.
+const QByteArray unencoded = QByteArrayLiteral("!#$&'()*+,/:;=?@[]");
 
-bool isNubitoLink(const QUrl &url)
+// "name:" at the start, where name is a URL scheme of two or more characters; a single
+// letter before a colon is no scheme Nubito knows.
+bool hasScheme(const QString &text)
 {
-    return url.scheme().compare(QLatin1String("nubito"), Qt::CaseInsensitive) == 0;
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(text).hasMatch();
+}
+
+bool isLocalFileEntry(const QString &entry)
+{
+    const QUrl url(entry, QUrl::StrictMode);
+    // A file on this computer, named by its full path; a remote host is not a local file.
+    return url.isValid() && url.isLocalFile() && url.host().isEmpty() && !url.hasQuery()
+           && !url.hasFragment() && QDir::isAbsolutePath(url.toLocalFile());
 }
 
 } // namespace
 
-bool isAccepted(const QUrl &url)
+bool isNubitoLink(const QString &text)
 {
-    if (!url.isValid())
-        return false;
-    if (isNubitoLink(url))
-        return true;
-    // A file on this computer, named by its full path; a remote host is not a local file.
-    return url.isLocalFile() && url.host().isEmpty() && !url.hasQuery() && !url.hasFragment()
-           && QDir::isAbsolutePath(url.toLocalFile());
+    return text.startsWith(QLatin1String("nubito:"), Qt::CaseInsensitive);
 }
 
-QByteArray encode(const QList<QUrl> &urls)
+bool isAccepted(const QString &entry)
 {
-    if (urls.size() > maxEntries)
+    return isNubitoLink(entry) || WebAddress::isValid(entry) || isLocalFileEntry(entry);
+}
+
+QByteArray encode(const QStringList &entries)
+{
+    if (entries.size() > maxEntries)
         return {};
     QByteArray message(header.data(), header.size());
-    for (const QUrl &url : urls) {
-        if (!isAccepted(url))
+    for (const QString &entry : entries) {
+        if (!isAccepted(entry))
             return {};
-        const QByteArray entry = url.toEncoded(QUrl::FullyEncoded);
-        if (entry.isEmpty() || entry.size() > maxEntrySize || entry.contains('\n')
-            || entry.contains('\r'))
+        const QByteArray line = QUrl::toPercentEncoding(entry, unencoded);
+        if (line.isEmpty() || line.size() > maxEntrySize)
             return {};
-        message += entry;
+        message += line;
         message += '\n';
     }
     message += '\n';
@@ -68,27 +84,26 @@ Reading decode(QByteArrayView data)
                 return invalid();
             return reading;
         }
-        const QByteArrayView entry = data.sliced(from, end - from);
+        const QByteArrayView line = data.sliced(from, end - from);
         from = end + 1;
-        if (entry.isEmpty()) {
+        if (line.isEmpty()) {
             if (from != data.size())
                 return invalid(); // nothing may follow the end
             reading.status = Reading::Status::complete;
             return reading;
         }
-        if (entry.size() > maxEntrySize || reading.urls.size() >= maxEntries)
+        if (line.size() > maxEntrySize || reading.entries.size() >= maxEntries)
             return invalid();
         // Percent-encoded text only: every byte printable ASCII.
-        for (const char byte : entry) {
+        for (const char byte : line) {
             if (byte <= 0x20 || byte >= 0x7f)
                 return invalid();
         }
-        // Read back from its own encoding, so that both sides hold the same form of the URL.
-        const QUrl read = QUrl::fromEncoded(entry.toByteArray(), QUrl::StrictMode);
-        const QUrl url = QUrl::fromEncoded(read.toEncoded(QUrl::FullyEncoded), QUrl::StrictMode);
-        if (!read.isValid() || !isAccepted(url))
+        // Only the one form the writer makes, so that what is read writes back the same.
+        const QString entry = QUrl::fromPercentEncoding(line.toByteArray());
+        if (QUrl::toPercentEncoding(entry, unencoded) != line || !isAccepted(entry))
             return invalid();
-        reading.urls.append(url);
+        reading.entries.append(entry);
     }
 }
 
@@ -101,19 +116,27 @@ Arguments fromCommandLine(const QStringList &arguments, const QString &workingDi
             result.ignored.append(argument);
             continue;
         }
-        const QUrl url(argument, QUrl::StrictMode);
-        const QString scheme = url.scheme();
-        // A single letter before a colon is no scheme Nubito knows; treat it as a path.
-        if (url.isValid() && scheme.size() > 1) {
-            if (isNubitoLink(url) || (scheme == QLatin1String("file") && isAccepted(url)))
-                result.urls.append(url);
+        if (isNubitoLink(argument) || WebAddress::isValid(argument)) {
+            result.entries.append(argument);
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+            const QString entry = QUrl(argument, QUrl::StrictMode).toString(QUrl::FullyEncoded);
+            if (isLocalFileEntry(entry))
+                result.entries.append(entry);
             else
                 result.ignored.append(argument);
             continue;
         }
-        const QUrl file = QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(argument)));
-        if (isAccepted(file))
-            result.urls.append(file);
+        const QString path = QDir::cleanPath(base.absoluteFilePath(argument));
+        // "Track:01.m4a" reads like an address of some other kind; it is a file if it is there.
+        if (hasScheme(argument) && !QFileInfo::exists(path)) {
+            result.ignored.append(argument);
+            continue;
+        }
+        const QString entry = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+        if (isLocalFileEntry(entry))
+            result.entries.append(entry);
         else
             result.ignored.append(argument);
     }

@@ -34,6 +34,12 @@ public:
         static constexpr char ytdlpSourceOverride[] = "YtdlpSourceOverride";
         static constexpr char denoSourceOverride[] = "DenoSourceOverride";
         static constexpr char ffmpegSourceOverride[] = "FFmpegSourceOverride";
+        // The limits of every download (seconds, bytes a second, seconds, bytes); unset
+        // means the built-in ones. Nubito never writes them.
+        static constexpr char transferBaseSeconds[] = "TransferBaseSeconds";
+        static constexpr char transferMinimumRate[] = "TransferMinimumRate";
+        static constexpr char transferWindowSeconds[] = "TransferWindowSeconds";
+        static constexpr char transferFloorBytes[] = "TransferFloorBytes";
         // The application updater's own state, reached only through the updater.
         static constexpr char updaterAutomaticChecks[] = "updaterAutomaticChecks";
         static constexpr char updaterLastCheck[] = "updaterLastCheck";

@@ -3,11 +3,16 @@
 #include "platform/InstanceMessage.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
+
+#include <optional>
 
 #include <cerrno>
 
@@ -21,6 +26,22 @@ constexpr int connectTimeout = 2000;
 constexpr int answerTimeout = 10000; // the running instance may be busy for a moment
 constexpr int peerTimeout = 3000;    // a peer that says nothing is dropped after this
 constexpr int maxPeers = 16;
+// How long a launch keeps trying while the instance is busy or not yet listening.
+constexpr qint64 retryTime = 8000;
+constexpr unsigned long retryPause = 150;
+
+// The links and files a launch could not hand over, named so that none is lost unseen.
+QString notPassedOn(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString &entry : entries) {
+        const QUrl url(entry);
+        names.append(url.isLocalFile() ? url.toLocalFile() : entry);
+    }
+    return QStringLiteral(" These were not passed on: %1.").arg(names.join(QStringLiteral(", ")));
+}
 
 bool peerIsThisUser(const QLocalSocket &peer)
 {
@@ -57,22 +78,22 @@ QString SingleInstance::checkFolder(const QString &path)
     return {};
 }
 
-SingleInstance::Place SingleInstance::place()
+SingleInstance::Place SingleInstance::place(const QString &dataFolder)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && checkFolder(runtime).isEmpty()) {
         const QString folder = QDir(runtime).filePath(QStringLiteral("nubito"));
-        const QString error = makeOwnFolder(folder);
-        return {error.isEmpty() ? folder : QString(), error};
+        if (makeOwnFolder(folder).isEmpty())
+            return {folder, {}};
     }
-    const QString folder =
-        QDir(QDir::tempPath()).filePath(QStringLiteral("nubito-%1").arg(geteuid()));
+    // Never a name in the shared temporary folder: anyone can make it first there.
+    const QString folder = QDir(dataFolder).filePath(QStringLiteral("run"));
     const QString error = makeOwnFolder(folder);
     return {error.isEmpty() ? folder : QString(), error};
 }
 
-SingleInstance::SingleInstance(QString folder, QObject *parent)
-    : QObject(parent), m_folder(std::move(folder))
+SingleInstance::SingleInstance(QString folder, QString dataFolder, QObject *parent)
+    : QObject(parent), m_folder(std::move(folder)), m_lock(std::move(dataFolder))
 {
 }
 
@@ -87,37 +108,69 @@ QString SingleInstance::socketPath() const
     return QDir(m_folder).filePath(QStringLiteral("instance"));
 }
 
-SingleInstance::Outcome SingleInstance::start(const QList<QUrl> &urls)
+SingleInstance::Outcome SingleInstance::start(const QStringList &entries)
 {
-    // Two launches at once must not both decide to listen.
-    QLockFile lock(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
-    lock.setStaleLockTime(15000);
-    if (!lock.tryLock(answerTimeout)) {
-        m_error = QStringLiteral("Another start of Nubito is still under way.");
-        return Outcome::failed;
+    QElapsedTimer clock;
+    clock.start();
+    QString why;
+    for (;;) {
+        // Two launches at once must not both decide to listen.
+        std::optional<QLockFile> starting;
+        if (!m_folder.isEmpty()) {
+            starting.emplace(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
+            starting->setStaleLockTime(15000);
+            if (!starting->tryLock(answerTimeout)) {
+                m_error = QStringLiteral("Another start of Nubito is still under way.")
+                          + notPassedOn(entries);
+                return Outcome::failed;
+            }
+            switch (handOver(entries, why)) {
+            case HandOver::done: return Outcome::handedOver;
+            case HandOver::noAnswer:
+            case HandOver::failed: m_error += notPassedOn(entries); return Outcome::failed;
+            case HandOver::nobodyListening:
+            case HandOver::busy: break;
+            }
+        }
+        switch (m_lock.tryLock()) {
+        case DataLock::Result::taken:
+        case DataLock::Result::unavailable: // nothing can write the list there either
+            return becomeInstance();
+        case DataLock::Result::held: break;
+        }
+        if (why.isEmpty())
+            why = QStringLiteral("Nubito is already running but can't be reached.");
+        if (clock.elapsed() >= retryTime)
+            break;
+        starting.reset();
+        QThread::msleep(retryPause);
     }
-    switch (handOver(urls)) {
-    case HandOver::done: return Outcome::handedOver;
-    case HandOver::failed: return Outcome::failed;
-    case HandOver::nobodyListening: break;
-    }
-    return listen() ? Outcome::listening : Outcome::failed;
+    m_error = why + QStringLiteral(" This launch changes nothing.") + notPassedOn(entries);
+    return Outcome::failed;
 }
 
-SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls)
+SingleInstance::Outcome SingleInstance::becomeInstance()
+{
+    if (m_folder.isEmpty()) {
+        m_error = QStringLiteral("Later launches of Nubito can't reach this one.");
+        return Outcome::alone;
+    }
+    return listen() ? Outcome::listening : Outcome::alone;
+}
+
+SingleInstance::HandOver SingleInstance::handOver(const QStringList &entries, QString &why)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(connectTimeout)) {
         const auto error = socket.error();
-        if (error == QLocalSocket::ServerNotFoundError
-            || error == QLocalSocket::ConnectionRefusedError)
-            return HandOver::nobodyListening;
-        m_error = QStringLiteral("Nubito is already running but can't be reached: %1.")
+        if (error != QLocalSocket::ServerNotFoundError
+            && error != QLocalSocket::ConnectionRefusedError)
+            why = QStringLiteral("Nubito is already running but can't be reached: %1.")
                       .arg(socket.errorString());
-        return HandOver::failed;
+        return HandOver::nobodyListening;
     }
-    const QByteArray message = InstanceMessage::encode(urls);
+    const QByteArray message = InstanceMessage::encode(entries);
     if (message.isEmpty()) {
         m_error = QStringLiteral("Too many files were given at once.");
         return HandOver::failed;
@@ -125,13 +178,19 @@ SingleInstance::HandOver SingleInstance::handOver(const QList<QUrl> &urls)
     socket.write(message);
     QByteArray answer;
     const QByteArrayView expected(InstanceMessage::acknowledgement);
-    while (answer.size() < expected.size() && socket.waitForReadyRead(answerTimeout))
+    // Every answer is one line.
+    while (!answer.contains('\n') && answer.size() <= 16 && socket.waitForReadyRead(answerTimeout))
         answer += socket.readAll();
-    if (answer != expected) {
-        m_error = QStringLiteral("Nubito is already running but didn't answer.");
-        return HandOver::failed;
+    if (answer == expected)
+        return HandOver::done;
+    // Turned away before it read anything: nothing was taken, so trying again is safe.
+    if (answer == QByteArrayView(InstanceMessage::busy)
+        || (answer.isEmpty() && socket.state() == QLocalSocket::UnconnectedState)) {
+        why = QStringLiteral("Nubito is already running but was too busy to answer.");
+        return HandOver::busy;
     }
-    return HandOver::done;
+    m_error = QStringLiteral("Nubito is already running but didn't answer.");
+    return HandOver::noAnswer;
 }
 
 bool SingleInstance::listen()
@@ -156,9 +215,20 @@ bool SingleInstance::listen()
 void SingleInstance::onConnection()
 {
     while (QLocalSocket *peer = m_server->nextPendingConnection()) {
-        if (m_peers >= maxPeers || !peerIsThisUser(*peer)) {
+        if (!peerIsThisUser(*peer)) {
             peer->abort();
             peer->deleteLater();
+            continue;
+        }
+        if (m_peers >= maxPeers) {
+            // Said before anything is read, so the launch knows it may try again.
+            peer->write(InstanceMessage::busy);
+            peer->disconnectFromServer();
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            QTimer::singleShot(peerTimeout, peer, [peer] {
+                peer->abort();
+                peer->deleteLater();
+            });
             continue;
         }
         ++m_peers;
@@ -178,7 +248,7 @@ void SingleInstance::onConnection()
                 buffer->clear();
                 peer->write(InstanceMessage::acknowledgement);
                 peer->disconnectFromServer();
-                Q_EMIT received(reading.urls);
+                Q_EMIT received(reading.entries);
                 return;
             }
         });

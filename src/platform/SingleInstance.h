@@ -1,17 +1,20 @@
 #pragma once
 
+#include "platform/DataLock.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QUrl>
+#include <QStringList>
 
 #include <optional>
 
 class QLocalServer;
 class QLocalSocket;
 
-// One running Nubito per user. The first launch listens on a local socket in a folder only its
-// user can reach; a later launch hands its links and files to it and ends.
+// One running Nubito per user. The first launch takes the lock of the data folder and listens on
+// a local socket in a folder only its user can reach; a later launch hands its links and files
+// to it and ends. Whatever happens to the socket, only the holder of the lock writes the list.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -20,38 +23,47 @@ public:
         QString folder;
         QString error; // a sentence; empty when folder is usable
     };
-    // $XDG_RUNTIME_DIR/nubito, else (unset or not the user's own) a folder of the user's own in
-    // the temporary folder. Made when missing; never used when another user could reach it.
-    static Place place();
+    // $XDG_RUNTIME_DIR/nubito, else (unset, or either folder not the user's own) the folder
+    // "run" in the data folder. Made when missing; never used when another user could reach it.
+    static Place place(const QString &dataFolder);
     // Empty when the folder is a real folder owned by this user that grants nothing to group
     // or others; otherwise why it can't be used.
     static QString checkFolder(const QString &path);
 
-    explicit SingleInstance(QString folder, QObject *parent = nullptr);
+    // folder: where the socket is, empty when there is no safe place for one; dataFolder: the
+    // folder whose lock makes this process the instance.
+    SingleInstance(QString folder, QString dataFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     QString socketPath() const;
 
     enum class Outcome {
         listening, // this is the first instance; received() brings what later ones hand over
+        alone,     // this is the instance, but later launches can't reach it; error() says why
         handedOver,
-        failed,
+        failed, // neither handed over nor the instance; error() says so in a sentence
     };
-    // Hands urls to a running instance, or else starts listening, replacing a socket left by
-    // one that ended without cleaning up. Blocks for at most a few seconds.
-    Outcome start(const QList<QUrl> &urls);
+    // Hands entries (see InstanceMessage) to a running instance, or else takes the lock and
+    // starts listening, replacing a socket left by one that ended without cleaning up. While the
+    // lock is held elsewhere and the holder can't take the entries yet (busy, or not listening yet)
+    // it tries again for a few seconds. Blocks for at most about twenty seconds.
+    Outcome start(const QStringList &entries);
     QString error() const { return m_error; }
 
 Q_SIGNALS:
-    void received(const QList<QUrl> &urls);
+    void received(const QStringList &entries);
 
 private:
-    enum class HandOver { done, nobodyListening, failed };
-    HandOver handOver(const QList<QUrl> &urls);
+    // nobodyListening and busy leave the entries untaken, so trying again is safe; the others
+    // end the attempt.
+    enum class HandOver { done, nobodyListening, busy, noAnswer, failed };
+    HandOver handOver(const QStringList &entries, QString &why);
+    Outcome becomeInstance();
     bool listen();
     void onConnection();
 
     QString m_folder;
+    DataLock m_lock;
     QString m_error;
     QLocalServer *m_server = nullptr;
     int m_peers = 0;

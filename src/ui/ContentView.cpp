@@ -170,6 +170,9 @@ QWidget *ContentView::makeLinkField()
     m_linkEdit->setFont(TextStyles::title3());
     m_linkEdit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     m_linkEdit->installEventFilter(this);
+    // A drop on the field follows the window's rule (files first, else the link replaces
+    // the text) instead of being typed into the text.
+    m_linkEdit->setAcceptDrops(false);
     connect(m_linkEdit, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.linkIntake().setLink(text); });
     row->addWidget(m_linkEdit, 1);
@@ -326,6 +329,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimStart->setAccessibleName(QStringLiteral("Trim start"));
     m_trimStart->setPlaceholderText(QStringLiteral("0:00"));
     m_trimStart->setFixedWidth(64);
+    m_trimStart->setAcceptDrops(false); // the window's drop rule holds here too
     connect(m_trimStart, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.fileIntake().setTrimStart(text); });
     times->addWidget(m_trimStart);
@@ -336,6 +340,7 @@ QWidget *ContentView::makeSoundExtras()
     m_trimEnd->setObjectName(QStringLiteral("trimEnd"));
     m_trimEnd->setAccessibleName(QStringLiteral("Trim end"));
     m_trimEnd->setFixedWidth(64);
+    m_trimEnd->setAcceptDrops(false);
     connect(m_trimEnd, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.fileIntake().setTrimEnd(text); });
     times->addWidget(m_trimEnd);
@@ -401,13 +406,15 @@ QWidget *ContentView::makeFooter()
     m_folderText->setObjectName(QStringLiteral("folderText"));
     m_folderText->setElideMode(Qt::ElideMiddle);
     TextStyles::makeSecondary(*m_folderText);
-    row->addWidget(m_folderText, 1);
+    // As wide as its text, shortened only when the row runs out of room, so that "Change…"
+    // sits right after it and the space opens before "Clear Finished".
+    row->addWidget(m_folderText);
     m_change = new LinkButton(QStringLiteral("Change…"), footer);
     m_change->setObjectName(QStringLiteral("changeFolder"));
     m_change->setToolTip(QStringLiteral("Choose the folder downloads are saved to"));
     connect(m_change, &QPushButton::clicked, this, &ContentView::chooseFolder);
     row->addWidget(m_change);
-    row->addStretch(0);
+    row->addStretch(1);
     m_clearFinished = new LinkButton(QStringLiteral("Clear Finished"), footer);
     m_clearFinished->setObjectName(QStringLiteral("clearFinished"));
     m_clearFinished->setToolTip(QStringLiteral("Remove the finished entries from the list"));
@@ -758,7 +765,8 @@ bool ContentView::drop(const QList<QUrl> &urls)
         return true;
     if (urls.isEmpty() || urls.first().isLocalFile())
         return false;
-    m_store.linkIntake().setLink(urls.first().toString());
+    // The absolute, percent-encoded form, as a browser hands the page over.
+    m_store.linkIntake().setLink(urls.first().toString(QUrl::FullyEncoded));
     return true;
 }
 

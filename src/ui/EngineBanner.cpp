@@ -53,8 +53,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     setObjectName(QStringLiteral("engineBanner"));
     setAccessibleName(QStringLiteral("Setup"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QFont callout = font();
-    setFont(callout);
+    setFont(TextStyles::callout()); // every line of the banner, its button included
 
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(16, 10, 16, 10);
@@ -110,21 +109,26 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     m_error->setTextFormat(Qt::PlainText);
     m_error->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_error->installEventFilter(this);
-    auto *retry = new QPushButton(QStringLiteral("Try Again"), m_errorFace);
-    retry->setObjectName(QStringLiteral("setupRetry"));
-    retry->setToolTip(QStringLiteral("Set up the tools again"));
-    connect(retry, &QPushButton::clicked, &m_engine, &EngineManager::install);
     errorRow->addWidget(warning, 0, Qt::AlignVCenter);
     errorRow->addWidget(m_error, 1);
-    errorRow->addWidget(retry, 0, Qt::AlignVCenter);
+
+    // One button for both faces: after a failure, and while a download crawls, so that a
+    // slow server never leaves the user waiting with no way out.
+    m_retry = new QPushButton(QStringLiteral("Try Again"), this);
+    m_retry->setObjectName(QStringLiteral("setupRetry"));
+    m_retry->setToolTip(QStringLiteral("Set up the tools again"));
+    connect(m_retry, &QPushButton::clicked, &m_engine, &EngineManager::retry);
 
     outer->addWidget(m_progressFace);
     outer->addWidget(m_errorFace);
+    outer->addSpacing(10);
+    outer->addWidget(m_retry, 0, Qt::AlignVCenter);
 
     connect(&engine, &EngineManager::stepChanged, this, &EngineBanner::refresh);
     connect(&engine, &EngineManager::progressChanged, this, &EngineBanner::refresh);
     connect(&engine, &EngineManager::errorChanged, this, &EngineBanner::refresh);
     connect(&engine, &EngineManager::readyChanged, this, &EngineBanner::refresh);
+    connect(&engine, &EngineManager::installingChanged, this, &EngineBanner::refresh);
     refresh();
 }
 
@@ -141,6 +145,7 @@ void EngineBanner::refresh()
     const auto error = m_engine.error();
     m_progressFace->setVisible(!error);
     m_errorFace->setVisible(error.has_value());
+    m_retry->setVisible(error.has_value() || m_engine.installing());
     m_progress->setValue(
         static_cast<int>(std::lround(std::clamp(m_engine.progress(), 0.0, 1.0) * progressSteps)));
     m_step->setText(m_engine.step());

@@ -12,7 +12,8 @@ class QPushButton;
 // installer is not ready and hides for good once it is.
 //
 // The main window starts the setup from its first show with EngineManager::ensureInstalled();
-// the banner only follows the installer and calls its install() on "Try Again".
+// the banner only follows the installer and calls its retry() on "Try Again", which stops a
+// running install first.
 class EngineBanner : public QWidget {
     Q_OBJECT
 public:
@@ -35,5 +36,6 @@ private:
     QProgressBar *m_progress = nullptr;
     QLabel *m_step = nullptr;
     QLabel *m_error = nullptr;
+    QPushButton *m_retry = nullptr;
     QString m_errorText;
 };

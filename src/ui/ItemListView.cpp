@@ -148,7 +148,9 @@ void ItemListView::contextMenuEvent(QContextMenuEvent *event)
 
 void ItemListView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+    // Delete only: Backspace is pressed by habit while typing elsewhere, and must not remove
+    // (and so cancel) a running download.
+    if (event->key() == Qt::Key_Delete) {
         if (const Item *entry = m_model->item(currentIndex());
             entry && selectionModel()->isSelected(currentIndex())) {
             const QUuid id = entry->id;

@@ -53,9 +53,9 @@ void MainWindow::bringToFront()
     activateWindow(); // the window manager may only mark the window as wanting attention
 }
 
-void MainWindow::openURL(const QUrl &url)
+void MainWindow::openURL(const QString &address)
 {
-    m_store.handleOpen(url);
+    m_store.handleOpen(address);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QUrl>
 
 class ContentView;
 class EngineManager;
@@ -18,8 +17,9 @@ public:
 
     ContentView &content() const { return *m_content; }
 
-    // A link handed to the application (the nubito: scheme, or a file).
-    void openURL(const QUrl &url);
+    // An address handed to the application (a nubito: link, a web address or a file), as the
+    // text it was given.
+    void openURL(const QString &address);
     // Raises and activates the window.
     void bringToFront();
 

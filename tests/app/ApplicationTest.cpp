@@ -1,18 +1,28 @@
 #include "Fixtures.h"
+#include "TestServer.h"
 #include "model/ListFile.h"
 
 #include "app/AboutCommand.h"
 #include "app/NubitoApp.h"
 #include "ui/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
 
 // The application over the user's own folders, pointed at a temporary home.
 TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
@@ -84,6 +94,13 @@ protected:
         return found;
     }
 
+    // The windows besides the main one: each title, and the menu command that opens it.
+    std::vector<std::pair<const char *, QAction *>> otherWindows() const
+    {
+        return {{"About Nubito", application->commands().about()},
+                {"Settings", application->commands().settings()}};
+    }
+
     QTemporaryDir m_home;
     std::unique_ptr<NubitoApp> application;
 };
@@ -149,4 +166,267 @@ TEST_F(ShellApp, ClosingTheMainWindowQuitsTheApplication)
     QTimer::singleShot(0, &application->window(), [this] { application->window().close(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(7); }); // it didn't quit
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+namespace {
+
+// Makes window the active one, as a click on it would, and presses keys on what has the focus.
+void press(QWidget *window, const QKeySequence &keys)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keySequence(target, keys);
+}
+
+} // namespace
+
+TEST_F(ShellApp, SettingsAndAboutCloseWithTheirKeysAndTakeTheApplicationsShortcuts)
+{
+    application->show();
+    const auto windows = otherWindows();
+    for (const auto &[title, command] : windows) {
+        for (const char *keys : {"Esc", "Ctrl+W"}) {
+            SCOPED_TRACE(std::string(title) + " " + keys);
+            command->trigger();
+            const auto shown = visibleWindows(QString::fromUtf8(title));
+            ASSERT_EQ(shown.size(), 1);
+            press(shown.first(), QKeySequence(QString::fromLatin1(keys)));
+            EXPECT_TRUE(visibleWindows(QString::fromUtf8(title)).isEmpty()) << "still open";
+        }
+    }
+
+    // Ctrl+, from the About window opens Settings.
+    for (QWidget *left : visibleWindows(QStringLiteral("Settings")))
+        left->close();
+    application->commands().about()->trigger();
+    QWidget *about = visibleWindows(QStringLiteral("About Nubito")).first();
+    press(about, QKeySequence(QStringLiteral("Ctrl+,")));
+    ASSERT_EQ(visibleWindows(QStringLiteral("Settings")).size(), 1);
+
+    // Ctrl+O from Settings asks for files to convert.
+    QWidget *settings = visibleWindows(QStringLiteral("Settings")).first();
+    QString asked;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            asked = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    chooser.start(20);
+    press(settings, QKeySequence(QStringLiteral("Ctrl+O")));
+    chooser.stop();
+    EXPECT_FALSE(asked.isEmpty()) << "no file chooser came up";
+
+    // Ctrl+Q from Settings quits, as from the main window.
+    QTimer::singleShot(0, settings,
+                       [&] { press(settings, QKeySequence(QStringLiteral("Ctrl+Q"))); });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(7); }); // it didn't quit
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(ShellApp, SettingsAndAboutOpenOverTheMainWindowAndWhollyOnTheScreen)
+{
+    application->show();
+    MainWindow &main = application->window();
+    const QRect available = main.screen()->availableGeometry();
+    // The main window low and to the right: centred over it, Settings would run off the screen.
+    main.move(available.right() - main.width() / 2, available.bottom() - main.height() / 3);
+    const auto windows = otherWindows();
+    for (const auto &[title, command] : windows) {
+        SCOPED_TRACE(title);
+        command->trigger();
+        const auto shown = visibleWindows(QString::fromUtf8(title));
+        ASSERT_EQ(shown.size(), 1);
+        QWidget *window = shown.first();
+        ASSERT_TRUE(window->windowHandle());
+        EXPECT_EQ(window->windowHandle()->transientParent(), main.windowHandle())
+            << "kept above the main window";
+        EXPECT_TRUE(window->frameGeometry().intersects(main.frameGeometry()));
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << window->frameGeometry().bottom() << " " << available.bottom();
+    }
+
+    // Settings on its tallest tab still fits, and centres over a main window in the middle.
+    QWidget *settings = visibleWindows(QStringLiteral("Settings")).first();
+    settings->close();
+    delete settings;
+    Preferences().setSettingsTab(QStringLiteral("updates"));
+    main.move(available.center() - main.rect().center());
+    application->commands().settings()->trigger();
+    settings = visibleWindows(QStringLiteral("Settings")).first();
+    EXPECT_TRUE(available.contains(settings->frameGeometry()));
+    EXPECT_LE(
+        (settings->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+    // Growing to a taller tab keeps the whole window on the screen.
+    Preferences().setSettingsTab(QStringLiteral("browser"));
+    QApplication::processEvents();
+    settings->move(settings->x(), available.bottom() - settings->frameGeometry().height());
+    Preferences().setSettingsTab(QStringLiteral("updates"));
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(settings->frameGeometry()))
+        << settings->frameGeometry().bottom() << " " << available.bottom();
+}
+
+namespace {
+
+template <typename T>
+T *findTopLevel(const QString &objectName)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<T *>(widget);
+            found && found->isVisible() && found->objectName() == objectName)
+            return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T *findNamed(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    const auto children = root->findChildren<T *>();
+    for (T *child : children) {
+        if (child->accessibleName() == name || child->text() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+// The application's own update check against a feed on the suite's server.
+class ShellUpdates : public ShellApp {
+protected:
+    void SetUp() override
+    {
+        ShellApp::SetUp();
+        preferences = std::make_unique<Preferences>(); // the temporary home's, made now
+        preferences->setString(Preferences::Key::updateFeedOverride, server.url(feedPath));
+        // Checked a moment ago, so no automatic check is due unless a test wants one.
+        preferences->setUpdaterLastCheck(static_cast<double>(QDateTime::currentSecsSinceEpoch()));
+    }
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("updateWindow")
+                || widget->objectName() == QLatin1String("updateMessage"))
+                widget->close();
+        }
+        ShellApp::TearDown();
+    }
+
+    QWidget *settingsWindow() const
+    {
+        return findTopLevel<QWidget>(QStringLiteral("settingsView"));
+    }
+
+    const QString feedPath = QStringLiteral("/appcast.xml");
+    TestServer server;
+    std::unique_ptr<Preferences> preferences;
+};
+
+} // namespace
+
+TEST_F(ShellUpdates, CheckForUpdatesIsEnabledOnceLaunchedAndShowsANewerVersion)
+{
+    server.serve(feedPath, appcastFeed({{"999.0", "999.0"}}), "application/rss+xml");
+    QAction *check = application->commands().checkForUpdates();
+    EXPECT_FALSE(check->isEnabled()) << "not before launching has finished";
+    application->show();
+    ASSERT_TRUE(waitUntil([&] { return check->isEnabled(); }, 5000)) << "the updater never started";
+    application->commands().settings()->trigger();
+    QAbstractButton *checkNow =
+        findNamed<QAbstractButton>(settingsWindow(), QStringLiteral("Check Now"));
+    ASSERT_NE(checkNow, nullptr);
+    EXPECT_TRUE(checkNow->isEnabled());
+    EXPECT_EQ(server.count(feedPath), 0) << "no automatic check was due";
+
+    check->trigger();
+    QDialog *window = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (window = findTopLevel<QDialog>(QStringLiteral("updateWindow"))); }, 10000));
+    EXPECT_EQ(server.count(feedPath), 1);
+    const auto *text = window->findChild<QLabel *>(QStringLiteral("updateText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Nubito 999.0 is available;")))
+        << text->text().toStdString();
+    EXPECT_FALSE(check->isEnabled()) << "one check at a time";
+    EXPECT_FALSE(checkNow->isEnabled());
+    window->reject(); // "Remind Me Later"
+    EXPECT_TRUE(waitUntil([&] { return check->isEnabled() && checkNow->isEnabled(); }, 5000));
+}
+
+// A feed that trickles in ends with the error in a bounded time: by the floor of progress in
+// every stretch, or by the total time its announced size allows.
+TEST_F(ShellUpdates, ATricklingFeedEndsInTimeWithTheError)
+{
+    const QByteArray body = appcastFeed({{"999.0", "999.0"}}) + QByteArray(4000, ' ');
+    struct Case {
+        const char *name;
+        int bytesPerSecond;
+        double baseSeconds, minimumRate, windowSeconds, floorBytes;
+    };
+    const Case cases[] = {
+        {"one byte a second, under the floor", 1, 600, 1, 1, 50},
+        {"above the floor, past the total time", 200, 1, 1000, 1, 10},
+    };
+    application->show();
+    QAction *check = application->commands().checkForUpdates();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer::Route route;
+        route.body = body;
+        route.contentType = "application/rss+xml";
+        route.bytesPerSecond = c.bytesPerSecond;
+        server.serve(feedPath, route);
+        using Key = Preferences::Key;
+        preferences->setNumber(Key::transferBaseSeconds, c.baseSeconds);
+        preferences->setNumber(Key::transferMinimumRate, c.minimumRate);
+        preferences->setNumber(Key::transferWindowSeconds, c.windowSeconds);
+        preferences->setNumber(Key::transferFloorBytes, c.floorBytes);
+        ASSERT_TRUE(waitUntil([&] { return check->isEnabled(); }, 5000));
+
+        QElapsedTimer clock;
+        clock.start();
+        check->trigger();
+        QMessageBox *message = nullptr;
+        // Whole, the feed takes 20 s at the faster rate and over an hour at the slower.
+        ASSERT_TRUE(waitUntil(
+            [&] { return (message = findTopLevel<QMessageBox>(QStringLiteral("updateMessage"))); },
+            15000));
+        std::printf("[ measure ] %s: the check ended after %lld ms\n", c.name,
+                    static_cast<long long>(clock.elapsed()));
+        EXPECT_TRUE(
+            message->text().contains(QStringLiteral("took too long to answer"))
+            || message->informativeText().contains(QStringLiteral("took too long to answer")))
+            << message->text().toStdString() << " / " << message->informativeText().toStdString();
+        message->close();
+    }
+}
+
+TEST_F(ShellUpdates, TheCheckAutomaticallySwitchStartsAndStopsTheChecks)
+{
+    server.serve(feedPath, appcastFeed({{"0.0.1", "0.0.1"}}), "application/rss+xml");
+    preferences->setUpdaterAutomaticChecks(false);
+    preferences->remove(Preferences::Key::updaterLastCheck); // a check is due as soon as allowed
+    application->show();
+    application->commands().settings()->trigger();
+    QWidget *settings = settingsWindow();
+    ASSERT_NE(settings, nullptr);
+    auto *automatic = findNamed<QAbstractButton>(
+        settings, QStringLiteral("Check for new versions automatically"));
+    ASSERT_NE(automatic, nullptr);
+    EXPECT_FALSE(automatic->isChecked());
+
+    automatic->click();
+    EXPECT_TRUE(automatic->isChecked());
+    EXPECT_TRUE(waitUntil([&] { return server.count(feedPath) == 1; }, 15000))
+        << "switching it on lets the due check run";
+    EXPECT_TRUE(
+        waitUntil([&] { return application->commands().checkForUpdates()->isEnabled(); }, 5000));
+    automatic->click();
+    EXPECT_FALSE(automatic->isChecked());
+    EXPECT_EQ(preferences->updaterAutomaticChecks(), false);
 }

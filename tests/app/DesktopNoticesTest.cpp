@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -94,13 +95,15 @@ protected:
         installStandInYtdlp("#!/bin/sh\n"
                             "for a; do last=$a; done\n"
                             "case \"${last##*/}\" in\n"
-                            "ok*) echo \"TITLE|\\\"Clip ${last##*/}\\\"|null|null\"; exit 0 ;;\n"
-                            "bad*) echo 'ERROR: This video is private' >&2; exit 1 ;;\n"
-                            "slow20) echo 'PROG|20.0%|NA|NA|NA|NA|NA' ;;\n"
-                            "slow60) echo 'PROG|60.0%|NA|NA|NA|NA|NA' ;;\n"
-                            "esac\n"
-                            "trap 'exit 143' TERM\n"
-                            "while :; do sleep 0.05; done\n");
+                            "ok*) echo \"TITLE|\\\"Clip ${last##*/}\\\"|null|null\"\n"
+                            + QByteArray(standInSavesAFile)
+                            + "exit 0 ;;\n"
+                              "bad*) echo 'ERROR: This video is private' >&2; exit 1 ;;\n"
+                              "slow20) echo 'PROG|20.0%|NA|NA|NA|NA|NA' ;;\n"
+                              "slow60) echo 'PROG|60.0%|NA|NA|NA|NA|NA' ;;\n"
+                              "esac\n"
+                              "trap 'exit 143' TERM\n"
+                              "while :; do sleep 0.05; done\n");
     }
 
     void registerService()
@@ -161,7 +164,8 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
     }
     seen.sort();
     EXPECT_EQ(seen,
-              (QStringList{QStringLiteral("Clip ok1 / Finished"),
+              (QStringList{QStringLiteral("Clip ok1 / Finished · ")
+                               + QLocale().formattedDataSize(5, 1, QLocale::DataSizeSIFormat),
                            QStringLiteral("https://example.com/bad1 / This video is private")}));
 
     // While the window is active, or with notifications off, nothing is sent.

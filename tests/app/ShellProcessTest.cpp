@@ -9,14 +9,23 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrlQuery>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -35,6 +44,98 @@ QString nubitoLink(const QString &address, bool start)
     return QStringLiteral("nubito://download?") + query.toString(QUrl::FullyEncoded);
 }
 
+// The processes whose parent is pid, from /proc; with an argument, those that were given it.
+QList<pid_t> childrenOf(qint64 pid, const QByteArray &argument = {})
+{
+    QList<pid_t> children;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t candidate = entry.toInt(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(entry));
+        // pid (name) state ppid …; the name may hold spaces and parentheses.
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[1].toLongLong() != pid)
+            continue;
+        if (argument.isEmpty()
+            || readFile(QStringLiteral("/proc/%1/cmdline").arg(entry))
+                   .split('\0')
+                   .contains(argument))
+            children.append(candidate);
+    }
+    return children;
+}
+
+// A process that has ended and only waits to be reaped counts as gone.
+bool alive(pid_t pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.isEmpty() && stat.mid(stat.lastIndexOf(')') + 2, 1) != "Z";
+}
+// An X server of the test's own on a free display, so that keys reach Nubito's menus as a
+// person's would.
+class XDisplay {
+public:
+    ~XDisplay()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            m_server.waitForFinished(5000);
+        }
+    }
+    static bool available()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+               && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    }
+    // The display's name, once the server is up; empty when it did not start.
+    QString start()
+    {
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1280x1024x24")});
+        QByteArray number;
+        waitUntil(
+            [&] {
+                number += m_server.readAllStandardOutput();
+                return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+            },
+            10000);
+        m_name = number.contains('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed())
+                                       : QString();
+        return m_name;
+    }
+    // Runs xdotool on this display; its output, trimmed.
+    QString xdotool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_name);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        waitUntil([&] { return tool.state() == QProcess::NotRunning; }, 10000);
+        if (tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            tool.waitForFinished();
+        }
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    // The first window whose whole title is title, if one is there now.
+    QString window(const QString &title) const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"),
+                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
 } // namespace
 
 class ShellProcess : public ::testing::Test {
@@ -42,7 +143,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        for (const char *folder : {"data", "config/Nubito", "Downloads"})
+        for (const char *folder : {"data", "config/Nubito", "Downloads", "tmp"})
             QDir().mkpath(path(QLatin1String(folder)));
         QDir().mkdir(path(QStringLiteral("run")));
         chmod(QFile::encodeName(path(QStringLiteral("run"))).constData(), 0700);
@@ -69,7 +170,8 @@ protected:
     }
 
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
-    QString socketPath() const { return path(QStringLiteral("run/nubito/instance")); }
+    QString socketPath() const { return path(m_socketFolder + QStringLiteral("/instance")); }
+    QString preferencesFile() const { return path(QStringLiteral("config/Nubito/Nubito.conf")); }
     QString listFile() const { return path(QStringLiteral("data/Nubito/downloads.json")); }
 
     QProcessEnvironment environment() const
@@ -78,8 +180,17 @@ protected:
         env.insert(QStringLiteral("HOME"), m_dir.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (m_runtimeSet)
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
+        else
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
+        if (m_display.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), m_display);
+        }
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         return env;
     }
@@ -108,12 +219,13 @@ protected:
         int exitCode = -1;
         QString errors;
     };
+    // A later launch; the test's own event loop keeps running meanwhile.
     Launch launch(const QStringList &arguments) const
     {
         QProcess process;
         process.setProcessEnvironment(environment());
         process.start(QStringLiteral(NUBITO_BINARY), arguments);
-        if (!process.waitForFinished(20000)) {
+        if (!waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
             process.kill();
             process.waitForFinished();
             return {};
@@ -127,8 +239,29 @@ protected:
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
+    // Waits until the saved list holds one entry, and that one finished.
+    bool oneFinished() const
+    {
+        return waitUntil(
+            [&] {
+                const auto items = savedList();
+                return items.size() == 1 && items[0].state == Item::State::done;
+            },
+            60000);
+    }
+
+    // Ends the first instance as a log-out would.
+    void stop(QProcess *process)
+    {
+        process->terminate();
+        EXPECT_TRUE(waitUntil([&] { return process->state() == QProcess::NotRunning; }, 20000));
+    }
+
     QTemporaryDir m_dir;
     QList<QProcess *> m_running;
+    bool m_runtimeSet = true;
+    QString m_socketFolder = QStringLiteral("run/nubito");
+    QString m_display; // empty: the offscreen platform
 };
 
 TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
@@ -143,18 +276,65 @@ TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
 
     const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto items = savedList();
-            return items.size() == 1 && items[0].state == Item::State::done;
-        },
-        60000))
-        << readFile(listFile()).toStdString();
+    ASSERT_TRUE(oneFinished()) << readFile(listFile()).toStdString();
     const Item saved = savedList().first();
     EXPECT_EQ(saved.url, server.url(QStringLiteral("/clip.mp4")));
     ASSERT_TRUE(saved.filePath);
     EXPECT_EQ(readFile(*saved.filePath), clip);
     EXPECT_TRUE(answering()) << "the first instance keeps running";
+}
+
+// A raw "nubito://https://…" link and a plain web address, at the first launch and from a later
+// one, reach the link field as they were typed: the link's analysis asks the suite's server
+// for exactly that address.
+TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(1.0);
+    ASSERT_FALSE(clip.isEmpty());
+    TestServer server;
+    for (const char *name : {"/a.mp4", "/b.mp4", "/c.mp4", "/d.mp4", "/started.mp4"})
+        server.serve(QLatin1String(name), clip, "video/mp4");
+    const auto raw = [&](const QString &path) -> QString {
+        return QStringLiteral("nubito://") + server.url(path);
+    };
+    const auto analysed = [&](const QString &path) {
+        return waitUntil([&] { return server.count(path) > 0; }, 30000);
+    };
+
+    const struct {
+        const char *name;
+        QString first; // what the first launch is given
+        QString later; // what a later launch hands it
+        QString firstPath, laterPath;
+    } cases[] = {
+        {"a raw link first, a web address later", raw(QStringLiteral("/a.mp4?v=1")),
+         server.url(QStringLiteral("/b.mp4?v=2")), QStringLiteral("/a.mp4?v=1"),
+         QStringLiteral("/b.mp4?v=2")},
+        {"a web address first, a raw link later", server.url(QStringLiteral("/c.mp4?v=3")),
+         raw(QStringLiteral("/d.mp4?v=4")), QStringLiteral("/c.mp4?v=3"),
+         QStringLiteral("/d.mp4?v=4")},
+    };
+    for (const auto &[name, firstArgument, laterArgument, firstPath, laterPath] : cases) {
+        SCOPED_TRACE(name);
+        QProcess *first = startFirst({firstArgument});
+        ASSERT_FALSE(HasFailure());
+        EXPECT_TRUE(analysed(firstPath)) << "the first launch's link was not looked up";
+        const Launch later = launch({laterArgument});
+        EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+        EXPECT_TRUE(analysed(laterPath)) << "the later launch's link was not looked up";
+        first->kill();
+        first->waitForFinished(5000);
+    }
+    EXPECT_TRUE(savedList().isEmpty()) << "a link without start=1 only fills the field";
+
+    // With start=1 the raw link downloads under its own address.
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    const Launch later = launch({raw(QStringLiteral("/started.mp4?start=1"))});
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    ASSERT_TRUE(oneFinished()) << readFile(listFile()).toStdString();
+    EXPECT_EQ(savedList().first().url, server.url(QStringLiteral("/started.mp4?start=1")));
 }
 
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
@@ -196,6 +376,50 @@ TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
     EXPECT_FALSE(QFile::exists(socketPath())) << "the socket goes with the instance";
 }
 
+TEST_F(ShellProcess, AKilledInstanceTakesItsDownloadsWithItAndTheNextStartFindsThemPaused)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(2.0);
+    TestServer server;
+    TestServer::Route route;
+    route.body = clip;
+    route.contentType = "video/mp4";
+    route.stallAfter = clip.size() / 4; // never ends by itself
+    server.serve(QStringLiteral("/a.mp4"), route);
+    QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto items = savedList();
+            return items.size() == 1 && items[0].state == Item::State::downloading
+                   && !childrenOf(first->processId(), "--newline").isEmpty();
+        },
+        60000))
+        << readFile(listFile()).toStdString();
+    const QList<pid_t> children = childrenOf(first->processId(), "--newline");
+    // Its partial file is there: it is well into the transfer.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty(); }));
+
+    kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished(5000));
+    EXPECT_TRUE(
+        waitUntil([&] { return std::none_of(children.cbegin(), children.cend(), alive); }, 5000))
+        << "yt-dlp outlived the instance";
+
+    // The next start finds the entry paused and starts nothing.
+    QProcess *next = startFirst();
+    ASSERT_FALSE(HasFailure());
+    QTest::qWait(1000);
+    EXPECT_TRUE(childrenOf(next->processId()).isEmpty()) << "something was started";
+    kill(static_cast<pid_t>(next->processId()), SIGTERM);
+    ASSERT_TRUE(next->waitForFinished(20000));
+    const auto items = savedList();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].state, Item::State::paused);
+    EXPECT_EQ(items[0].detail, QStringLiteral("Paused — press ▶︎ to resume"));
+}
+
 TEST_F(ShellProcess, TheSocketAndItsFolderAreTheUsersAloneAndAStaleOneIsReplaced)
 {
     QProcess *first = startFirst();
@@ -220,7 +444,7 @@ TEST_F(ShellProcess, APeerThatSendsJunkTooMuchOrNothingIsDropped)
     QProcess *first = startFirst();
     ASSERT_FALSE(HasFailure());
     const QByteArray junk[] = {"GET / HTTP/1.1\r\n\r\n", QByteArray(1024 * 1024, 'N'),
-                               QByteArray("NUBITO 1\nhttps://example.com/\n\n")};
+                               QByteArray("NUBITO 2\nftp://example.com/\n\n")};
     for (const QByteArray &data : junk) {
         QLocalSocket peer;
         peer.connectToServer(socketPath());
@@ -241,39 +465,295 @@ TEST_F(ShellProcess, APeerThatSendsJunkTooMuchOrNothingIsDropped)
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
 }
 
-TEST_F(ShellProcess, AFolderSomeoneElseCouldHavePlantedIsNeverUsed)
+// A socket folder that another user could have made or pointed elsewhere is never used, and
+// nothing is made under a guessable name in the shared temporary folder: the instance listens
+// in a folder of the user's own in the data folder, and later launches find it there.
+TEST_F(ShellProcess, AnUnsafeSocketFolderGivesWayToAPrivateOneInTheDataFolder)
 {
     const QString planted = path(QStringLiteral("run/nubito"));
-    QDir().mkdir(planted);
-    chmod(QFile::encodeName(planted).constData(), 0777);
-    auto *process = new QProcess;
-    m_running.append(process);
-    process->setProcessEnvironment(environment());
-    process->start(QStringLiteral(NUBITO_BINARY), {});
-    ASSERT_TRUE(process->waitForStarted(10000));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    struct Case {
+        const char *name;
+        std::function<void()> plant;
+        bool runtimeSet;
+    };
+    const Case cases[] = {
+        {"a folder open to everyone",
+         [&] {
+             QDir().mkdir(planted);
+             chmod(QFile::encodeName(planted).constData(), 0777);
+         },
+         true},
+        {"a link to a folder elsewhere",
+         [&] {
+             QDir().mkdir(elsewhere);
+             chmod(QFile::encodeName(elsewhere).constData(), 0700);
+             QFile::link(elsewhere, planted);
+         },
+         true},
+        {"no runtime folder at all", [] {}, false},
+    };
+    m_socketFolder = QStringLiteral("data/Nubito/run");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(planted);
+        QDir(planted).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        c.plant();
+        m_runtimeSet = c.runtimeSet;
+
+        QProcess *first = startFirst();
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(modeOf(path(m_socketFolder)) & 0777, 0700u);
+        const Launch second = launch({nubitoLink(QStringLiteral("https://example.com/v"), false)});
+        EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+        EXPECT_EQ(first->state(), QProcess::Running);
+        // (Qt itself may make its own runtime folder there, with its own checks.)
+        EXPECT_EQ(QDir(path(QStringLiteral("tmp")))
+                      .entryList({QStringLiteral("*ubito*")},
+                                 QDir::AllEntries | QDir::Hidden | QDir::System),
+                  QStringList());
+        EXPECT_FALSE(QFileInfo(planted).isDir() && !QDir(planted).isEmpty());
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        stop(first);
+    }
+}
+
+// Only the holder of the data folder's lock writes the list. A launch that can't hand over to
+// it (its socket gone, or taken by something that never answers or is always busy) says so,
+// naming what it was given, and ends without touching the list.
+TEST_F(ShellProcess, ALaunchThatCanNeitherHandOverNorTakeTheLockChangesNothing)
+{
+    Item saved;
+    saved.url = QStringLiteral("https://example.com/saved");
+    saved.title = QStringLiteral("Saved earlier");
+    saved.state = Item::State::done;
+    writeFile(listFile(), ListFile::encode({saved}));
+    QProcess *first = startFirst();
+    ASSERT_FALSE(HasFailure());
+    QTest::qWait(500);
+    const QByteArray listBefore = readFile(listFile());
+    const QDateTime writtenBefore = QFileInfo(listFile()).lastModified();
+
+    enum class Stand { gone, silent, busy };
+    const std::pair<const char *, Stand> cases[] = {
+        {"the socket is gone", Stand::gone},
+        {"the socket answers nothing", Stand::silent},
+        {"the socket is always busy", Stand::busy},
+    };
+    for (const auto &[name, stand] : cases) {
+        SCOPED_TRACE(name);
+        QLocalServer::removeServer(socketPath());
+        QLocalServer impostor;
+        QList<QLocalSocket *> peers;
+        if (stand != Stand::gone) {
+            ASSERT_TRUE(impostor.listen(socketPath()));
+            QObject::connect(&impostor, &QLocalServer::newConnection, [&] {
+                while (QLocalSocket *peer = impostor.nextPendingConnection()) {
+                    peers.append(peer);
+                    if (stand == Stand::busy) {
+                        peer->write("BUSY\n");
+                        peer->disconnectFromServer();
+                    }
+                }
+            });
+        }
+        const QString link = nubitoLink(QStringLiteral("https://example.com/new"), true);
+        const Launch second = launch({link});
+        EXPECT_EQ(second.exitCode, 1) << second.errors.toStdString();
+        EXPECT_TRUE(second.errors.contains(QStringLiteral("Nubito is already running")))
+            << second.errors.toStdString();
+        EXPECT_TRUE(second.errors.contains(QStringLiteral("These were not passed on: ")
+                                           + QUrl(link).toString()))
+            << second.errors.toStdString();
+        EXPECT_EQ(readFile(listFile()), listBefore);
+        EXPECT_EQ(QFileInfo(listFile()).lastModified(), writtenBefore);
+        EXPECT_EQ(first->state(), QProcess::Running);
+        impostor.close();
+    }
+}
+
+// With no safe place for a socket at all, the first Nubito still runs, holding the lock, and
+// says that later launches can't reach it; a later launch then ends instead of becoming a
+// second writer of the list.
+TEST_F(ShellProcess, WithNoSafePlaceForTheSocketALaterLaunchEndsAndTheListHasOneWriter)
+{
+    for (const char *planted : {"run/nubito", "data/Nubito/run"}) {
+        QDir().mkpath(path(QLatin1String(planted)));
+        chmod(QFile::encodeName(path(QLatin1String(planted))).constData(), 0777);
+    }
+    auto *first = new QProcess;
+    m_running.append(first);
+    first->setProcessEnvironment(environment());
+    first->start(QStringLiteral(NUBITO_BINARY), {});
+    ASSERT_TRUE(first->waitForStarted(10000));
     QString errors;
-    EXPECT_TRUE(waitUntil(
+    ASSERT_TRUE(waitUntil(
         [&] {
-            errors += QString::fromUtf8(process->readAllStandardError());
-            return errors.contains(QStringLiteral("is open to other users"))
-                   || process->state() != QProcess::Running;
+            errors += QString::fromUtf8(first->readAllStandardError());
+            return errors.contains(QStringLiteral("Later launches of Nubito can't reach this one."))
+                   || first->state() != QProcess::Running;
         },
         20000))
         << errors.toStdString();
-    QTest::qWait(300);
-    EXPECT_EQ(process->state(), QProcess::Running) << "it still starts, on its own";
-    EXPECT_FALSE(QFile::exists(socketPath()));
-    EXPECT_TRUE(QDir(planted).isEmpty());
+    QTest::qWait(500);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    const QByteArray listBefore = readFile(listFile());
+
+    const QString link = nubitoLink(QStringLiteral("https://example.com/new"), true);
+    const Launch second = launch({link});
+    EXPECT_EQ(second.exitCode, 1) << second.errors.toStdString();
+    EXPECT_TRUE(second.errors.contains(QStringLiteral("These were not passed on: ")
+                                       + QUrl(link).toString()))
+        << second.errors.toStdString();
+    EXPECT_EQ(readFile(listFile()), listBefore);
+    EXPECT_EQ(first->state(), QProcess::Running);
 }
 
-// A later launch with a sound file hands it to the running instance's file intake.
-TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
+// While every connection of the instance is taken, a later launch is told so and tries again
+// until there is room, rather than giving up at once.
+TEST_F(ShellProcess, ALaunchThatFindsTheInstanceBusyTriesAgain)
+{
+    QProcess *first = startFirst();
+    ASSERT_FALSE(HasFailure());
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 16; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(socketPath());
+        ASSERT_TRUE(silent.back()->waitForConnected(2000));
+    }
+    QLocalSocket turnedAway;
+    turnedAway.connectToServer(socketPath());
+    ASSERT_TRUE(turnedAway.waitForConnected(2000));
+    QByteArray answer;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            answer += turnedAway.readAll();
+            return answer.size() >= 5 || turnedAway.state() == QLocalSocket::UnconnectedState;
+        },
+        5000));
+    answer += turnedAway.readAll();
+    EXPECT_EQ(answer, QByteArray("BUSY\n")) << "the instance says it has no room now";
+
+    // The silent peers are dropped after a few seconds; the launch gets through then.
+    const Launch second = launch({nubitoLink(QStringLiteral("https://example.com/v"), false)});
+    EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// "Check for Updates…" in the Help menu of the real program, chosen with the keys a person
+// uses: it is enabled once Nubito has started (a disabled item would be skipped and "About
+// Nubito" opened instead), it fetches the feed and shows the newer version; a feed that
+// trickles in one byte a second ends in a bounded time with the check's error.
+TEST_F(ShellProcess, CheckForUpdatesInTheHelpMenuShowsANewerVersionOrTheError)
+{
+    if (!XDisplay::available())
+        GTEST_SKIP() << "Xvfb and xdotool are needed to reach the menus";
+    XDisplay display;
+    m_display = display.start();
+    ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
+    TestServer server;
+    const QString feedPath = QStringLiteral("/appcast.xml");
+    struct Case {
+        const char *name;
+        int bytesPerSecond;
+        QString window;
+    };
+    const Case cases[] = {
+        {"a feed with a newer release", 0, QStringLiteral("Software Update")},
+        {"the same feed at one byte a second", 1, QStringLiteral("Check for Updates")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer::Route route;
+        route.body = appcastFeed({{"999.0", "999.0"}}) + QByteArray(2000, ' ');
+        route.contentType = "application/rss+xml";
+        route.bytesPerSecond = c.bytesPerSecond;
+        server.serve(feedPath, route);
+        {
+            Preferences preferences(preferencesFile());
+            preferences.setString(Preferences::Key::updateFeedOverride, server.url(feedPath));
+            // Just checked: only the menu starts a check.
+            preferences.setUpdaterLastCheck(
+                static_cast<double>(QDateTime::currentSecsSinceEpoch()));
+            preferences.setNumber(Preferences::Key::transferWindowSeconds, 1);
+            preferences.setNumber(Preferences::Key::transferFloorBytes, 50);
+        }
+        const int before = server.count(feedPath);
+        QProcess *first = startFirst();
+        ASSERT_FALSE(HasFailure());
+        QString main;
+        ASSERT_TRUE(waitUntil(
+            [&] { return !(main = display.window(QStringLiteral("Nubito"))).isEmpty(); }, 20000));
+        display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main});
+        QTest::qWait(300); // the updater starts when launching has finished
+        display.xdotool({QStringLiteral("key"), QStringLiteral("alt+h")});
+        QTest::qWait(300);
+        display.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+        EXPECT_TRUE(waitUntil([&] { return server.count(feedPath) == before + 1; }, 10000))
+            << "the menu item did not start a check";
+        QElapsedTimer clock;
+        clock.start();
+        // The whole trickle would take over half an hour.
+        EXPECT_TRUE(waitUntil([&] { return !display.window(c.window).isEmpty(); }, 15000))
+            << "no window “" << c.window.toStdString() << "”";
+        std::printf("[ measure ] %s: its window showed %lld ms after the request\n", c.name,
+                    static_cast<long long>(clock.elapsed()));
+        EXPECT_TRUE(display.window(QStringLiteral("About Nubito")).isEmpty());
+        stop(first);
+    }
+}
+
+// The update check starts with the application: due at once, it fetches the feed a moment
+// after launch, and a feed that trickles in one byte a second still ends in a bounded time.
+TEST_F(ShellProcess, TheUpdateCheckRunsAtLaunchAndATricklingFeedEndsInTime)
+{
+    TestServer server;
+    const QString feedPath = QStringLiteral("/appcast.xml");
+    for (const int bytesPerSecond : {0, 1}) {
+        SCOPED_TRACE(bytesPerSecond);
+        TestServer::Route route;
+        route.body = appcastFeed({{"999.0", "999.0"}}) + QByteArray(2000, ' ');
+        route.contentType = "application/rss+xml";
+        route.bytesPerSecond = bytesPerSecond;
+        server.serve(feedPath, route);
+        {
+            Preferences preferences(preferencesFile());
+            preferences.setString(Preferences::Key::updateFeedOverride, server.url(feedPath));
+            preferences.remove(Preferences::Key::updaterLastCheck);
+            preferences.setNumber(Preferences::Key::transferWindowSeconds, 1);
+            preferences.setNumber(Preferences::Key::transferFloorBytes, 50);
+        }
+        const int before = server.count(feedPath);
+        QProcess *first = startFirst();
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(waitUntil([&] { return server.count(feedPath) == before + 1; }, 20000))
+            << "no check ran";
+        QElapsedTimer clock;
+        clock.start();
+        // The whole trickle would take over half an hour.
+        EXPECT_TRUE(waitUntil(
+            [&] { return Preferences(preferencesFile()).updaterLastCheck().has_value(); }, 15000))
+            << "the check never ended";
+        std::printf("[ measure ] feed at %d bytes/s (0: full speed): the check ended %lld ms after "
+                    "its request\n",
+                    bytesPerSecond, static_cast<long long>(clock.elapsed()));
+        stop(first);
+    }
+}
+
+// A later launch with sound files hands them to the running instance's file intake, a name
+// with a colon among them.
+TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
 {
     QTemporaryDir home;
     const QByteArray sound = Media::audio(1.0);
     ASSERT_FALSE(sound.isEmpty());
     const QString file = home.filePath(QStringLiteral("a song.m4a"));
     writeFile(file, sound);
+    const QString track = home.filePath(QStringLiteral("Track:01.m4a"));
+    writeFile(track, sound);
     // The later launch's runtime folder is home, so it looks for home/nubito.
     QDir().mkdir(home.filePath(QStringLiteral("nubito")));
     chmod(QFile::encodeName(home.filePath(QStringLiteral("nubito"))).constData(), 0700);
@@ -289,7 +769,8 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
     {
         NubitoApp application;
         application.show();
-        SingleInstance instance(home.filePath(QStringLiteral("nubito")));
+        SingleInstance instance(home.filePath(QStringLiteral("nubito")),
+                                home.filePath(QStringLiteral("data/Nubito")));
         ASSERT_EQ(instance.start({}), SingleInstance::Outcome::listening)
             << instance.error().toStdString();
         QObject::connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
@@ -300,12 +781,13 @@ TEST(ShellInstance, ASoundFileFromALaterLaunchIsSelected)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         later.setProcessEnvironment(env);
         later.setWorkingDirectory(home.path());
-        later.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("a song.m4a")});
+        later.start(QStringLiteral(NUBITO_BINARY),
+                    {QStringLiteral("a song.m4a"), QStringLiteral("Track:01.m4a")});
         ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
         EXPECT_TRUE(waitUntil([&] {
             return application.store().fileIntake().files()
-                   == QList<QUrl>{QUrl::fromLocalFile(file)};
+                   == QList<QUrl>{QUrl::fromLocalFile(file), QUrl::fromLocalFile(track)};
         }));
         // What the selection set off (its probe, its picture, the installer) ends first.
         EXPECT_TRUE(waitUntil([&] {

@@ -16,27 +16,9 @@ namespace {
 const QString feedPath = QStringLiteral("/appcast.xml");
 constexpr qint64 day = 86400;
 
-struct Release {
-    const char *version;
-    const char *shortVersion;
-};
-
-QByteArray feed(std::initializer_list<Release> releases)
+QByteArray feed(std::initializer_list<AppcastRelease> releases)
 {
-    QByteArray document = R"(<?xml version="1.0" encoding="utf-8"?>
-<rss version="2.0" xmlns:nubito="https://nubito.app/xml-namespaces/appcast">
-<channel><title>Nubito</title>
-)";
-    for (const Release &release : releases) {
-        const QByteArray version(release.version);
-        document += "<item><title>Nubito " + version + "</title><nubito:version>" + version
-                    + "</nubito:version><nubito:shortVersionString>" + release.shortVersion
-                    + "</nubito:shortVersionString>"
-                      "<nubito:releaseNotesLink>https://nubito.app/notes/"
-                    + version + "</nubito:releaseNotesLink><enclosure url=\"https://nubito.app/get/"
-                    + version + "\" type=\"application/octet-stream\"/></item>\n";
-    }
-    return document + "</channel></rss>\n";
+    return appcastFeed(releases);
 }
 
 template <typename T>

@@ -455,6 +455,22 @@ const QString ffmpegUnsigned =
 const QString ffprobeUnsigned =
     QStringLiteral("ffprobe isn't signed by its developer, so it wasn't installed.");
 
+// Serves path as a slow trickle, with limits small enough to see in a test: a total time of
+// baseSeconds plus the announced size at minimumRate, and floor bytes in every second.
+void trickle(Breakage &b, const QString &path, const QByteArray &body, int bytesPerSecond,
+             double baseSeconds, double minimumRate, double floor)
+{
+    TestServer::Route route;
+    route.body = body;
+    route.bytesPerSecond = bytesPerSecond;
+    b.server.serve(path, route);
+    using Key = Preferences::Key;
+    b.preferences.setNumber(Key::transferBaseSeconds, baseSeconds);
+    b.preferences.setNumber(Key::transferMinimumRate, minimumRate);
+    b.preferences.setNumber(Key::transferWindowSeconds, 1);
+    b.preferences.setNumber(Key::transferFloorBytes, floor);
+}
+
 // Re-signs ffmpeg with signer and publishes it.
 void resignFfmpeg(Breakage &b, const std::shared_ptr<TestCertificate> &signer,
                   const QList<std::shared_ptr<TestCertificate>> &extra = {}, bool embed = false)
@@ -466,6 +482,25 @@ void resignFfmpeg(Breakage &b, const std::shared_ptr<TestCertificate> &signer,
 } // namespace
 
 const FailureCase downloadCases[] = {
+    // A trickle keeps a per-read time-out alive forever; the floor and the total time end it.
+    {"YtdlpAtOneByteASecond",
+     [](Breakage &b) { trickle(b, Publishers::ytdlpPath(), QByteArray(3000, 'x'), 1, 600, 1, 50); },
+     QStringLiteral("The download of yt-dlp was too slow, so it was stopped. Check your internet "
+                    "connection."),
+     0, stepYtdlp},
+    {"ChecksumListAtOneByteASecond",
+     [](Breakage &b) {
+         trickle(b, Publishers::ytdlpSumsPath(), b.publishers.ytdlpSums() + QByteArray(3000, '\n'),
+                 1, 600, 1, 50);
+     },
+     QStringLiteral("The download of yt-dlp checksums was too slow, so it was stopped. Check your "
+                    "internet connection."),
+     0, stepYtdlp},
+    {"DenoAboveTheFloorButPastItsTotalTime",
+     [](Breakage &b) { trickle(b, Publishers::denoPath(), QByteArray(4000, 'z'), 40, 1, 1000, 1); },
+     QStringLiteral("The download of deno took too long, so it was stopped. Check your internet "
+                    "connection."),
+     0.25, stepDeno},
     {"NoChecksumLineForThisBuild",
      [](Breakage &b) {
          b.server.serve(Publishers::ytdlpSumsPath(), sha256Of(b.publishers.ytdlp.program).toLatin1()

@@ -43,6 +43,9 @@ TEST(LineSplitter, SplitsAtEveryCarriageReturnAndLineFeed)
         {"\n\n\r\r", {}},
         {"done", {}},
         {"caf\xc3\xa9\n\xff\xfe ok\n", {QStringLiteral("café"), QStringLiteral("\uFFFD\uFFFD ok")}},
+        // A line past the bound is cut there, between two characters, and the next is whole.
+        {QByteArray(LineSplitter::maxLineBytes - 1, 'x') + "\xc3\xa9tail\nnext\n",
+         {QString(LineSplitter::maxLineBytes - 1, u'x'), QStringLiteral("next")}},
     };
     for (const auto &[input, expected] : cases) {
         // Fed whole and fed a byte at a time, the lines are the same.
@@ -71,6 +74,9 @@ TEST(JobErrorLine, PrefersTheLastErrorLine)
          "fourth",
          QStringLiteral("ERROR: a")},
         {"x\xc2\x85y", QStringLiteral("y")},
+        // Lines of any length are kept only to a bound.
+        {"ERROR: " + QByteArray(100000, 'e') + "\nnote",
+         QStringLiteral("ERROR: ") + QString(16384 - 7, u'e')},
     };
     for (const auto &[standardError, expected] : cases)
         EXPECT_EQ(Job::errorLine(standardError), expected) << standardError.toStdString();
@@ -220,12 +226,37 @@ TEST(Job, StopAfterTheEndOnlyMarksTheJob)
 
 TEST(Job, HandlesHugeLinesAndInvalidUtf8)
 {
-    // One line of eight megabytes, then a line of bytes that are no UTF-8.
+    // One line of eight megabytes, cut to the bound, then a line of bytes that are no UTF-8.
     const Outcome run = runShell(
         QStringLiteral("head -c 8388608 /dev/zero | tr '\\0' x; printf '\\n\\377\\376\\n'"), false);
     ASSERT_EQ(run.lines.size(), 2);
-    EXPECT_EQ(run.lines[0].size(), 8388608);
+    EXPECT_EQ(run.lines[0], QString(LineSplitter::maxLineBytes, u'x'));
     EXPECT_EQ(run.lines[1], QStringLiteral("\uFFFD\uFFFD"));
+}
+
+TEST(Job, AnErrorLineReadsAsTextOfABoundedLength)
+{
+    const struct {
+        const char *why;
+        QString script;
+        QString error;
+    } cases[] = {
+        {"control characters become spaces",
+         QStringLiteral("printf 'ERROR: \\033[31mred\\033[0m\\007 text\\000!\\n' >&2; exit 1"),
+         QStringLiteral("ERROR: [31mred [0m text !")},
+        {"a line of fifty megabytes",
+         QStringLiteral(
+             "{ printf 'ERROR: '; head -c 50000000 /dev/zero | tr '\\0' x; } >&2; exit 1"),
+         QStringLiteral("ERROR: ") + QString(1000 - 8, u'x') + QChar(0x2026)},
+        {"binary garbage", QStringLiteral("head -c 3000000 /dev/urandom >&2; exit 1"),
+         QStringLiteral("sh ended with a message that can't be read.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const Outcome run = runShell(c.script);
+        EXPECT_EQ(run.result.status, 1);
+        EXPECT_EQ(run.result.error, c.error);
+    }
 }
 
 TEST(Job, DrainsStandardErrorWhileReadingStandardOutput)

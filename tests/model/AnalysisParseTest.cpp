@@ -1,6 +1,8 @@
 // Reading yt-dlp's -J answer, over small answers shaped like the ones real sites give.
 #include "model/Analysis.h"
 
+#include "engine/OutsideText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -259,4 +261,49 @@ TEST(AnalysisParse, ReadsAHugeAnswer)
     ASSERT_EQ(analysis->heights.size(), 120);
     EXPECT_EQ(analysis->heights.first(), 9);
     EXPECT_EQ(analysis->heights.last(), 1080);
+}
+
+TEST(AnalysisParse, TextsFromThePageAreCutAndReadable)
+{
+    const QString huge(10'000'000, u'T');
+    const struct {
+        const char *why;
+        QJsonObject root;
+        QString title;
+        std::optional<QString> uploader;
+        bool thumbnail;
+    } cases[] = {
+        {"a title of ten million characters",
+         {{QStringLiteral("title"), huge}, {QStringLiteral("uploader"), huge}},
+         QString(OutsideText::maxLength - 1, u'T') + QChar(0x2026),
+         QString(OutsideText::maxLength - 1, u'T') + QChar(0x2026),
+         false},
+        {"line breaks and controls",
+         {{QStringLiteral("title"), QStringLiteral("A\n\u0007B")},
+          {QStringLiteral("uploader"), QStringLiteral("\u0001\u0002")},
+          {QStringLiteral("thumbnail"), QStringLiteral("https://i/t.jpg")}},
+         QStringLiteral("A B"),
+         std::nullopt,
+         true},
+        {"a title of garbage",
+         {{QStringLiteral("title"), QStringLiteral("\uFFFD\u0001\uFFFD")}},
+         QStringLiteral("Untitled"),
+         std::nullopt,
+         false},
+        {"a thumbnail address too long to be one",
+         {{QStringLiteral("title"), QStringLiteral("Clip")},
+          {QStringLiteral("thumbnail"),
+           QString(QStringLiteral("https://i/") + QString(100000, u'a'))}},
+         QStringLiteral("Clip"),
+         std::nullopt,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto analysis = Analysis::parse(QJsonDocument(c.root).toJson(QJsonDocument::Compact));
+        ASSERT_TRUE(analysis);
+        EXPECT_EQ(analysis->title, c.title);
+        EXPECT_EQ(analysis->uploader, c.uploader);
+        EXPECT_EQ(analysis->thumbnail.has_value(), c.thumbnail);
+    }
 }

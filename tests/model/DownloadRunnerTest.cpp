@@ -1,8 +1,12 @@
 #include "Fixtures.h"
 #include "model/ListFile.h"
 
+#include "engine/LineSplitter.h"
+#include "engine/OutsideText.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 #include <array>
 #include <functional>
@@ -289,17 +293,30 @@ TEST_F(DownloadRunnerTest, ReadsTheThreeKindsOfOutputLine)
         std::optional<QString> tmpPath;
     };
     const QString unchanged = QStringLiteral("<unchanged>");
+    const QString inside = downloadsDir() + QStringLiteral("/a.part");
+    QDir().mkpath(downloadsDir());
     const Step steps[] = {
+        {QStringLiteral("PROG|  42.9%|1.20MiB/s|00:13|NA|NA|") + inside,
+         QStringLiteral("42% · 1.20MiB/s · 00:13 left"), 0.429, inside},
+        // A partial file outside the entry's folder is never taken as its own.
         {QStringLiteral("PROG|  42.9%|1.20MiB/s|00:13|NA|NA|/tmp/a.part"),
-         QStringLiteral("42% · 1.20MiB/s · 00:13 left"), 0.429, QStringLiteral("/tmp/a.part")},
+         QStringLiteral("42% · 1.20MiB/s · 00:13 left"), 0.429, QStringLiteral("x.part")},
+        {QStringLiteral("PROG|1%|NA|NA|NA|NA|../../a.part"), QStringLiteral("1%"), 0.01,
+         QStringLiteral("x.part")},
         {QStringLiteral("PROG| 50.0%|Unknown B/s|Unknown|3|4|x.part"),
          QStringLiteral("50% · video 3 of 4"), 0.625, QStringLiteral("x.part")},
         {QStringLiteral("PROG|abc|NA||2|0|NA"), QStringLiteral("0%"), 0.0,
          QStringLiteral("x.part")},
         {QStringLiteral("PROG|\t7.5%\t|  2KiB/s |NA|x|5|a|b.part"), QStringLiteral("7% · 2KiB/s"),
          0.075, QStringLiteral("a|b.part")},
-        {QStringLiteral("PROG|9%|NA|NA|NA|NA|/d/Song | Official Video.mp4.part"),
-         QStringLiteral("9%"), 0.09, QStringLiteral("/d/Song | Official Video.mp4.part")},
+        {QStringLiteral("PROG|9%|NA|NA|NA|NA|") + downloadsDir()
+             + QStringLiteral("/Song | Official Video.mp4.part"),
+         QStringLiteral("9%"), 0.09,
+         downloadsDir() + QStringLiteral("/Song | Official Video.mp4.part")},
+        // A status line of any length is cut to what a row shows.
+        {QStringLiteral("PROG|5%|") + QString(100000, u's') + QStringLiteral("|NA|NA|NA|NA"),
+         QStringLiteral("5% · ") + QString(294, u's') + QChar(0x2026), 0.05,
+         QStringLiteral("x.part")},
         {QStringLiteral("PROG|1e300%|NA|NA|NA|NA|NA"), QStringLiteral("100%"), 1.0,
          QStringLiteral("x.part")},
         {QStringLiteral("PROG|-1e300%|NA|NA|2|4|NA"), QStringLiteral("0% · video 2 of 4"), 0.25,
@@ -342,6 +359,7 @@ TEST_F(DownloadRunnerTest, TitleThumbnailAndFileLines)
     Item unnamed;
     unnamed.url = QStringLiteral("https://example.com/v");
     unnamed.title = unnamed.url;
+    unnamed.folder = downloadsDir();
 
     auto [a, filesA] = run(unnamed, {QStringLiteral(R"(TITLE|"Clip"|"https://i/t.jpg"|"NA")"),
                                      QStringLiteral(R"(TITLE|"Other"|"https://i/u.jpg"|"NA")")});
@@ -386,12 +404,34 @@ TEST_F(DownloadRunnerTest, TitleThumbnailAndFileLines)
     EXPECT_EQ(d.title, QStringLiteral("From the analysis"));
     EXPECT_EQ(d.thumbnail, QStringLiteral("https://i/kept.jpg"));
 
+    // A title from outside is read as text and cut to what a row shows; one with nothing
+    // readable leaves the link.
+    auto [long1, filesLong] = run(unnamed, {QStringLiteral("TITLE|\"") + QString(100000, u'T')
+                                            + QStringLiteral("\\n\\u0007end\"|null|null")});
+    EXPECT_EQ(long1.title, QString(OutsideText::maxLength - 1, u'T') + QChar(0x2026));
+    auto [controls, filesControls] =
+        run(unnamed, {QStringLiteral(R"(TITLE|"Clip\r\nwith\u001b[1m breaks"|null|null)")});
+    EXPECT_EQ(controls.title, QStringLiteral("Clip with [1m breaks"));
+    auto [garbage, filesGarbage] =
+        run(unnamed, {QStringLiteral(R"(TITLE|"\u0001\u0002\ufffd"|null|null)")});
+    EXPECT_EQ(garbage.title, unnamed.url);
+
+    // Files inside the entry's folder are its own; a path outside it, also through a link,
+    // is never recorded.
+    const QString here = downloadsDir();
+    QDir().mkpath(here + QStringLiteral("/sub"));
+    QFile::link(QStringLiteral("/etc"), here + QStringLiteral("/out"));
     auto [e, filesE] =
-        run(unnamed, {QStringLiteral("FILE|/d/a b|c.mp4"), QStringLiteral("FILE|/d/x.mp4"),
-                      QStringLiteral("FILE|/d/a b|c.mp4")});
-    EXPECT_EQ(e.filePath, QStringLiteral("/d/a b|c.mp4"));
-    EXPECT_EQ(e.savedFiles,
-              (QStringList{QStringLiteral("/d/x.mp4"), QStringLiteral("/d/a b|c.mp4")}));
+        run(unnamed, {QStringLiteral("FILE|") + here + QStringLiteral("/a b|c.mp4"),
+                      QStringLiteral("FILE|") + here + QStringLiteral("/sub/x.mp4"),
+                      QStringLiteral("FILE|/etc/passwd"),
+                      QStringLiteral("FILE|") + here + QStringLiteral("/../x.mp4"),
+                      QStringLiteral("FILE|") + here + QStringLiteral("/out/passwd"),
+                      QStringLiteral("FILE|") + here,
+                      QStringLiteral("FILE|") + here + QStringLiteral("/a b|c.mp4")});
+    EXPECT_EQ(e.filePath, here + QStringLiteral("/a b|c.mp4"));
+    EXPECT_EQ(e.savedFiles, (QStringList{here + QStringLiteral("/sub/x.mp4"),
+                                         here + QStringLiteral("/a b|c.mp4")}));
     EXPECT_EQ(filesE, 3);
 }
 
@@ -475,6 +515,10 @@ TEST_F(DownloadRunnerTest, RetriesATransientFailureTwiceWithTheExtractorArgument
 
 TEST_F(DownloadRunnerTest, EndsFailedDoneOrWithACount)
 {
+    const QByteArray d = downloadsDir().toUtf8();
+    QDir().mkpath(downloadsDir());
+    writeFile(path(QStringLiteral("elsewhere.mp4")), "video");
+    const QByteArray elsewhere = path(QStringLiteral("elsewhere.mp4")).toUtf8();
     const struct {
         const char *why;
         bool wholePlaylist;
@@ -489,13 +533,24 @@ TEST_F(DownloadRunnerTest, EndsFailedDoneOrWithACount)
          Item::State::failed, "Video unavailable"},
         {"a playlist without files", true, "echo 'ERROR: [site] x1: Gone' >&2; exit 1\n",
          Item::State::failed, "Gone"},
-        {"a playlist of one", true, "echo 'FILE|/nowhere/a.mp4'\n", Item::State::done,
-         "Finished · 1 video"},
-        {"a playlist with gaps", true, "echo 'FILE|/n/a.mp4'; echo 'FILE|/n/b.mp4'; exit 1\n",
+        {"a playlist of one", true, "printf v > '" + d + "/a.mp4'; echo 'FILE|" + d + "/a.mp4'\n",
+         Item::State::done, "Finished · 1 video"},
+        {"a playlist with gaps", true,
+         "printf v > '" + d + "/a.mp4'; printf v > '" + d + "/b.mp4'\n" + "echo 'FILE|" + d
+             + "/a.mp4'; echo 'FILE|" + d + "/b.mp4'; exit 1\n",
          Item::State::done, "Finished · 2 videos · some were unavailable"},
-        {"a file whose size can't be read", false, "echo 'FILE|/nowhere/a.mp4'\n",
-         Item::State::done, "Finished"},
-        {"nothing at all", false, "", Item::State::done, "Finished"},
+        {"a playlist that ends well without a file", true, "exit 0\n", Item::State::failed,
+         "The download ended without saving a file."},
+        // Status 0 alone is no download.
+        {"nothing at all", false, "", Item::State::failed,
+         "The download ended without saving a file."},
+        {"a file that isn't there", false, "echo 'FILE|" + d + "/gone.mp4'\n", Item::State::failed,
+         "The download ended, but its file isn't there."},
+        {"a file outside the folder", false, "echo 'FILE|" + elsewhere + "'\n", Item::State::failed,
+         "The download ended without saving a file."},
+        {"a file of five bytes", false,
+         "printf 12345 > '" + d + "/a.mp4'; echo 'FILE|" + d + "/a.mp4'\n", Item::State::done,
+         nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -507,7 +562,10 @@ TEST_F(DownloadRunnerTest, EndsFailedDoneOrWithACount)
         store->download(Quality::p720, false);
         ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
         EXPECT_EQ(only(*store).state, c.state);
-        EXPECT_EQ(only(*store).detail, QString::fromUtf8(c.detail));
+        EXPECT_EQ(only(*store).detail,
+                  c.detail ? QString::fromUtf8(c.detail)
+                           : QStringLiteral("Finished · ")
+                                 + QLocale().formattedDataSize(5, 1, QLocale::DataSizeSIFormat));
         if (c.state == Item::State::done) {
             EXPECT_EQ(only(*store).progress, 1.0);
         }
@@ -516,7 +574,7 @@ TEST_F(DownloadRunnerTest, EndsFailedDoneOrWithACount)
 
 TEST_F(DownloadRunnerTest, ARemovedEntryOnlyRunsTheQueue)
 {
-    script("sleep 0.3\necho 'FILE|/n/a.mp4'\n");
+    script(QByteArray("sleep 0.3\n") + standInSavesAFile);
     auto store = makeStore();
     store->linkIntake().setLink(QStringLiteral("https://example.com/a"));
     store->download(Quality::p720, false);
@@ -533,12 +591,49 @@ TEST_F(DownloadRunnerTest, ARemovedEntryOnlyRunsTheQueue)
         EXPECT_EQ(item.state, Item::State::done);
 }
 
+TEST_F(DownloadRunnerTest, AFloodOfProgressIsAppliedAFewDozenTimesASecondTheLatestWinning)
+{
+    // Two hundred thousand progress lines at once, then a file, then a pause before the end.
+    const QString part = downloadsDir() + QStringLiteral("/v.mp4.part");
+    QDir().mkpath(downloadsDir());
+    QByteArray flood;
+    for (int i = 0; i <= 200000; ++i)
+        flood += "PROG|" + QByteArray::number(i / 2000.0, 'f', 3) + "%|1KiB/s|00:01|NA|NA|"
+                 + (i == 200000 ? part.toUtf8() : QByteArray("NA")) + '\n';
+    writeFile(path(QStringLiteral("flood.txt")), flood);
+    script("cat '" + path(QStringLiteral("flood.txt")).toUtf8() + "'\n"
+           + "echo 'TITLE|\"After the flood\"|null|null'\nsleep 0.5\n" + standInSavesAFile);
+    auto store = makeStore();
+    store->linkIntake().setLink(QStringLiteral("https://example.com/v"));
+    store->download(Quality::p720, false);
+    int changes = 0;
+    QObject::connect(&store->list(), &ItemList::itemChanged, [&] { ++changes; });
+    ASSERT_TRUE(waitUntil([&] { return only(*store).title == QLatin1String("After the flood"); }));
+    // The last progress line landed before the line that followed it.
+    EXPECT_EQ(only(*store).detail, QStringLiteral("100% · 1KiB/s · 00:01 left"));
+    EXPECT_EQ(only(*store).tmpPath, part);
+    EXPECT_LT(changes, 1000) << "a repaint per line";
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
+    EXPECT_EQ(only(*store).state, Item::State::done);
+}
+
 TEST_F(DownloadRunnerTest, ALineOfSeveralMegabytesIsHandled)
 {
-    script("head -c 4000000 /dev/zero | tr '\\0' x | sed 's/^/TITLE|\"/; s/$/\"|\"NA\"|\"NA\"/'; "
-           "echo\n"
-           "printf 'PROG|\\377\\376%%|\\377|NA|NA|NA|NA\\n'\n");
-    auto store = downloadOne(QStringLiteral("https://example.com/v"));
-    EXPECT_EQ(only(*store).title.size(), 4000000);
-    EXPECT_EQ(only(*store).state, Item::State::done);
+    // A title line past the reader's bound is cut and read as no title; one within it gives a
+    // title of a row's length.
+    for (const int size : {4000000, 200000}) {
+        SCOPED_TRACE(size);
+        script("head -c " + QByteArray::number(size)
+               + " /dev/zero | tr '\\0' x | sed 's/^/TITLE|\"/; s/$/\"|\"NA\"|\"NA\"/'; "
+                 "echo\n"
+                 "printf 'PROG|\\377\\376%%|\\377|NA|NA|NA|NA\\n'\n"
+               + standInSavesAFile);
+        QFile::remove(dataDir() + QStringLiteral("/downloads.json"));
+        auto store = downloadOne(QStringLiteral("https://example.com/v"));
+        EXPECT_EQ(only(*store).title,
+                  size > LineSplitter::maxLineBytes
+                      ? QStringLiteral("https://example.com/v")
+                      : QString(OutsideText::maxLength - 1, u'x') + QChar(0x2026));
+        EXPECT_EQ(only(*store).state, Item::State::done);
+    }
 }

@@ -388,7 +388,8 @@ TEST_F(LinkAnalysisTest, TextThatIsNotALinkStaysIdle)
 
     for (const char *text :
          {"ftp://example.com/clip.mp4", "example.com", "www.youtube.com/watch?v=1", "   ", "",
-          "htp://example.com", "\t ftp://http.example.com"}) {
+          "htp://example.com", "\t ftp://http.example.com", "https//www.youtube.com/watch?v=1",
+          "http://", "https:/example.com/clip", "httpx://example.com", "http://exa mple.com"}) {
         SCOPED_TRACE(text);
         store->linkIntake().setLink(QString::fromUtf8(text));
         EXPECT_FALSE(store->linkIntake().analyzing());

@@ -54,6 +54,10 @@ TEST_F(LinkIntakeTest, OpenedAddressesGiveTheirLinkAndStartWish)
         {"empty url item", QStringLiteral("nubito://download?url=&start=1"), std::nullopt, false},
         {"upper-case http after the scheme", QStringLiteral("nubito://HTTPS://youtu.be/a"),
          std::nullopt, false},
+        {"a web address", QStringLiteral("https://www.youtube.com/watch?v=a&start=1"),
+         QStringLiteral("https://www.youtube.com/watch?v=a&start=1"), false},
+        {"a web address naming a url", QStringLiteral("http://example.com/?url=https%3A%2F%2Fb"),
+         QStringLiteral("http://example.com/?url=https%3A%2F%2Fb"), false},
         {"malformed", QStringLiteral("nubito://[::1/?url=https://x.example"), std::nullopt, false},
     };
     for (const auto &[name, address, link, start] : cases) {
@@ -79,9 +83,13 @@ TEST_F(LinkIntakeTest, HandleOpenFillsTheLinkFieldAndComesToTheFront)
     EXPECT_EQ(activated.count(), 2);
     EXPECT_EQ(store->linkIntake().link(), video);
 
-    // The QUrl form reads the same.
-    store->handleOpen(QUrl(QStringLiteral("nubito://download?url=https%3A%2F%2Fyoutu.be%2Fx")));
-    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://youtu.be/x"));
+    // A plain web address is the link as it is, even one whose own query names a url.
+    const QString page =
+        QStringLiteral("https://example.com/go?url=https%3A%2F%2Fa.example&start=1");
+    store->handleOpen(page);
+    EXPECT_EQ(store->linkIntake().link(), page);
+    EXPECT_EQ(activated.count(), 3);
+    EXPECT_TRUE(store->list().items().isEmpty()) << "a web address never starts a download";
 }
 
 TEST_F(LinkIntakeTest, StartDownloadsWithThePreferredPreset)

@@ -570,6 +570,33 @@ TEST_F(ListCommandsTest, RemoveDeletesOnlyThePartialFileOfAnUnfinishedEntry)
     }
 }
 
+TEST_F(ListCommandsTest, RemoveNeverDeletesAPartialFileOutsideTheEntrysFolder)
+{
+    // A list file or a tool may name any path; only the entry's own folder is its to clean.
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    const QString victim = elsewhere + QStringLiteral("/victim.mp4.part");
+    QDir().mkpath(downloadsDir());
+    QFile::link(elsewhere, downloadsDir() + QStringLiteral("/out"));
+    const QString tmpPaths[] = {victim, QStringLiteral("../elsewhere/victim.mp4.part"),
+                                QStringLiteral("out/victim.mp4.part"),
+                                downloadsDir() + QStringLiteral("/out/victim.mp4.part")};
+    for (const QString &tmpPath : tmpPaths) {
+        SCOPED_TRACE(tmpPath.toStdString());
+        const QStringList files{victim, victim + QStringLiteral("-Frag1"),
+                                victim.chopped(5) + QStringLiteral(".ytdl")};
+        for (const QString &file : files)
+            writeFile(file, "someone else's");
+        Item item = restored(Item::State::paused, QStringLiteral("clip"));
+        item.tmpPath = tmpPath;
+        writeList({item});
+        auto store = makeStore();
+        store->list().remove(item.id);
+        EXPECT_TRUE(store->list().items().isEmpty());
+        for (const QString &file : files)
+            EXPECT_EQ(readFile(file), "someone else's") << file.toStdString();
+    }
+}
+
 TEST_F(ListCommandsTest, RemovingAnEntryWhosePartialFileIsGoneStillRemovesIt)
 {
     Item item = restored(Item::State::paused, QStringLiteral("clip"));

@@ -1,6 +1,8 @@
 #include "Fixtures.h"
 #include "model/ListFile.h"
 
+#include "engine/OutsideText.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -34,7 +36,7 @@ protected:
                             + "'\n"
                               "while [ ! -e '"
                             + path(QStringLiteral("release")).toUtf8()
-                            + "' ]; do sleep 0.02; done\n");
+                            + "' ]; do sleep 0.02; done\n" + standInSavesAFile);
     }
     QStringList calls() const
     {
@@ -75,6 +77,25 @@ TEST_F(StoreTest, RestoresUnfinishedEntriesAsPausedAndStartsNothing)
     // Not written back until the next save.
     EXPECT_EQ(readFile(listFile()), ListFile::encode(saved));
     EXPECT_EQ(store->list().saveURL(), listFile());
+}
+
+TEST_F(StoreTest, RestoringAListWithAHugeTitleCutsItsTexts)
+{
+    // An earlier version saved a page's title and error of any length.
+    Item saved = entry(Item::State::failed, QStringLiteral("a"));
+    saved.title = QString(10'000'000, u'T');
+    saved.detail = QString(10'000'000, u'E');
+    saved.thumbnail = QStringLiteral("https://i/") + QString(1'000'000, u'p');
+    writeFile(listFile(), ListFile::encode({saved}));
+    auto store = makeStore();
+    ASSERT_EQ(store->list().items().size(), 1);
+    const Item &item = store->list().items()[0];
+    EXPECT_EQ(item.title, QString(OutsideText::maxLength - 1, u'T') + QChar(0x2026));
+    EXPECT_EQ(item.detail, QString(OutsideText::maxLength - 1, u'E') + QChar(0x2026));
+    EXPECT_FALSE(item.thumbnail);
+    store->list().save();
+    store->list().waitForSaves();
+    EXPECT_LT(readFile(listFile()).size(), 2000);
 }
 
 TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
@@ -164,7 +185,8 @@ TEST_F(StoreTest, QueueStartsTheOldestTwoAndTheThirdWhenOneEnds)
     EXPECT_EQ(badge.counts.last(), std::nullopt);
     for (const Item &item : store->list().items()) {
         EXPECT_EQ(item.state, Item::State::done);
-        EXPECT_EQ(item.detail, QStringLiteral("Finished"));
+        EXPECT_TRUE(item.detail.startsWith(QStringLiteral("Finished · ")))
+            << item.detail.toStdString();
     }
     store->list().waitForSaves();
     const auto saved = ListFile::decode(readFile(listFile()));

@@ -57,6 +57,24 @@ QString Sandbox::writeScript(const QString &file, const QByteArray &content) con
     return file;
 }
 
+QByteArray appcastFeed(std::initializer_list<AppcastRelease> releases)
+{
+    QByteArray document = R"(<?xml version="1.0" encoding="utf-8"?>
+<rss version="2.0" xmlns:nubito="https://nubito.app/xml-namespaces/appcast">
+<channel><title>Nubito</title>
+)";
+    for (const AppcastRelease &release : releases) {
+        const QByteArray version(release.version);
+        document += "<item><title>Nubito " + version + "</title><nubito:version>" + version
+                    + "</nubito:version><nubito:shortVersionString>" + release.shortVersion
+                    + "</nubito:shortVersionString>"
+                      "<nubito:releaseNotesLink>https://nubito.app/notes/"
+                    + version + "</nubito:releaseNotesLink><enclosure url=\"https://nubito.app/get/"
+                    + version + "\" type=\"application/octet-stream\"/></item>\n";
+    }
+    return document + "</channel></rss>\n";
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);

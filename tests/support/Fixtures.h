@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -76,6 +77,13 @@ struct FakeWorkspace : WorkspacePort {
     void open(const QUrl &url) override { opened.append(url); }
 };
 
+// Shell lines for a stand-in yt-dlp that saves a small file, named after the link, in the
+// folder it was given with -P, and reports it as yt-dlp does.
+inline constexpr const char *standInSavesAFile =
+    "for a; do [ \"$p\" = -P ] && dir=$a; p=$a; done\n"
+    "f=\"$dir/$(printf %s \"$a\" | tr -c 'A-Za-z0-9' _).mp4\"\n"
+    "printf video > \"$f\"; echo \"FILE|$f\"\n";
+
 // A sandbox per test: its own data folder, tools folder and preferences file.
 class Sandbox : public ::testing::Test {
 protected:
@@ -122,6 +130,13 @@ void waitForChildProcesses(int milliseconds = 30000);
 
 // Runs a program to its end (for test set-up only), returning its exit code.
 int runTool(const QString &program, const QStringList &arguments);
+
+// An update feed listing these releases, newest anywhere in the list.
+struct AppcastRelease {
+    const char *version;
+    const char *shortVersion;
+};
+QByteArray appcastFeed(std::initializer_list<AppcastRelease> releases);
 
 // Small media made with ffmpeg's lavfi sources, once per test process.
 namespace Media {

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -50,6 +52,28 @@ const QByteArray twoHeights = "#EXTM3U\n"
                               "#EXT-X-STREAM-INF:BANDWIDTH=2000000,RESOLUTION=1280x720,"
                               "CODECS=\"avc1.64001f,mp4a.40.2\"\n"
                               "mid.m3u8\n";
+
+// Drags data over target and drops it there the way the platform delivers a drag: to the
+// window, which hands it to the widget under the point that takes drops. Whether it was taken.
+bool dropOnto(QWidget *target, QMimeData *data)
+{
+    QWidget *top = target->window();
+    QWindow *handle = top->windowHandle();
+    const QPoint at = target->mapTo(top, target->rect().center());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(handle, &leave);
+        return false;
+    }
+    QDropEvent drop(QPointF(at), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+    return drop.isAccepted();
+}
 
 } // namespace
 
@@ -115,6 +139,8 @@ TEST_F(WindowTest, TheLinkRowFollowsTheLinkAndThePreset)
         {"https://example.com/playlist?list=2", false, true},
         {"example.com/watch?v=1", false, false},
         {"  HTTPS://example.com/a  ", false, true},
+        {"https//www.youtube.com/watch?v=1", false, false},
+        {"https://", false, false},
     };
     for (const auto &[link, playlistSwitch, downloadEnabled] : cases) {
         store->linkIntake().setLink(QString::fromLatin1(link));
@@ -403,6 +429,34 @@ TEST_F(WindowTest, TheFooterSaysWhereResultsGo)
     EXPECT_EQ(text->text(), QStringLiteral("Saving to ") + downloadsDir());
 }
 
+TEST_F(WindowTest, TheFooterPutsChangeAfterTheFolderAndClearFinishedAtTheFarEnd)
+{
+    writeList({entry(Item::State::done, QStringLiteral("finished"))});
+    open();
+    auto *footer = find<QWidget>(QStringLiteral("footer"));
+    auto *text = find<ElidedLabel>(QStringLiteral("folderText"));
+    auto *change = find<QPushButton>(QStringLiteral("changeFolder"));
+    auto *clear = find<QPushButton>(QStringLiteral("clearFinished"));
+    const int margin = 16, spacing = 6;
+    const QStringList folders{QDir::homePath() + QStringLiteral("/Downloads"),
+                              QStringLiteral("/srv/media/") + QString(40, QLatin1Char('x'))
+                                  + QStringLiteral("/out")};
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        preferences->setFolder(folder);
+        footer->layout()->activate();
+        ASSERT_TRUE(clear->isVisible());
+        EXPECT_LE(text->width(), text->sizeHint().width()) << "no wider than its text";
+        EXPECT_EQ(change->x(), text->geometry().right() + 1 + spacing) << "right after the text";
+        EXPECT_EQ(clear->geometry().right(), footer->width() - 1 - margin) << "at the far end";
+        EXPECT_GE(clear->x() - change->geometry().right(), spacing);
+    }
+    // A short folder leaves the space between the two buttons.
+    preferences->setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
+    footer->layout()->activate();
+    EXPECT_GT(clear->x() - change->geometry().right(), 100);
+}
+
 TEST_F(WindowTest, DropsTakeMediaFilesOrAWebLink)
 {
     REQUIRE_SYSTEM_YTDLP();
@@ -436,6 +490,76 @@ TEST_F(WindowTest, DropsTakeMediaFilesOrAWebLink)
                            Qt::NoModifier);
     static_cast<QObject &>(content()).event(&refusedDrop);
     EXPECT_FALSE(refusedDrop.isAccepted());
+}
+
+// The link field takes no drop for itself: what a file manager or a browser drops on it goes
+// by the window's rule, as anywhere else in the window.
+TEST_F(WindowTest, DropsOnTheLinkFieldFollowTheWindowsRule)
+{
+    ASSERT_TRUE(useSystemTools());
+    open();
+    const QString song = mediaFile(QStringLiteral("song.m4a"), Media::audio());
+    const QString notes = path(QStringLiteral("notes.txt"));
+    writeFile(notes, "words\n");
+    const QString before = QStringLiteral("https://example.com/typed");
+    // As a file manager drags a file: its URL, and its path as text.
+    const auto fromFileManager = [](const QString &file) {
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(file)});
+        data->setText(file);
+        return data;
+    };
+    // As a browser drags a link: the link, and its text.
+    const auto fromBrowser = [](const QString &address) {
+        auto *data = new QMimeData;
+        data->setUrls({QUrl(address)});
+        data->setText(address);
+        return data;
+    };
+    const struct {
+        const char *name;
+        QMimeData *data;
+        bool taken;
+        QString link;
+        QList<QUrl> files;
+    } cases[] = {
+        {"a media file is chosen",
+         fromFileManager(song),
+         true,
+         QString(),
+         {QUrl::fromLocalFile(song)}},
+        {"a link replaces the text, percent-encoded",
+         fromBrowser(QStringLiteral("https://example.com/a b/é?q=1")),
+         true,
+         QStringLiteral("https://example.com/a%20b/%C3%A9?q=1"),
+         {}},
+        {"another file is refused", fromFileManager(notes), false, before, {}},
+    };
+    for (const auto &[name, data, taken, link, files] : cases) {
+        SCOPED_TRACE(name);
+        store->fileIntake().setFiles({});
+        store->linkIntake().setLink(before);
+        auto *field = find<QLineEdit>(QStringLiteral("link"));
+        ASSERT_TRUE(field->isVisible());
+        EXPECT_EQ(dropOnto(field, data), taken);
+        EXPECT_EQ(store->linkIntake().link(), link);
+        EXPECT_EQ(store->fileIntake().files(), files);
+        if (files.isEmpty()) {
+            EXPECT_EQ(field->text(), link) << "the field shows the link, nothing spliced in";
+        }
+        delete data;
+    }
+
+    // The trim fields, shown for a chosen sound file, go by the same rule.
+    store->fileIntake().setFiles({QUrl::fromLocalFile(song)});
+    ASSERT_TRUE(probed());
+    store->fileIntake().setTrimming(true);
+    auto *start = find<QLineEdit>(QStringLiteral("trimStart"));
+    ASSERT_TRUE(start->isVisible());
+    std::unique_ptr<QMimeData> link(fromBrowser(QStringLiteral("https://example.com/v")));
+    EXPECT_TRUE(dropOnto(start, link.get()));
+    EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/v"));
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
 }
 
 TEST_F(WindowTest, TheKeyboardReachesEverything)
@@ -548,7 +672,7 @@ TEST_F(WindowTest, TheWindowsEventsReachTheStoreAndTheInstaller)
     EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://www.youtube.com/watch?v=active"));
 
     // An opened address goes through the store's link intake.
-    window->openURL(QUrl(QStringLiteral("nubito://download?url=https%3A%2F%2Fexample.com%2Fv")));
+    window->openURL(QStringLiteral("nubito://download?url=https%3A%2F%2Fexample.com%2Fv"));
     EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://example.com/v"));
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("link"))->text(), store->linkIntake().link());
 

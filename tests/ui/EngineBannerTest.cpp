@@ -1,7 +1,9 @@
 #include "../engine/EngineFixtures.h"
 
 #include "ui/EngineBanner.h"
+#include "ui/TextStyles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,6 +66,39 @@ TEST_F(EngineBannerTest, AFailedSetupShowsItsErrorAndTryAgainStartsOver)
     EXPECT_FALSE(error->text().isEmpty());
 }
 
+// A download that crawls leaves the user a way out: "Try Again" stops it and starts over.
+TEST_F(EngineBannerTest, TryAgainIsThereWhileADownloadCrawlsAndStartsOver)
+{
+    TestServer::Route crawling;
+    crawling.body = publishers.ytdlp.program;
+    crawling.bytesPerSecond = 1;
+    server->serve(Publishers::ytdlpPath(), crawling);
+    auto manager = makeManager();
+    EngineBanner banner(*manager);
+    banner.resize(640, banner.sizeHint().height());
+    banner.show();
+    auto *retry = find<QPushButton>(banner, "setupRetry");
+    auto *progress = find<QProgressBar>(banner, "setupProgress");
+    ASSERT_TRUE(retry && progress);
+    EXPECT_FALSE(retry->isVisible()) << "nothing to try again before the setup starts";
+
+    manager->install();
+    ASSERT_TRUE(waitUntil([&] { return server->count(Publishers::ytdlpPath()) == 1; }));
+    QTest::qWait(300);
+    EXPECT_TRUE(manager->installing());
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(retry->isVisible());
+    saveScreenshot(banner, QStringLiteral("banner-progress-retry"));
+
+    publishers.publish(*server); // the server is quick again
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return manager->ready() && !manager->installing(); }, 20000))
+        << manager->error().value_or(QString()).toStdString();
+    EXPECT_EQ(server->count(Publishers::ytdlpPath()), 2);
+    EXPECT_EQ(manager->error(), std::nullopt) << "the stopped try shows no error";
+    EXPECT_EQ(manager->progress(), 1.0);
+}
+
 TEST_F(EngineBannerTest, ALongErrorIsCutAfterTwoLines)
 {
     server->fail(Publishers::ytdlpPath(), 404);
@@ -102,6 +137,20 @@ TEST_F(EngineBannerTest, HidesOnceTheToolsAreReady)
     installed->ensureInstalled();
     window.show();
     EXPECT_FALSE(never->isVisible());
+}
+
+TEST_F(EngineBannerTest, ItsTextsAreInTheCalloutStyle)
+{
+    auto manager = makeManager();
+    EngineBanner banner(*manager);
+    const qreal callout = TextStyles::callout().pointSizeF();
+    ASSERT_NE(callout, QApplication::font().pointSizeF()) << "the style must differ to be seen";
+    for (const char *name : {"setupTitle", "setupStep", "setupFirewall", "setupError"}) {
+        const QLabel *label = find<QLabel>(banner, name);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->font().pointSizeF(), callout) << name;
+    }
+    EXPECT_EQ(find<QLabel>(banner, "setupTitle")->font().weight(), QFont::Medium);
 }
 
 TEST_F(EngineBannerTest, TheFirewallSentenceEndsWithOneLinkWord)

@@ -380,7 +380,7 @@ TEST_F(ItemRowTest, ContextMenuOffersWhatFitsTheEntry)
     EXPECT_EQ(store->list().items().size(), 3);
 }
 
-TEST_F(ItemRowTest, DeleteRemovesTheSelectedEntry)
+TEST_F(ItemRowTest, DeleteRemovesTheSelectedEntryAndBackspaceDoesNot)
 {
     auto store = storeWith({entry(QStringLiteral("First"), Item::State::done),
                             entry(QStringLiteral("Second"), Item::State::failed),
@@ -390,6 +390,9 @@ TEST_F(ItemRowTest, DeleteRemovesTheSelectedEntry)
     EXPECT_EQ(store->list().items().size(), 3);
 
     view->setCurrentIndex(view->listModel().index(1));
+    // Backspace is a stray key here, never a removal.
+    QTest::keyClick(view.get(), Qt::Key_Backspace);
+    EXPECT_EQ(store->list().items().size(), 3);
     QTest::keyClick(view.get(), Qt::Key_Delete);
     ASSERT_EQ(store->list().items().size(), 2);
     EXPECT_EQ(store->list().items().at(1).title, QStringLiteral("Third"));

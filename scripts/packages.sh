@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs on Debian 12 the packages that the named parts of the work need, only those missing.
+#   scripts/packages.sh program|tests|fuzz…
+#     program  building and running Nubito (what scripts/run.sh needs)
+#     tests    the test suite and the benchmarks, with the desktop-file and packaging checks
+#     fuzz     clang and its libFuzzer runtime for the fuzz targets
+set -euo pipefail
+
+packages=()
+for part in "$@"; do
+  case $part in
+    program)
+      packages+=(
+        build-essential cmake ninja-build pkg-config
+        qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qcoro-qt6-dev libssl-dev
+        libsimdjson-dev
+        # lrelease builds the translations; Qt's own translations are read at run time.
+        qt6-l10n-tools qt6-translations-l10n
+        yt-dlp ffmpeg unzip xdg-utils
+      ) ;;
+    tests)
+      packages+=(
+        googletest libgtest-dev libbenchmark-dev openssl dbus-daemon xvfb xdotool
+        desktop-file-utils appstream dpkg-dev
+      ) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
+    *) echo "usage: scripts/packages.sh program|tests|fuzz…" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

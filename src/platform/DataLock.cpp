@@ -1,0 +1,44 @@
+#include "platform/DataLock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+DataLock::DataLock(QString folder) : m_path(QDir(folder).filePath(QStringLiteral("instance.lock")))
+{
+}
+
+DataLock::~DataLock()
+{
+    if (m_fd >= 0)
+        close(m_fd); // lets go of the lock
+}
+
+DataLock::Result DataLock::tryLock()
+{
+    if (m_fd >= 0)
+        return Result::taken;
+    // O_CLOEXEC: a tool started by Nubito must not keep the folder locked after Nubito ends.
+    const int fd = open(QFile::encodeName(m_path).constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return Result::unavailable;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        if (error == EWOULDBLOCK)
+            return Result::held;
+        m_error = QString::fromLocal8Bit(std::strerror(error));
+        return Result::unavailable;
+    }
+    m_fd = fd;
+    return Result::taken;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// An exclusive hold on Nubito's data folder, kept for as long as this object lives, so that
+// only one process of a user ever writes the list. The system lets go of it however the
+// process ends, and child processes never inherit it.
+class DataLock {
+public:
+    explicit DataLock(QString folder);
+    ~DataLock();
+    DataLock(const DataLock &) = delete;
+    DataLock &operator=(const DataLock &) = delete;
+
+    enum class Result {
+        taken,
+        held,        // another process holds it
+        unavailable, // the lock file can't be opened: the folder can't be written either
+    };
+    // Takes the lock if it is free; never waits.
+    Result tryLock();
+    bool isLocked() const { return m_fd >= 0; }
+    QString path() const { return m_path; }
+    // Why the lock file couldn't be opened, after unavailable.
+    QString error() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_error;
+    int m_fd = -1;
+};
