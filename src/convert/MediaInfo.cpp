@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -95,6 +96,31 @@ QStringList flacGroup(bool wide)
             QStringLiteral("s16")};
 }
 
+// The rate an encoder is given for a source rate: the source's where the encoder takes it,
+// else the nearest it takes above, else its highest. Lossless encoders and Vorbis take up to
+// 192 kHz.
+int encoderRate(const QString &encoder, int source)
+{
+    static const QList<int> aac{7350,  8000,  11025, 12000, 16000, 22050, 24000,
+                                32000, 44100, 48000, 64000, 88200, 96000};
+    static const QList<int> mp3{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+    static const QList<int> dolby{32000, 44100, 48000};
+    const QList<int> *rates = nullptr;
+    if (encoder == QLatin1String("aac"))
+        rates = &aac;
+    else if (encoder == QLatin1String("libmp3lame"))
+        rates = &mp3;
+    else if (encoder == QLatin1String("ac3") || encoder == QLatin1String("eac3"))
+        rates = &dolby;
+    if (!rates)
+        return std::min(source, 192000);
+    for (const int rate : *rates) {
+        if (rate >= source)
+            return rate;
+    }
+    return rates->last();
+}
+
 QStringList dolbyGroup(const QString &codec)
 {
     return {QStringLiteral("-c:a"), codec, QStringLiteral("-b:a"), QStringLiteral("448k")};
@@ -115,17 +141,56 @@ QStringList MediaInfo::probeArguments(const QString &path)
             path};
 }
 
+std::optional<QString> ProbeResult::limitText() const
+{
+    if (info)
+        return std::nullopt;
+    switch (failure) {
+    case ProbeResult::Failure::timedOut:
+        return QStringLiteral(
+            "Reading that file took too long. It may be on a drive that isn't answering.");
+    case ProbeResult::Failure::tooLarge:
+        return QStringLiteral("That file's description is too large to read. It may be damaged.");
+    case ProbeResult::Failure::notMedia:
+    case ProbeResult::Failure::noTool: break;
+    }
+    return std::nullopt;
+}
+
 QCoro::Task<std::optional<MediaInfo>> MediaInfo::probe(QString path)
+{
+    auto probing = probe(std::move(path), std::make_shared<Job>(), probeTimeLimit);
+    ProbeResult result = co_await probing;
+    co_return std::move(result.info);
+}
+
+QCoro::Task<ProbeResult> MediaInfo::probe(QString path, std::shared_ptr<Job> job,
+                                          std::chrono::milliseconds limit)
 {
     const auto ffprobe = Engine::ffprobe();
     if (!ffprobe)
-        co_return std::nullopt;
-    Job job;
-    auto run = job.run(*ffprobe, probeArguments(path), true);
+        co_return ProbeResult{std::nullopt, ProbeResult::Failure::noTool};
+    // An ffprobe that never answers would hold its caller, and a run slot, for good.
+    auto timedOut = std::make_shared<bool>(false);
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [job, timedOut] {
+        *timedOut = true;
+        job->terminate();
+    });
+    timer.start(limit);
+    job->setOutputLimit(reportLimit);
+    auto run = job->run(*ffprobe, probeArguments(path), true);
     const JobResult result = co_await run;
+    timer.stop();
+    job->setOutputLimit(-1);
+    if (*timedOut)
+        co_return ProbeResult{std::nullopt, ProbeResult::Failure::timedOut};
+    if (result.outputCut)
+        co_return ProbeResult{std::nullopt, ProbeResult::Failure::tooLarge};
     if (result.status != 0)
-        co_return std::nullopt;
-    co_return read(result.output);
+        co_return ProbeResult{std::nullopt, ProbeResult::Failure::notMedia};
+    co_return ProbeResult{read(result.output), ProbeResult::Failure::notMedia};
 }
 
 std::optional<MediaInfo> MediaInfo::read(const QByteArray &report)
@@ -275,11 +340,11 @@ ConversionPlan MediaInfo::plan(Quality quality, bool evenLoudness) const
              << QStringLiteral("-disposition:v:0") << QStringLiteral("attached_pic");
     }
     if (evenLoudness) {
-        int rate = 48000;
-        if (ext != QLatin1String("opus")) {
-            rate = sampleRate.value_or(48000);
-            rate = std::min(rate, ext == QLatin1String("mp3") ? 48000 : 192000);
-        }
+        // loudnorm works at 192 kHz, so the rate is always named: the source's, within what
+        // the encoder takes.
+        const int rate = ext == QLatin1String("opus")
+                             ? 48000
+                             : encoderRate(codec.value(1), sampleRate.value_or(48000));
         args << QStringLiteral("-af") << QStringLiteral("loudnorm=I=-16:TP=-1.5:LRA=11")
              << QStringLiteral("-ar") << QString::number(rate);
     }
@@ -296,16 +361,18 @@ QStringList MediaInfo::shrinkArgs(const MediaInfo &info, int height)
     const auto bitRate = static_cast<qint64>(std::trunc(target));
 
     const QString h = QString::number(height);
-    const QString scale = QStringLiteral("scale='if(gt(iw,ih),-2,min(") + h
-                          + QStringLiteral(",iw))':'if(gt(iw,ih),min(") + h
-                          + QStringLiteral(",ih),-2)'");
+    // Both sides even: the encoder refuses an odd side of a 4:2:0 picture (1366 × 701).
+    const QString scale = QStringLiteral("scale='if(gt(iw,ih),-2,2*trunc(min(") + h
+                          + QStringLiteral(",iw)/2))':'if(gt(iw,ih),2*trunc(min(") + h
+                          + QStringLiteral(",ih)/2),-2)'");
     // libx265 stands in for the hardware HEVC encoder of other platforms; it needs no
-    // software fallback switch.
-    QStringList args{QStringLiteral("-map"),   QStringLiteral("0:v:0"),
-                     QStringLiteral("-vf"),    scale,
-                     QStringLiteral("-c:v"),   QStringLiteral("libx265"),
-                     QStringLiteral("-b:v"),   QString::number(bitRate),
-                     QStringLiteral("-tag:v"), QStringLiteral("hvc1")};
+    // software fallback switch, and tells only its errors, as ffmpeg does.
+    QStringList args{QStringLiteral("-map"),         QStringLiteral("0:v:0"),
+                     QStringLiteral("-vf"),          scale,
+                     QStringLiteral("-c:v"),         QStringLiteral("libx265"),
+                     QStringLiteral("-x265-params"), QStringLiteral("log-level=error"),
+                     QStringLiteral("-b:v"),         QString::number(bitRate),
+                     QStringLiteral("-tag:v"),       QStringLiteral("hvc1")};
     if (info.audioCodec) {
         args << QStringLiteral("-map") << QStringLiteral("0:a:0");
         if (*info.audioCodec == QLatin1String("aac"))

@@ -7,7 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <memory>
 #include <optional>
+
+class Job;
+struct ProbeResult;
 
 // What ffmpeg is told to do with a file for a sound preset, and the result's extension.
 struct ConversionPlan {
@@ -30,8 +35,17 @@ struct MediaInfo {
 
     bool operator==(const MediaInfo &) const = default;
 
+    // A report larger than this is refused unread: no real file has that much to say, and
+    // parsing it would take many times its size.
+    static constexpr qsizetype reportLimit = 16 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds probeTimeLimit{30000};
+
     // Runs ffprobe on the file; none when there is no ffprobe or the file isn't readable media.
     static QCoro::Task<std::optional<MediaInfo>> probe(QString path);
+    // Runs ffprobe as the given job, so that stopping the job stops the probe, and ends it
+    // after the time limit.
+    static QCoro::Task<ProbeResult> probe(QString path, std::shared_ptr<Job> job,
+                                          std::chrono::milliseconds limit);
     // Reads ffprobe's JSON report leniently: a field of another type counts as absent. None
     // only when the report is not a JSON object.
     static std::optional<MediaInfo> read(const QByteArray &report);
@@ -47,4 +61,15 @@ struct MediaInfo {
     ConversionPlan plan(Quality quality, bool evenLoudness) const;
     // The arguments that make a video smaller, its shorter side at most height; always MP4.
     static QStringList shrinkArgs(const MediaInfo &info, int height);
+};
+
+// What a probe found, or why it found nothing.
+struct ProbeResult {
+    enum class Failure { notMedia, noTool, timedOut, tooLarge };
+
+    std::optional<MediaInfo> info;
+    Failure failure = Failure::notMedia; // when there is no info
+    // The sentence for a probe that ran into a limit; none for the other failures, whose
+    // texts are the caller's.
+    std::optional<QString> limitText() const;
 };

@@ -93,6 +93,21 @@ public:
         return QString::fromUtf8(m_lastError.isEmpty() ? m_last : m_lastError);
     }
 
+    // The first and the last few lines, readable and cut: a tool's cause usually stands near
+    // the top and its summary at the end.
+    QStringList lines()
+    {
+        endLine(0);
+        QStringList shown;
+        for (const QList<QByteArray> *part : {&m_first, &m_lastFew}) {
+            for (const QByteArray &line : *part) {
+                if (QString text = OutsideText::line(QString::fromUtf8(line), 500); !text.isEmpty())
+                    shown.append(std::move(text));
+            }
+        }
+        return shown;
+    }
+
 private:
     // Ends the line, whose last `lead` bytes began the line break.
     void endLine(qsizetype lead)
@@ -101,6 +116,13 @@ private:
         if (!m_line.isEmpty()) {
             if (m_line.startsWith("ERROR"))
                 m_lastError = m_line;
+            if (m_first.size() < keptLines) {
+                m_first.append(m_line);
+            } else {
+                m_lastFew.append(m_line);
+                if (m_lastFew.size() > keptLines)
+                    m_lastFew.removeFirst();
+            }
             m_last = std::exchange(m_line, QByteArray());
         }
         m_line.clear();
@@ -111,11 +133,19 @@ private:
     qsizetype m_lineBytes = 0; // of the line so far, with what was dropped
     QByteArray m_last;
     QByteArray m_lastError;
+    static constexpr qsizetype keptLines = 16;
+    QList<QByteArray> m_first;
+    QList<QByteArray> m_lastFew;
     unsigned char m_previous[2] = {0, 0};
 };
 
+struct StandardError {
+    QString line;
+    QStringList lines;
+};
+
 // Reads standard error to its end.
-QString readErrorLine(int fd)
+StandardError readStandardError(int fd)
 {
     ErrorLines lines;
     char buffer[65536];
@@ -126,7 +156,8 @@ QString readErrorLine(int fd)
         else if (n == 0 || errno != EINTR)
             break;
     }
-    return lines.line();
+    QString line = lines.line();
+    return {std::move(line), lines.lines()};
 }
 
 // What a caller shows of a tool's error line: readable text of a bounded length, or, for
@@ -176,6 +207,12 @@ void Job::stop()
     m_control->terminateLocked();
 }
 
+void Job::terminate()
+{
+    const std::lock_guard lock(m_control->mutex);
+    m_control->terminateLocked();
+}
+
 QString Job::errorLine(const QByteArray &standardError)
 {
     ErrorLines lines;
@@ -190,6 +227,7 @@ struct RunState {
     QStringList arguments;
     QList<QByteArray> environment;
     bool collect = false;
+    qsizetype outputLimit = -1; // none when negative
     Job::LineHandler onLine;
     // Bytes read but not yet handed on: the reader waits while there are too many, so that a
     // tool that prints faster than the lines are handled fills its pipe, not the memory.
@@ -235,6 +273,14 @@ void resumeWithResult(const std::shared_ptr<RunState> &state)
         state->ended = true; // deliver resumes once the lines in hand are out
     else
         state->waiter.resume();
+}
+
+JobResult failedToStart(const QString &why)
+{
+    JobResult result;
+    result.error = why;
+    result.errorLines = {why};
+    return result;
 }
 
 // In the child between fork and exec, where only async-signal-safe calls may be made.
@@ -295,11 +341,11 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0) {
-        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        state->result = failedToStart(QString::fromLocal8Bit(std::strerror(errno)));
         return finish();
     }
     if (::pipe2(err, O_CLOEXEC) != 0) {
-        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        state->result = failedToStart(QString::fromLocal8Bit(std::strerror(errno)));
         ::close(out[0]);
         ::close(out[1]);
         return finish();
@@ -314,7 +360,7 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     // Learns whether exec failed, and why: the child writes its errno here.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
-        state->result = {-1, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        state->result = failedToStart(QString::fromLocal8Bit(std::strerror(errno)));
         for (int fd : {out[0], out[1], err[0], err[1]})
             ::close(fd);
         return finish();
@@ -332,7 +378,11 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         if (pid < 0) {
             spawnError = errno;
         } else {
+            // The child makes its group too; made here as well, a stop that comes at once
+            // reaches it rather than a group that doesn't exist yet.
+            ::setpgid(pid, pid);
             control->pid = pid;
+            control->exited = false;    // a job may run again
             if (control->stopRequested) // stopped before it had started
                 control->terminateLocked();
         }
@@ -359,17 +409,15 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     if (spawnError != 0) {
         ::close(out[0]);
         ::close(err[0]);
-        state->result = {-1,
-                         {},
-                         QStringLiteral("Couldn't start %1 (%2).")
-                             .arg(QFileInfo(state->executable).fileName(),
-                                  QString::fromLocal8Bit(std::strerror(spawnError)))};
+        state->result = failedToStart(QStringLiteral("Couldn't start %1 (%2).")
+                                          .arg(QFileInfo(state->executable).fileName(),
+                                               QString::fromLocal8Bit(std::strerror(spawnError))));
         return finish();
     }
 
-    Box<QString> standardError;
+    Box<StandardError> standardError;
     std::thread errorReader(
-        [fd = err[0], standardError] { standardError.value() = readErrorLine(fd); });
+        [fd = err[0], standardError] { standardError.value() = readStandardError(fd); });
 
     // Each read goes to the main thread as it is, and is cut into lines there: one post per
     // read keeps the main thread's queue short, and no list of strings is built here only to
@@ -384,8 +432,17 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
             continue;
         if (n <= 0)
             break;
-        if (state->collect)
-            state->result.output.append(buffer.constData(), n);
+        if (state->collect && !state->result.outputCut) {
+            if (state->outputLimit >= 0 && state->result.output.size() + n > state->outputLimit) {
+                // Read on to the end, so that the process isn't left blocked on a full pipe.
+                state->result.outputCut = true;
+                state->result.output.clear();
+                const std::lock_guard lock(control->mutex);
+                control->terminateLocked();
+            } else {
+                state->result.output.append(buffer.constData(), n);
+            }
+        }
         if (!state->onLine)
             continue;
         // A short read is copied, so that a trickle of single lines doesn't hold a whole
@@ -425,7 +482,8 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     while ((reaped = ::waitpid(pid, &wstatus, 0)) < 0 && errno == EINTR) {
     }
     const int waitError = reaped == pid ? 0 : errno;
-    state->result.error = shownError(standardError.value(), state->executable);
+    state->result.error = shownError(standardError.value().line, state->executable);
+    state->result.errorLines = std::move(standardError.value().lines);
     if (waitError != 0) {
         // Without its exit status the run can't count as a success.
         state->result.status = -1;
@@ -477,6 +535,7 @@ QCoro::Task<JobResult> Job::run(QString executable, QStringList arguments, bool 
     state->arguments = std::move(arguments);
     state->environment = childEnvironment();
     state->collect = collect;
+    state->outputLimit = m_outputLimit;
     state->onLine = std::move(onLine);
     RunAwaiter awaiter{state, m_control}; // named, as Job.h explains
     co_await awaiter;

@@ -12,9 +12,14 @@ struct JobResult {
     int status = -1; // the exit code, the signal number for a killed process, −1 when not started
     QByteArray output; // all of standard output when collected
     QString error;     // one line of standard error, or why the program didn't start
+    // Standard error line by line, for callers that know which line names the cause: the
+    // first and the last few lines, each cut to a readable length.
+    QStringList errorLines;
+    bool outputCut = false; // the collected output passed the limit and the process was ended
 };
 
-// One child process, run once, read line by line.
+// One child process at a time, read line by line. A job may run again once its run has
+// ended (an entry's probe and then its conversion), and stop reaches whichever runs.
 //
 // Two rules for the coroutines of Nubito, which all meet here first:
 // - A task is kept in a named local before it is awaited (auto run = job.run(…); co_await
@@ -42,6 +47,11 @@ public:
     // the user asked; returns at once.
     void stop();
     bool stoppedByUser() const { return m_stoppedByUser; }
+    // Ends the running process without counting as the user's stop (a time limit).
+    void terminate();
+    // Collected output beyond this many bytes ends the process and sets outputCut; the output
+    // is then incomplete.
+    void setOutputLimit(qsizetype bytes) { m_outputLimit = bytes; }
 
     // The line of standard error that a caller shows: the last one beginning with "ERROR",
     // else the last one, else nothing.
@@ -52,4 +62,5 @@ public:
 private:
     std::shared_ptr<Control> m_control;
     bool m_stoppedByUser = false;
+    qsizetype m_outputLimit = -1;
 };

@@ -1,5 +1,7 @@
 #include "model/ConversionRunner.h"
 
+#include "convert/ClipTime.h"
+#include "convert/FfmpegError.h"
 #include "convert/MediaInfo.h"
 #include "engine/Box.h"
 #include "engine/Engine.h"
@@ -58,11 +60,32 @@ std::optional<QString> speedText(QStringView value)
     return QString::asprintf("%.1f× speed", factor);
 }
 
+// Why a finished run's output is no result: it holds no sound (or, for a smaller video, no
+// picture), or it lasts no time. A copy of a source whose length ffprobe doesn't know may
+// not know its own either.
+std::optional<QString> resultProblem(const ProbeResult &made, bool sound, bool sourceTimed)
+{
+    if (made.failure == ProbeResult::Failure::noTool && !made.info)
+        return std::nullopt; // nothing to check with
+    const bool holds =
+        made.info && (sound ? made.info->audioCodec.has_value() : made.info->hasVideo);
+    const bool lasts = made.info && (made.info->duration ? *made.info->duration > 0 : !sourceTimed);
+    if (holds && lasts)
+        return std::nullopt;
+    return sound ? QStringLiteral("Couldn't convert the sound: the result holds no sound.")
+                 : QStringLiteral("Couldn't make the video smaller: the result holds no video.");
+}
+
 } // namespace
 
 ConversionRunner::ConversionRunner(ItemList &list, Preferences &preferences, QObject *parent)
     : QObject(parent), m_list(list), m_preferences(preferences)
 {
+    for (const QUuid &id : m_leftovers.restore(m_list.items()))
+        m_list.update(id, [](Item &i) { i.filePath.reset(); }); // a resumed run takes a new name
+    // A running entry's own run deletes its output once ffmpeg has ended.
+    connect(&m_list, &ItemList::removed, this,
+            [this](const QUuid &id) { m_leftovers.deleteFor(id, m_list.items()); });
 }
 
 QString ConversionRunner::saveFolder(const QUrl &source) const
@@ -106,10 +129,8 @@ void ConversionRunner::start(const QUuid &id)
         });
         return;
     }
-    if (entry->filePath) {
-        // Left by a run that didn't end normally.
-        QFile::remove(*entry->filePath);
-    }
+    // Left by a run that Nubito's end cut short, unless it is no longer that run's file.
+    m_leftovers.deleteFor(id, m_list.items());
     m_list.update(id, [](Item &i) {
         i.filePath.reset();
         i.state = Item::State::downloading;
@@ -146,12 +167,15 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
         failBefore(QStringLiteral("The original file was moved or deleted."));
         co_return;
     }
-    auto probing = MediaInfo::probe(source);
-    const std::optional<MediaInfo> info = co_await probing;
+    // On the entry's own job, so that pausing or removing the entry ends the probe too.
+    auto probing = MediaInfo::probe(source, job, m_probeTimeLimit);
+    const ProbeResult probed = co_await probing;
     if (!self)
         co_return;
+    const std::optional<MediaInfo> &info = probed.info;
     if (!info) {
-        failBefore(QStringLiteral("Couldn't read that file. It may not be video or audio."));
+        failBefore(probed.limitText().value_or(
+            QStringLiteral("Couldn't read that file. It may not be video or audio.")));
         co_return;
     }
     if (const auto problem = info->problem(entry.quality)) {
@@ -161,6 +185,20 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     if (!m_list.item(id) || job->stoppedByUser()) {
         m_list.untrackJob(id, *job);
         m_list.pump();
+        co_return;
+    }
+
+    std::optional<double> effectiveEnd = end;
+    if (end && info->duration)
+        effectiveEnd = std::min(*end, *info->duration);
+    // A stretch that holds nothing, as a list of an earlier version may keep one.
+    if (effectiveEnd && !(*effectiveEnd > start)) {
+        failBefore(QStringLiteral("The end has to be after the start."));
+        co_return;
+    }
+    if (start > 0 && info->duration && !(start < *info->duration)) {
+        failBefore(QStringLiteral("The start is past the end of the file (")
+                   + ClipTime::label(*info->duration) + QStringLiteral(")."));
         co_return;
     }
 
@@ -186,10 +224,9 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     m_reservedOutputs.insert(output);
     m_list.update(id, [&](Item &i) { i.filePath = output; });
     m_list.save(); // so that a run cut off by a crash still has its partial output deleted later
-
-    std::optional<double> effectiveEnd = end;
-    if (end && info->duration)
-        effectiveEnd = std::min(*end, *info->duration);
+    // As downloads do: a fresh system may have no download folder yet. A folder that can't be
+    // made lets ffmpeg fail and say why.
+    QDir().mkpath(entry.folder);
 
     QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                           QStringLiteral("-loglevel"), QStringLiteral("error")};
@@ -205,8 +242,12 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     const double span = (effectiveEnd ? *effectiveEnd : info->duration.value_or(0)) - start;
     Box<QString> speed;
 
-    Job::LineHandler onLine = [self, id, span, speed](const QString &line) {
+    Job::LineHandler onLine = [self, id, span, speed,
+                               weakJob = std::weak_ptr<Job>(job)](const QString &line) {
         if (!self)
+            return;
+        // The last block of a stopped run must not cover the status that pause set.
+        if (const auto stopped = weakJob.lock(); !stopped || stopped->stoppedByUser())
             return;
         if (line.startsWith(QLatin1String("speed="))) {
             if (auto text = speedText(QStringView(line).mid(6)))
@@ -229,13 +270,27 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     const JobResult result = co_await run;
     if (!self)
         co_return; // the store went away while ffmpeg ran
+
+    // ffmpeg ends with 0 also when there was nothing to write, and a smaller copy may come
+    // out larger than its source: neither is a result to keep.
+    std::optional<QString> unusable;
+    if (result.status == 0 && !job->stoppedByUser()) {
+        auto checking = MediaInfo::probe(output, job, m_probeTimeLimit);
+        const ProbeResult made = co_await checking;
+        if (!self)
+            co_return;
+        unusable = resultProblem(made, sound, info->duration.has_value());
+        if (!unusable && !sound && QFileInfo(output).size() >= QFileInfo(source).size())
+            unusable = QStringLiteral("This video is already small. A smaller copy came out "
+                                      "larger, so Nubito kept only the original.");
+    }
     m_reservedOutputs.remove(output);
     m_list.untrackJob(id, *job);
 
-    const bool ok = result.status == 0 && !job->stoppedByUser();
+    const bool ok = result.status == 0 && !job->stoppedByUser() && !unusable;
     // -n refuses a name that something else took meanwhile: that file isn't this run's.
-    const bool outputTaken = result.error.contains(QLatin1String("already exists"));
-    if (!ok && !outputTaken)
+    const bool outputTaken = result.status != 0 && FfmpegError::outputExisted(result.errorLines);
+    if (!ok && !outputTaken && !ConversionLeftovers::recordedByAnother(output, id, m_list.items()))
         QFile::remove(output); // a failure to delete leaves the file; nothing else to do
     m_list.update(id, [&](Item &i) {
         if (job->stoppedByUser()) {
@@ -246,13 +301,21 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
             }
             return;
         }
+        if (unusable) {
+            i.filePath.reset();
+            i.state = Item::State::failed;
+            i.detail = *unusable;
+            return;
+        }
         if (result.status != 0) {
             i.filePath.reset();
             i.state = Item::State::failed;
             i.detail = sound ? QStringLiteral("Couldn't convert the sound")
                              : QStringLiteral("Couldn't make the video smaller");
-            i.detail +=
-                result.error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + result.error;
+            QString cause = FfmpegError::cause(result.errorLines);
+            if (cause.isEmpty())
+                cause = result.error;
+            i.detail += cause.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + cause;
             return;
         }
         i.state = Item::State::done;

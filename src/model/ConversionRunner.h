@@ -1,6 +1,8 @@
 #pragma once
 
+#include "convert/MediaInfo.h"
 #include "engine/Job.h"
+#include "model/ConversionLeftovers.h"
 
 #include <QObject>
 #include <QSet>
@@ -8,6 +10,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <chrono>
 #include <memory>
 
 class ItemList;
@@ -19,6 +22,7 @@ class ConversionRunner : public QObject {
     Q_OBJECT
 
 public:
+    // Notes the partial outputs of conversions that the list's last end cut short.
     ConversionRunner(ItemList &list, Preferences &preferences, QObject *parent = nullptr);
 
     // Runs the entry, which holds a run slot and waits in the queue.
@@ -31,6 +35,8 @@ public:
     // conversion has reserved; "/" and ":" in the name become "-".
     static QString uniquePath(const QString &folder, const QString &name, const QString &ext,
                               const QSet<QString> &reserved = {});
+    // How long each ffprobe run of a conversion may take.
+    void setProbeTimeLimit(std::chrono::milliseconds limit) { m_probeTimeLimit = limit; }
 
 private:
     QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString ffmpeg);
@@ -38,4 +44,6 @@ private:
     ItemList &m_list;
     Preferences &m_preferences;
     QSet<QString> m_reservedOutputs; // output paths of conversions under way
+    ConversionLeftovers m_leftovers; // outputs of conversions cut short by the last end
+    std::chrono::milliseconds m_probeTimeLimit = MediaInfo::probeTimeLimit;
 };

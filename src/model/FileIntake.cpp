@@ -1,6 +1,6 @@
 #include "model/FileIntake.h"
 
-#include "engine/Engine.h"
+#include "engine/Job.h"
 #include "model/LinkIntake.h"
 #include "platform/Ports.h"
 
@@ -43,6 +43,8 @@ FileIntake::FileIntake(LinkIntake &links, ClipboardPort *clipboard, FileChooser 
 FileIntake::~FileIntake()
 {
     ++m_probeGeneration; // the pending probe finds nothing to report to
+    if (m_probeJob)
+        m_probeJob->stop();
 }
 
 double FileIntake::now() const
@@ -71,6 +73,9 @@ bool FileIntake::addFiles(const QList<QUrl> &urls)
         if (!url.isLocalFile())
             continue;
         const QString path = url.toLocalFile();
+        // Types match by name too: a name alone, or a folder's, is no file to convert.
+        if (!QFileInfo(path).isFile())
+            continue;
         if (videoExtensions().contains(QFileInfo(path).suffix().toLower())
             || isAudiovisual(types.mimeTypeForFile(path)))
             accepted.append(url);
@@ -99,24 +104,30 @@ void FileIntake::setFiles(const QList<QUrl> &files)
 void FileIntake::probeFiles()
 {
     const quint64 generation = ++m_probeGeneration; // cancels the pending probe
+    if (const auto pending = std::exchange(m_probeJob, nullptr))
+        pending->stop();
     setFileInfo(std::nullopt);
     setFileError(std::nullopt);
     if (m_selection.files.isEmpty())
         return;
+    m_probeJob = std::make_shared<Job>();
     runProbe(generation, m_selection.files.constFirst().toLocalFile());
 }
 
 QCoro::Task<> FileIntake::runProbe(quint64 generation, QString path)
 {
     QPointer<FileIntake> self(this);
-    auto probe = MediaInfo::probe(path);
-    auto info = co_await probe;
+    auto probe = MediaInfo::probe(path, m_probeJob, m_probeTimeLimit);
+    ProbeResult result = co_await probe;
     if (!self || self->m_probeGeneration != generation)
         co_return; // a newer choice or the store's end cancelled this probe
-    if (info) {
-        setFileInfo(std::move(info));
+    m_probeJob.reset();
+    if (result.info) {
+        setFileInfo(std::move(result.info));
+    } else if (const auto limit = result.limitText()) {
+        setFileError(*limit);
     } else {
-        setFileError(Engine::ffprobe()
+        setFileError(result.failure != ProbeResult::Failure::noTool
                          ? QStringLiteral("Couldn't read that file. It may not be video or audio.")
                          : QStringLiteral("Nubito is still setting up. Try again in a moment."));
     }

@@ -8,11 +8,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 
 class ClipboardPort;
+class Job;
 class FileChooser;
 class LinkIntake;
 
@@ -37,6 +40,8 @@ public:
     void setFiles(const QList<QUrl> &files);
     const std::optional<MediaInfo> &fileInfo() const { return m_selection.info; }
     const std::optional<QString> &fileError() const { return m_selection.error; }
+    // How long ffprobe may take to describe the first file.
+    void setProbeTimeLimit(std::chrono::milliseconds limit) { m_probeTimeLimit = limit; }
     static const QSet<QString> &videoExtensions();
     // Keeps the media files among urls and makes them the choice; false when none was media.
     bool addFiles(const QList<QUrl> &urls);
@@ -78,6 +83,8 @@ private:
     const std::function<double()> m_clock;
 
     FileSelection m_selection;
-    quint64 m_probeGeneration = 0; // a new choice cancels the pending probe
+    quint64 m_probeGeneration = 0;   // a new choice cancels the pending probe
+    std::shared_ptr<Job> m_probeJob; // and ends its ffprobe
+    std::chrono::milliseconds m_probeTimeLimit = MediaInfo::probeTimeLimit;
     double m_lastFinderOpen = -std::numeric_limits<double>::infinity();
 };

@@ -23,6 +23,9 @@ Trim FileSelection::trim() const
     if ((!start && !isBlank(trimStart)) || (!end && !isBlank(trimEnd)))
         return {std::nullopt, std::nullopt,
                 QStringLiteral("Type times as minutes and seconds, such as 1:30.")};
+    // An end at the very beginning leaves nothing, as an end before the start does.
+    if (!start && end && !(*end > 0))
+        return {std::nullopt, std::nullopt, QStringLiteral("The end has to be after the start.")};
     if (start) {
         if (end && !(*start < *end))
             return {std::nullopt, std::nullopt,

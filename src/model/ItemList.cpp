@@ -228,6 +228,7 @@ void ItemList::remove(const QUuid &id)
     if (const auto job = m_jobs.value(id))
         job->stop();
     removeItem(*row);
+    Q_EMIT removed(id);
     pump();
 }
 

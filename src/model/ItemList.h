@@ -86,6 +86,8 @@ Q_SIGNALS:
     void itemRemoved(int row);
     void itemChanged(int row);
     void itemsReset();
+    // An entry left the list by the user's removal.
+    void removed(const QUuid &id);
 
 private:
     void restore();

@@ -41,6 +41,8 @@ Store::Store(StoreContext context, QObject *parent)
             m_list.pump();
     });
     connect(&m_fileIntake, &FileIntake::activationRequested, this, &Store::activationRequested);
+    m_conversions.setProbeTimeLimit(m_context.probeTimeLimit);
+    m_fileIntake.setProbeTimeLimit(m_context.probeTimeLimit);
     if (m_context.autoUpdateEngine)
         autoUpdateEngine();
 }

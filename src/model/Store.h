@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <chrono>
 #include <functional>
 
 class Preferences;
@@ -33,6 +34,7 @@ struct StoreContext {
     FileChooser *fileChooser = nullptr;     // none: choosing files finds none
     std::function<double()> clock;          // seconds since 1970; none: the system clock
     bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
+    std::chrono::milliseconds probeTimeLimit = MediaInfo::probeTimeLimit; // for each ffprobe run
 };
 
 // The application's one model object, made of parts that each own their state: the list and

@@ -186,7 +186,8 @@ QWidget *ContentView::makeLinkField()
     m_clear->setAccessibleName(QStringLiteral("Clear"));
     m_clear->setToolTip(QStringLiteral("Clear"));
     m_clear->setAutoRaise(true);
-    m_clear->setIcon(Symbols::icon(QStringLiteral("xmark.circle.fill")));
+    m_clear->setIcon(
+        Symbols::icon(QStringLiteral("xmark.circle.fill"), SymbolIconEngine::Ink::secondary));
     m_clear->setIconSize(QSize(16, 16));
     m_clear->setCursor(Qt::ArrowCursor);
     m_clear->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
@@ -360,10 +361,8 @@ QWidget *ContentView::makeEntries()
     column->setContentsMargins(40, 24, 40, 24);
     column->setSpacing(8);
     column->addStretch(1);
-    auto *symbol = new QLabel(m_placeholder);
-    symbol->setPixmap(Symbols::icon(QStringLiteral("arrow.down.circle")).pixmap(44, 44));
-    symbol->setAlignment(Qt::AlignCenter);
-    column->addWidget(symbol);
+    column->addWidget(symbolLabel(QStringLiteral("arrow.down.circle"), 44, m_placeholder), 0,
+                      Qt::AlignHCenter);
     auto *title = new QLabel(QStringLiteral("Save or convert video and audio"), m_placeholder);
     title->setObjectName(QStringLiteral("placeholderTitle"));
     title->setAlignment(Qt::AlignCenter);
@@ -611,11 +610,20 @@ void ContentView::refreshFileControls()
     const auto trimProblem = m_store.fileIntake().trim().problem;
     m_trimWarning->setVisible(sound && trimProblem);
     m_trimWarning->setText(trimProblem.value_or(QString()));
+    // Labelled even while hidden, so that it always has a name to be read by.
+    const bool plainSound = audioOnly();
+    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
+    if (smaller)
+        m_convert->setLabel(QStringLiteral("Make Smaller"),
+                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
+    else
+        m_convert->setLabel(plainSound ? QStringLiteral("Convert")
+                                       : QStringLiteral("Extract Audio"),
+                            QStringLiteral("waveform.circle.fill"));
     if (!files)
         return;
 
     // The menu: the sound presets, and for anything but a plain sound file the smaller videos.
-    const bool plainSound = audioOnly();
     auto *model = static_cast<QStandardItemModel *>(m_fileFormat->model());
     QStringList wanted;
     wanted << (plainSound ? QStringLiteral("Convert the sound")
@@ -654,19 +662,11 @@ void ContentView::refreshFileControls()
         }
     }
     selectQuality(*m_fileFormat, chosen);
-    const bool smaller = chosen == Quality::small1080 || chosen == Quality::small720;
     m_fileFormat->setToolTip(
         smaller ? QStringLiteral("Saves a smaller MP4 copy. The original video isn't changed.")
                 : QStringLiteral("Original keeps the sound exactly as it is: fastest, with no "
                                  "loss in quality."));
 
-    if (smaller)
-        m_convert->setLabel(QStringLiteral("Make Smaller"),
-                            QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"));
-    else
-        m_convert->setLabel(plainSound ? QStringLiteral("Convert")
-                                       : QStringLiteral("Extract Audio"),
-                            QStringLiteral("waveform.circle.fill"));
     const bool blocked = !Engine::ffmpeg() || !m_store.fileIntake().fileInfo() || fileProblem()
                          || (Qualities::isAudio(chosen) && trimProblem);
     m_convert->setEnabled(!blocked);

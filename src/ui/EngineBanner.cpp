@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -88,6 +89,10 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     TextStyles::makeSecondary(*firewall);
     firewall->setTextFormat(Qt::MarkdownText);
     firewall->setText(firewallText());
+    // Read out as the sentence it shows, not as the link's markup.
+    QTextDocument shown;
+    shown.setMarkdown(firewallText());
+    firewall->setAccessibleName(shown.toPlainText().simplified());
     firewall->setOpenExternalLinks(true);
     firewall->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lines->addWidget(title);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui/ItemRow.h"
+
 #include <QListView>
 #include <QUuid>
 
+class ItemListAccessible;
 class ItemListModel;
-class ItemRow;
 class QMenu;
 class QNetworkAccessManager;
 class RowThumbnails;
@@ -27,6 +29,12 @@ public:
     // The context menu of the entry, its actions wired to the store; the caller owns it.
     QMenu *menuFor(const Item &item, QWidget *parent = nullptr);
 
+    // Carries out one of the entry's buttons as a click on it does; nothing when the entry
+    // has gone or no longer offers it.
+    void act(const QUuid &id, ItemRow::Action action);
+    // The button the keyboard has reached in the current row; -1 for the row itself.
+    int focusedButton() const;
+
 Q_SIGNALS:
     // The entry's sound is to be extracted, or its source file taken in again for a new
     // conversion.
@@ -39,10 +47,21 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void reset() override;
 
 private:
     void repaintEntry(const QUuid &id);
     void hover(const QPoint &at);
+    // Moves the keyboard along the current row's buttons; before the first is the row itself.
+    void moveButtonFocus(int step);
+    // The current entry, when it is also selected: the one the keys act on.
+    const Item *chosenEntry() const;
+    void showMenu(const QModelIndex &index, const QPoint &globalPos);
+    // The list as assistive technology sees it; none while none listens.
+    ItemListAccessible *accessible();
 
     Store &m_store;
     QNetworkAccessManager *m_ownNetwork = nullptr;

@@ -34,7 +34,12 @@ constexpr int buttonIcon = 20; // its symbol
 constexpr int buttonGap = 6;   // between two buttons' squares
 const QSize thumbSize(88, 50);
 
-const QColor failedRed(0xd1, 0x2b, 0x24);
+// A failed entry's summary: a red that reads on the list's background, light or dark.
+QColor failedColour(const QPalette &palette)
+{
+    return palette.color(QPalette::Base).lightness() < 128 ? QColor(0xff, 0x6b, 0x61)
+                                                           : QColor(0xd1, 0x2b, 0x24);
+}
 
 bool isSmaller(Quality quality)
 {
@@ -263,6 +268,7 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // The buttons from the right.
     const QList<Button> actions = buttons(item);
     const QList<QRect> rects = buttonRects(option.rect, item);
+    const int focused = (option.state & QStyle::State_HasFocus) ? focusedButton(item) : -1;
     for (qsizetype i = 0; i < actions.size(); ++i) {
         const QRect box = rects[i];
         const bool pressed = m_pressedButton == i && m_pressedId == item.id;
@@ -273,10 +279,16 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
             painter->setBrush(shade);
             painter->drawEllipse(box);
         }
+        if (i == focused) {
+            painter->setPen(QPen(palette.color(QPalette::Highlight), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(QRectF(box).adjusted(1, 1, -1, -1));
+        }
         const QRect icon(box.center() - QPoint(buttonIcon / 2 - 1, buttonIcon / 2 - 1),
                          QSize(buttonIcon, buttonIcon));
-        painter->drawPixmap(
-            icon, symbol(actions[i].symbol, buttonIcon, painter->device()->devicePixelRatioF()));
+        painter->drawPixmap(icon, symbol(actions[i].symbol, buttonIcon,
+                                         painter->device()->devicePixelRatioF(),
+                                         palette.color(QPalette::Text)));
     }
 
     // The text column between the thumbnail and the buttons.
@@ -323,7 +335,7 @@ void ItemRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
         y += barHeight + lineGap;
     }
 
-    painter->setPen(item.state == Item::State::failed ? failedRed : secondary(palette));
+    painter->setPen(item.state == Item::State::failed ? failedColour(palette) : secondary(palette));
     painter->setFont(caption);
     if (summaryLines == 1)
         painter->drawStaticText(QPoint(left, y), summaryText);
@@ -425,23 +437,30 @@ bool ItemRow::setHovered(const QUuid &id, int button)
     return true;
 }
 
-QPixmap ItemRow::symbol(const QString &name, int size, qreal ratio, qreal opacity) const
+void ItemRow::setFocusedButton(const QUuid &id, int button)
+{
+    m_focusedId = button >= 0 ? id : QUuid();
+    m_focusedButton = button >= 0 ? button : -1;
+}
+
+int ItemRow::focusedButton(const Item &item) const
+{
+    if (m_focusedButton < 0 || m_focusedId != item.id)
+        return -1;
+    // The entry may offer fewer buttons since it changed state: the last one keeps the focus.
+    return std::min(m_focusedButton, static_cast<int>(buttons(item).size()) - 1);
+}
+
+QPixmap ItemRow::symbol(const QString &name, int size, qreal ratio, const QColor &colour) const
 {
     const QString key = name + QLatin1Char('/') + QString::number(size) + QLatin1Char('/')
-                        + QString::number(ratio) + QLatin1Char('/') + QString::number(opacity);
+                        + QString::number(ratio) + QLatin1Char('/') + colour.name(QColor::HexArgb);
     const auto found = m_symbols.constFind(key);
     if (found != m_symbols.cend())
         return *found;
-    const QPixmap drawn = Symbols::icon(name).pixmap(QSize(size, size), ratio);
-    QPixmap result(drawn.size());
-    result.setDevicePixelRatio(drawn.devicePixelRatio());
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setOpacity(opacity);
-    painter.drawPixmap(0, 0, drawn);
-    painter.end();
-    m_symbols.insert(key, result);
-    return result;
+    const QPixmap drawn = Symbols::pixmap(name, size, ratio, colour);
+    m_symbols.insert(key, drawn);
+    return drawn;
 }
 
 QPixmap ItemRow::placeholder(const QString &name, const QPalette &palette, qreal ratio) const
@@ -462,7 +481,8 @@ QPixmap ItemRow::placeholder(const QString &name, const QPalette &palette, qreal
     painter.setBrush(tint);
     painter.drawRoundedRect(QRect(QPoint(0, 0), thumbSize), 6, 6);
     const QPoint centre(thumbSize.width() / 2, thumbSize.height() / 2);
-    painter.drawPixmap(QRect(centre - QPoint(11, 11), QSize(22, 22)), symbol(name, 22, ratio, 0.6));
+    painter.drawPixmap(QRect(centre - QPoint(11, 11), QSize(22, 22)),
+                       symbol(name, 22, ratio, secondary(palette)));
     painter.end();
     m_symbols.insert(key, frame);
     return frame;

@@ -57,6 +57,11 @@ public:
     bool setHovered(const QUuid &id, int button);
     QUuid hoveredId() const { return m_hoveredId; }
 
+    // The button the keyboard has reached in the entry's row, ringed while the list has focus;
+    // -1 for the row itself.
+    void setFocusedButton(const QUuid &id, int button);
+    int focusedButton(const Item &item) const;
+
     // Carries out a button's or a menu's action on the entry.
     void trigger(Action action, const Item &item);
 
@@ -67,7 +72,7 @@ Q_SIGNALS:
 private:
     // A symbol drawn once per size and pixel ratio; icons would otherwise be looked up and
     // scaled on every paint of every row.
-    QPixmap symbol(const QString &name, int size, qreal ratio, qreal opacity = 1) const;
+    QPixmap symbol(const QString &name, int size, qreal ratio, const QColor &colour) const;
     // The thumbnail's frame with the symbol on it, for an entry without a picture.
     QPixmap placeholder(const QString &name, const QPalette &palette, qreal ratio) const;
     // The entry's title cut to width, laid out.
@@ -80,6 +85,8 @@ private:
     int m_pressedButton = -1;
     QUuid m_hoveredId;
     int m_hoveredButton = -1;
+    QUuid m_focusedId;
+    int m_focusedButton = -1;
     mutable QHash<QString, QPixmap> m_symbols;
     struct Title {
         QString title;

@@ -69,19 +69,34 @@ QString fallbackFile(const QString &symbolName)
     return QStringLiteral(":/symbols/") + symbolName + QStringLiteral(".svg");
 }
 
-QIcon icon(const QString &symbolName)
+QIcon icon(const QString &symbolName, SymbolIconEngine::Ink ink)
 {
     // Icons are asked for on every paint of a list row; build each once.
     static QHash<QString, QIcon> made;
-    const auto known = made.constFind(symbolName);
+    const QString key = symbolName + QLatin1Char('/') + QString::number(static_cast<int>(ink));
+    const auto known = made.constFind(key);
     if (known != made.cend())
         return *known;
     const QString file = fallbackFile(symbolName);
-    const QIcon fallback = QFile::exists(file) ? QIcon(file) : QIcon();
+    const QIcon fallback = QFile::exists(file) ? QIcon(new SymbolIconEngine(file, ink)) : QIcon();
     const QString name = themeName(symbolName);
     const QIcon icon = name.isEmpty() ? fallback : QIcon::fromTheme(name, fallback);
-    made.insert(symbolName, icon);
+    made.insert(key, icon);
     return icon;
+}
+
+QPixmap pixmap(const QString &symbolName, int size, qreal ratio, const QColor &colour)
+{
+    const QString name = themeName(symbolName);
+    if (!name.isEmpty() && QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name).pixmap(QSize(size, size), ratio);
+    QFile file(fallbackFile(symbolName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QPixmap drawn = QPixmap::fromImage(
+        SymbolIconEngine::render(file.readAll(), (QSizeF(size, size) * ratio).toSize(), colour));
+    drawn.setDevicePixelRatio(ratio);
+    return drawn;
 }
 
 } // namespace Symbols

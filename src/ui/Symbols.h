@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/SymbolIconEngine.h"
+
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +12,11 @@
 // ever blank.
 namespace Symbols {
 
-QIcon icon(const QString &symbolName);
+// Nubito's own drawings take the palette's colours for the ink.
+QIcon icon(const QString &symbolName, SymbolIconEngine::Ink ink = SymbolIconEngine::Ink::text);
+// The symbol at size in colour, for views that paint it themselves: the theme's icon where the
+// theme has one, else Nubito's own drawn in that colour.
+QPixmap pixmap(const QString &symbolName, int size, qreal ratio, const QColor &colour);
 // The freedesktop icon name the symbol maps to; empty for an unknown symbol.
 QString themeName(const QString &symbolName);
 // Nubito's own SVG of the symbol, as a resource path.

@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 
 #include "ui/ElidedLabel.h"
+#include "ui/SymbolLabel.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 
@@ -104,7 +105,7 @@ void ProminentButton::setLabel(const QString &text, const QString &symbol)
     setText(text);
     if (symbol != m_symbol) {
         m_symbol = symbol;
-        setIcon(Symbols::icon(symbol));
+        setIcon(Symbols::icon(symbol, SymbolIconEngine::Ink::onAccent));
         setIconSize(QSize(18, 18));
     }
 }
@@ -135,18 +136,15 @@ LinkButton::LinkButton(const QString &text, QWidget *parent) : QPushButton(text,
                            palette().color(QPalette::Link).darker(130).name()));
 }
 
-void setSymbol(QLabel &label, const QString &symbol, int size)
+void setSymbol(QLabel &label, const QString &symbol, int)
 {
-    label.setProperty("symbol", symbol);
-    label.setPixmap(Symbols::icon(symbol).pixmap(size, size, QIcon::Disabled));
+    if (auto *drawn = qobject_cast<SymbolLabel *>(&label))
+        drawn->setSymbol(symbol);
 }
 
 QLabel *symbolLabel(const QString &symbol, int size, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setFixedSize(size, size);
-    setSymbol(*label, symbol, size);
-    return label;
+    return new SymbolLabel(symbol, size, parent);
 }
 
 QFrame *divider(QWidget *parent)

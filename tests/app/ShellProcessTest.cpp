@@ -781,6 +781,12 @@ TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         later.setProcessEnvironment(env);
         later.setWorkingDirectory(home.path());
+        // A media name that names no file is no file: it never becomes the choice.
+        QList<QList<QUrl>> chosen;
+        QObject::connect(&application.store().fileIntake(), &FileIntake::filesChanged,
+                         [&] { chosen.append(application.store().fileIntake().files()); });
+        later.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("gone.m4a")});
+        ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
         later.start(QStringLiteral(NUBITO_BINARY),
                     {QStringLiteral("a song.m4a"), QStringLiteral("Track:01.m4a")});
         ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 20000));
@@ -789,6 +795,8 @@ TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
             return application.store().fileIntake().files()
                    == QList<QUrl>{QUrl::fromLocalFile(file), QUrl::fromLocalFile(track)};
         }));
+        EXPECT_EQ(chosen,
+                  (QList<QList<QUrl>>{{QUrl::fromLocalFile(file), QUrl::fromLocalFile(track)}}));
         // What the selection set off (its probe, its picture, the installer) ends first.
         EXPECT_TRUE(waitUntil([&] {
             return (application.store().fileIntake().fileInfo()

@@ -109,6 +109,8 @@ TEST_F(UpdatesTest, ANewerReleaseOpensItsWindow)
               QStringLiteral("Nubito 1.2 is available; you have 1.0.0. Would you like to download "
                              "it now?"));
     EXPECT_NE(findNamed<QLabel>(window, QStringLiteral("releaseNotes")), nullptr);
+    EXPECT_EQ(accessibilityFaults(window), QStringList())
+        << "every control named for a screen reader";
     saveScreenshot(window, QStringLiteral("update-window"));
     EXPECT_FALSE(updater().canCheckForUpdates()) << "the session lasts until the user answers";
 

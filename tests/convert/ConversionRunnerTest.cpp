@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -133,6 +135,26 @@ protected:
     }
     const Item &entry(const QUuid &id) const { return *store->list().item(id); }
 
+    // An MP3 conversion of file as a crash leaves it: running, its output's name recorded.
+    Item interrupted(const QUrl &file, const QString &output)
+    {
+        Item item;
+        item.url = file.toString(QUrl::FullyEncoded);
+        item.title = QFileInfo(file.toLocalFile()).completeBaseName();
+        item.quality = Quality::mp3;
+        item.folder = downloadsDir();
+        item.state = Item::State::downloading;
+        item.filePath = output;
+        return item;
+    }
+    // The next start, over this list.
+    void restartWith(const QList<Item> &items)
+    {
+        store.reset(); // its last save would overwrite the list written here
+        writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode(items));
+        store = makeStore();
+    }
+
     // A stand-in ffmpeg: records its arguments, then runs the given shell lines with $out set
     // to the output path.
     void standInFfmpeg(const QByteArray &lines)
@@ -198,6 +220,14 @@ TEST_F(Conversion, EveryPresetConvertsRealFiles)
         {Kind::opus, Quality::original, true, "opus", "opus", 48000},
         {Kind::aac, Quality::m4a, true, "m4a", "aac", 44100},
         {Kind::eac3, Quality::original, true, "eac3", "eac3", 48000},
+        // Above what an encoder takes, the rate comes down to its highest: AAC 96 kHz, MP3
+        // 48 kHz; lossless keeps 192 kHz.
+        {Kind::flac192, Quality::m4a, true, "m4a", "aac", 96000},
+        {Kind::flac192, Quality::m4a, false, "m4a", "aac", 96000},
+        {Kind::aiff176, Quality::original, true, "m4a", "aac", 96000},
+        {Kind::aiff176, Quality::mp3, true, "mp3", "mp3", 48000},
+        {Kind::flac192, Quality::flac, true, "flac", "flac", 192000, "24"},
+        {Kind::aiff176, Quality::wav, true, "wav", "pcm_s24le", 176400},
     };
     QList<QUuid> ids;
     for (qsizetype i = 0; i < cases.size(); ++i) {
@@ -263,6 +293,32 @@ TEST_F(Conversion, SmallerVideoIsHevcNoTallerThanAsked)
     EXPECT_TRUE(small.sound().isEmpty());
 }
 
+TEST_F(Conversion, SmallerVideoOfOddSizeOrThatComesOutLarger)
+{
+    // 1366 × 701 in 4:2:0: the encoder needs even sides.
+    const QUuid odd =
+        convert(sample(Kind::oddVideo, QStringLiteral("Screen.webm")), Quality::small720);
+    // Already smaller than any HEVC copy at the lowest rate: the copy goes, the source stays.
+    const QUrl tiny = sample(Kind::tinyVideo, QStringLiteral("Tiny.mp4"));
+    const QByteArray before = readFile(tiny.toLocalFile());
+    const QUuid larger = convert(tiny, Quality::small720);
+    ASSERT_TRUE(allEnded(120000));
+
+    ASSERT_EQ(entry(odd).state, Item::State::done) << entry(odd).detail.toStdString();
+    const QJsonObject video = inspect(*entry(odd).filePath).video(false);
+    EXPECT_EQ(video[QLatin1String("height")].toInt(), 700);
+    EXPECT_EQ(video[QLatin1String("width")].toInt() % 2, 0);
+    EXPECT_GT(video[QLatin1String("width")].toInt(), 1300);
+
+    EXPECT_EQ(entry(larger).state, Item::State::failed);
+    EXPECT_EQ(entry(larger).detail,
+              QStringLiteral("This video is already small. A smaller copy came out larger, so "
+                             "Nubito kept only the original."));
+    EXPECT_FALSE(entry(larger).filePath);
+    EXPECT_FALSE(QFile::exists(QDir(downloadsDir()).filePath(QStringLiteral("Tiny (720p).mp4"))));
+    EXPECT_EQ(readFile(tiny.toLocalFile()), before);
+}
+
 TEST_F(Conversion, TrimKeepsTheStretch)
 {
     const QUrl file = sample(Kind::twoMinutes, QStringLiteral("talk.wav"));
@@ -282,6 +338,47 @@ TEST_F(Conversion, TrimKeepsTheStretch)
     const QSet<QString> names{QFileInfo(*entry(middle).filePath).fileName(),
                               QFileInfo(*entry(tail).filePath).fileName()};
     EXPECT_EQ(names, (QSet<QString>{QStringLiteral("talk.flac"), QStringLiteral("talk 2.flac")}));
+}
+
+TEST_F(Conversion, NothingToKeepIsNoSuccess)
+{
+    // A range that leaves nothing is refused where it is typed.
+    const QUrl talk = sample(Kind::twoMinutes, QStringLiteral("talk.wav"));
+    choose({talk}, QString(), QStringLiteral("0:00"));
+    EXPECT_EQ(store->fileIntake().trim().problem,
+              QStringLiteral("The end has to be after the start."));
+    store->extract(Quality::mp3, false);
+    EXPECT_TRUE(store->list().items().isEmpty());
+
+    // A stretch past the end of the sound, though not of the file, gives ffmpeg nothing to
+    // write: the run fails and leaves no file, whatever the format.
+    const QUrl clip = sample(Kind::shortSound, QStringLiteral("clip.mp4"));
+    QList<QUuid> ids;
+    for (const Quality quality : {Quality::mp3, Quality::m4a, Quality::flac, Quality::wav})
+        ids.append(convert(clip, quality, false, QStringLiteral("0:02")));
+    ASSERT_TRUE(allEnded());
+    for (const QUuid &id : ids) {
+        SCOPED_TRACE(Qualities::rawValue(entry(id).quality).toStdString());
+        EXPECT_EQ(entry(id).state, Item::State::failed);
+        EXPECT_EQ(entry(id).detail,
+                  QStringLiteral("Couldn't convert the sound: the result holds no sound."));
+        EXPECT_FALSE(entry(id).filePath);
+    }
+    EXPECT_TRUE(QDir(downloadsDir()).isEmpty())
+        << QDir(downloadsDir()).entryList().join(QLatin1Char(' ')).toStdString();
+
+    // An entry that a list kept with an empty range fails before ffmpeg runs.
+    Item item = interrupted(talk, QString());
+    item.filePath.reset();
+    item.state = Item::State::paused;
+    item.trimEnd = 0;
+    restartWith({item});
+    standInFfmpeg("printf 'x' > \"$out\"\n");
+    store->list().resume(item.id);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(item.id).state, Item::State::failed);
+    EXPECT_EQ(entry(item.id).detail, QStringLiteral("The end has to be after the start."));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("ffmpeg-args"))));
 }
 
 TEST_F(Conversion, EntriesFromTheChoice)
@@ -322,9 +419,10 @@ TEST_F(Conversion, EntriesFromTheChoice)
     EXPECT_FALSE(store->list().items()[0].trimEnd);
     ASSERT_TRUE(allEnded());
     EXPECT_FALSE(ffmpegArguments().contains(QStringLiteral("-ss")));
-    // Without a result file the finished text has no size.
-    EXPECT_EQ(store->list().items()[0].detail, QStringLiteral("Finished · MP4 (was ")
-                                                   + size(video.toLocalFile()) + QLatin1Char(')'));
+    // ffmpeg's success without a result file is no success.
+    EXPECT_EQ(store->list().items()[0].state, Item::State::failed);
+    EXPECT_EQ(store->list().items()[0].detail,
+              QStringLiteral("Couldn't make the video smaller: the result holds no video."));
 
     // Nothing happens without files, or with a trim problem.
     store->extract(Quality::mp3, false);
@@ -427,8 +525,16 @@ TEST_F(Conversion, FailuresSayWhy)
     const QUuid noSound = convert(sample(Kind::silentVideo, QStringLiteral("e.mp4")), Quality::mp3);
     const QUuid notMedia =
         convert(sample(Kind::textAsMp4, QStringLiteral("f.mp4")), Quality::original);
+    // A missing folder is made, as downloads make theirs.
     preferences->setFolder(path(QStringLiteral("missing/folder")));
     const QUuid noFolder = convert(sample(Kind::wav16, QStringLiteral("g.wav")), Quality::mp3);
+    // A folder that can't be made: ffmpeg's words say why.
+    writeFile(path(QStringLiteral("plain file")), "x");
+    preferences->setFolder(path(QStringLiteral("plain file/sub")));
+    const QUuid blocked = convert(sample(Kind::wav16, QStringLiteral("h.wav")), Quality::mp3);
+    // ffmpeg's cause stands before its generic last lines.
+    preferences->setFolder(downloadsDir());
+    const QUuid gif = convert(sample(Kind::mp3GifCover, QStringLiteral("i.mp3")), Quality::m4a);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(moved).state, Item::State::failed);
     EXPECT_EQ(entry(moved).detail, QStringLiteral("The original file was moved or deleted."));
@@ -436,15 +542,20 @@ TEST_F(Conversion, FailuresSayWhy)
     EXPECT_EQ(entry(noSound).detail, QStringLiteral("This file has no sound to extract."));
     EXPECT_EQ(entry(notMedia).detail,
               QStringLiteral("Couldn't read that file. It may not be video or audio."));
-    EXPECT_EQ(entry(noFolder).state, Item::State::failed);
-    EXPECT_TRUE(entry(noFolder).detail.startsWith(QStringLiteral("Couldn't convert the sound: ")))
-        << entry(noFolder).detail.toStdString();
-    EXPECT_TRUE(entry(noFolder).detail.contains(QStringLiteral("missing/folder")))
-        << entry(noFolder).detail.toStdString();
-    EXPECT_FALSE(entry(noFolder).filePath);
-    for (const QUuid &id : {moved, noVideo, noSound, notMedia})
+    EXPECT_EQ(entry(noFolder).state, Item::State::done) << entry(noFolder).detail.toStdString();
+    EXPECT_EQ(entry(noFolder).filePath, path(QStringLiteral("missing/folder/g.mp3")));
+    EXPECT_NEAR(inspect(entry(noFolder).filePath.value_or(QString())).duration, 2, 0.1);
+    EXPECT_EQ(entry(blocked).state, Item::State::failed);
+    EXPECT_EQ(entry(blocked).detail, QStringLiteral("Couldn't convert the sound: ")
+                                         + path(QStringLiteral("plain file/sub/h.mp3"))
+                                         + QStringLiteral(": Not a directory"));
+    EXPECT_EQ(entry(gif).state, Item::State::failed);
+    EXPECT_EQ(entry(gif).detail,
+              QStringLiteral("Couldn't convert the sound: Could not find tag for codec gif in "
+                             "stream #1, codec not currently supported in container"));
+    for (const QUuid &id : {moved, noVideo, noSound, notMedia, blocked, gif})
         EXPECT_FALSE(entry(id).filePath);
-    EXPECT_FALSE(store->list().isRunning(noFolder));
+    EXPECT_FALSE(QFile::exists(QDir(downloadsDir()).filePath(QStringLiteral("i.m4a"))));
 
     // Without ffmpeg the entry waits for the setup.
     preferences->setFolder(downloadsDir());
@@ -468,9 +579,9 @@ TEST_F(Conversion, FfmpegFailingLeavesNoPartialOutput)
     };
     const QList<Case> cases{
         {song, Quality::mp3,
-         "printf 'partial' > \"$out\"\necho 'first line' >&2\necho 'Conversion failed!' >&2\nexit "
-         "1\n",
-         "Couldn't convert the sound: Conversion failed!"},
+         "printf 'partial' > \"$out\"\necho '[libmp3lame @ 0x5581] the cause' >&2\necho "
+         "'Conversion failed!' >&2\nexit 1\n",
+         "Couldn't convert the sound: the cause"},
         {song, Quality::mp3, "printf 'partial' > \"$out\"\nexit 1\n",
          "Couldn't convert the sound."},
         {video, Quality::small1080, "printf 'partial' > \"$out\"\necho 'Killed' >&2\nkill -9 $$\n",
@@ -501,7 +612,8 @@ TEST_F(Conversion, CommandLineAndProgress)
     const QUrl file = sample(Kind::twoMinutes, QStringLiteral("-talk \"one\" 'two'\nthree.wav"));
     standInFfmpeg("printf 'out_time_us=15000000\\nspeed=2.3x\\nout_time_us=30000000\\n"
                   "speed=N/A\\nout_time_us=45000000\\nspeed=  12.7x\\nout_time_us=N/A\\n"
-                  "out_time_us=90000000\\nprogress=end\\n'\nprintf 'done' > \"$out\"\n");
+                  "out_time_us=90000000\\nprogress=end\\n'\ncp '"
+                  + SampleMedia::path(Kind::mp3WithCover).toUtf8() + "' \"$out\"\n");
     QStringList details;
     QObject::connect(&store->list(), &ItemList::itemChanged,
                      [&](int row) { details.append(store->list().items()[row].detail); });
@@ -633,27 +745,149 @@ TEST_F(Conversion, PauseDeletesThePartialOutputAndResumeStartsOver)
     EXPECT_TRUE(QFile::exists(partial));
 }
 
-TEST_F(Conversion, ALeftoverOutputIsDeletedBeforeARunStartsOver)
+TEST_F(Conversion, LateProgressOfAStoppedRunIsIgnored)
+{
+    // ffmpeg writes one more progress block when it is told to stop.
+    standInFfmpeg("printf 'partial' > \"$out\"\n"
+                  "trap 'printf \"out_time_us=1500000\\nspeed=1.0x\\nprogress=end\\n\"; exit 255' "
+                  "TERM\nprintf 'out_time_us=500000\\n'\nwhile :; do sleep 0.05; done\n");
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    const QUuid paused = convert(file, Quality::mp3);
+    const QUuid quit = convert(file, Quality::flac);
+    ASSERT_TRUE(waitUntil([&] {
+        return entry(paused).detail == QStringLiteral("25%")
+               && entry(quit).detail == QStringLiteral("25%");
+    }));
+    store->list().pause(paused);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(paused); }));
+    EXPECT_EQ(entry(paused).detail, QStringLiteral("Paused"));
+    EXPECT_EQ(entry(paused).progress, 0.25);
+    store->list().pauseForQuit();
+    ASSERT_TRUE(waitUntil([&] { return store->list().runsEnded(); }));
+    EXPECT_EQ(entry(quit).state, Item::State::paused);
+    EXPECT_EQ(entry(quit).detail, QStringLiteral("Paused — press ▶︎ to resume"));
+    EXPECT_EQ(entry(quit).progress, 0.25);
+
+    // Debian's ffmpeg does the same: told to stop, it reports where it got to.
+    QFile::remove(binDir() + QStringLiteral("/ffmpeg"));
+    const QUuid real =
+        convert(sample(Kind::tenMinutes, QStringLiteral("long.wav")), Quality::mp3, true);
+    ASSERT_TRUE(waitUntil([&] { return entry(real).progress > 0; }));
+    store->list().pauseForQuit();
+    const double reached = entry(real).progress;
+    ASSERT_TRUE(waitUntil([&] { return store->list().runsEnded(); }));
+    EXPECT_EQ(entry(real).detail, QStringLiteral("Paused — press ▶︎ to resume"));
+    EXPECT_EQ(entry(real).progress, reached);
+}
+
+TEST_F(Conversion, AProbeThatNeverAnswersHoldsNoRunSlot)
+{
+    // Two conversions whose ffprobe hangs take both slots; a download waits behind them.
+    const QString pids = path(QStringLiteral("probe-pids"));
+    writeScript(binDir() + QStringLiteral("/ffprobe"),
+                "#!/bin/sh\necho $$ >> '" + pids.toUtf8() + "'\nexec sleep 60\n");
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    const QUuid paused = convert(file, Quality::mp3);
+    const QUuid removed = convert(file, Quality::mp3);
+    const QUuid waiting = convert(file, Quality::flac);
+    const auto alive = [&] {
+        int count = 0;
+        for (const QByteArray &pid : readFile(pids).split('\n')) {
+            if (!pid.isEmpty() && ::kill(pid.toInt(), 0) == 0)
+                ++count;
+        }
+        return count;
+    };
+    // Each new choice ended the intake's probe of the one before; the two runs' own hang.
+    ASSERT_TRUE(waitUntil([&] { return alive() == 2; }));
+    EXPECT_EQ(entry(waiting).state, Item::State::queued);
+
+    // Pausing and removing stop their probes and free their slots.
+    store->list().pause(paused);
+    ASSERT_TRUE(waitUntil([&] { return entry(waiting).state == Item::State::downloading; }));
+    EXPECT_EQ(entry(paused).state, Item::State::paused);
+    EXPECT_EQ(entry(paused).detail, QStringLiteral("Paused"));
+    store->list().remove(removed);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(removed); }));
+    // The waiting entry's own probe is the one left.
+    ASSERT_TRUE(waitUntil([&] { return alive() == 1; }));
+
+    // A probe that never answers ends at the time limit with a sentence.
+    probeTimeLimit = std::chrono::milliseconds(500);
+    store = makeStore();
+    const QUuid timed = convert(file, Quality::mp3);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(timed).state, Item::State::failed);
+    EXPECT_EQ(entry(timed).detail, QStringLiteral("Reading that file took too long. It may be on "
+                                                  "a drive that isn't answering."));
+    EXPECT_TRUE(waitUntil([&] { return alive() == 0; }));
+}
+
+TEST_F(Conversion, ResumingNeverTakesAnotherEntrysFile)
+{
+    // As a crash leaves it: the first entry named its output but never wrote it.
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    const QString name = QDir(downloadsDir()).filePath(QStringLiteral("song.mp3"));
+    const Item crashed = interrupted(file, name);
+    restartWith({crashed});
+
+    // Another conversion of the same name finishes there; resuming the first takes a new name.
+    const QUuid other = convert(file, Quality::mp3);
+    ASSERT_TRUE(allEnded());
+    ASSERT_EQ(entry(other).filePath, name);
+    const QByteArray theirs = readFile(name);
+    store->list().resume(crashed.id);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(crashed.id).state, Item::State::done) << entry(crashed.id).detail.toStdString();
+    EXPECT_EQ(entry(crashed.id).filePath,
+              QDir(downloadsDir()).filePath(QStringLiteral("song 2.mp3")));
+    EXPECT_EQ(readFile(name), theirs);
+
+    // After the next crash the list holds both: a file that another entry records as its own
+    // is not deleted, neither by resuming nor by removing.
+    const Item again = interrupted(file, name);
+    const Item removedToo = interrupted(file, name);
+    restartWith(QList<Item>{removedToo, again} + store->list().items());
+    store->list().remove(removedToo.id);
+    EXPECT_EQ(readFile(name), theirs);
+    store->list().resume(again.id);
+    ASSERT_TRUE(allEnded());
+    EXPECT_EQ(entry(again.id).state, Item::State::done) << entry(again.id).detail.toStdString();
+    EXPECT_EQ(entry(again.id).filePath,
+              QDir(downloadsDir()).filePath(QStringLiteral("song 3.mp3")));
+    EXPECT_EQ(readFile(name), theirs);
+}
+
+TEST_F(Conversion, ALeftoverOfARunCutShortGoesWhenResumedOrRemoved)
 {
     // As a crash leaves it: restored paused, its partial output still named.
     const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
     const QString leftover = QDir(downloadsDir()).filePath(QStringLiteral("song.mp3"));
     writeFile(leftover, "partial");
-    Item item;
-    item.url = file.toString(QUrl::FullyEncoded);
-    item.title = QStringLiteral("song");
-    item.quality = Quality::mp3;
-    item.folder = downloadsDir();
-    item.state = Item::State::downloading;
-    item.filePath = leftover;
-    writeFile(dataDir() + QStringLiteral("/downloads.json"), ListFile::encode({item}));
-    store = makeStore();
+    const Item item = interrupted(file, leftover);
+    restartWith({item});
     store->list().resume(item.id);
     ASSERT_TRUE(allEnded());
     EXPECT_EQ(entry(item.id).state, Item::State::done) << entry(item.id).detail.toStdString();
     EXPECT_EQ(entry(item.id).filePath, leftover);
     EXPECT_NEAR(inspect(leftover).duration, 2, 0.1);
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files), QStringList{QStringLiteral("song.mp3")});
+
+    // Removed instead of resumed, the leftover goes too; one that was replaced meanwhile by a
+    // file of someone else's stays.
+    writeFile(leftover, "partial");
+    const Item removed = interrupted(file, leftover);
+    restartWith({removed});
+    EXPECT_EQ(entry(removed.id).state, Item::State::paused);
+    store->list().remove(removed.id);
+    EXPECT_FALSE(QFile::exists(leftover));
+    writeFile(leftover, "partial");
+    restartWith({removed});
+    QFile::remove(leftover);
+    QTest::qWait(20); // another modification time
+    writeFile(leftover, "someone else's, of another size");
+    store->list().remove(removed.id);
+    EXPECT_EQ(readFile(leftover), "someone else's, of another size");
 }
 
 TEST_F(Conversion, AwkwardFileNames)
@@ -675,15 +909,9 @@ TEST_F(Conversion, AwkwardFileNames)
     ASSERT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size());
     ::close(fd);
     const QUrl bad = QUrl::fromLocalFile(QFile::decodeName(raw));
-    ASSERT_TRUE(store->fileIntake().addFiles({bad}));
-    ASSERT_TRUE(waitUntil(
-        [&] { return store->fileIntake().fileInfo() || store->fileIntake().fileError(); }));
-    EXPECT_EQ(store->fileIntake().fileError(),
-              QStringLiteral("Couldn't read that file. It may not be video or audio."));
+    EXPECT_FALSE(store->fileIntake().addFiles({bad}));
     store->extract(Quality::mp3, false);
-    ASSERT_TRUE(allEnded());
-    EXPECT_EQ(store->list().items()[0].detail,
-              QStringLiteral("The original file was moved or deleted."));
+    EXPECT_EQ(store->list().items().size(), 1);
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files).size(), 1);
     ::unlink(raw.constData()); // Qt can't name it to clean the sandbox up
 }

@@ -2,9 +2,13 @@
 
 #include "Fixtures.h"
 #include "SampleMedia.h"
+#include "engine/Job.h"
 
 #include <QCoroTask>
 #include <QFile>
+#include <QTimer>
+
+#include <csignal>
 
 #include <array>
 
@@ -213,6 +217,25 @@ TEST(ConversionPlan, SoundPresets)
          words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "96000"}) + flac24},
         {"flac of 384 kHz, loud", sound("pcm_s32le", 384000, 32), Quality::flac, true, "flac",
          words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "192000"}) + flac24},
+        // Each encoder gets a rate it takes: AAC stops at 96 kHz, MP3 at 48 kHz, and a rate
+        // between two of its own goes up to the next.
+        {"m4a of 192 kHz, loud", sound("flac", 192000, 24), Quality::m4a, true, "m4a",
+         words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "96000"}) + aac},
+        {"original 176.4 kHz big-endian pcm, loud", sound("pcm_s24be", 176400, 24),
+         Quality::original, true, "m4a",
+         words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "96000"}) + aac},
+        {"original 192 kHz alac, loud", sound("alac", 192000, 24), Quality::original, true, "m4a",
+         words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "192000", "-c:a", "alac"})},
+        {"wav of 192 kHz, loud", sound("flac", 192000, 24), Quality::wav, true, "wav",
+         words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "192000", "-c:a", "pcm_s24le",
+                "-rf64", "auto"})},
+        {"m4a of 37.8 kHz, loud", sound("pcm_s16le", 37800), Quality::m4a, true, "m4a",
+         words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "44100"}) + aac},
+        {"mp3 of 37.8 kHz, loud", sound("pcm_s16le", 37800), Quality::mp3, true, "mp3",
+         words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "44100"}) + mp3},
+        {"original vorbis 96 kHz, loud", sound("vorbis", 96000), Quality::original, true, "ogg",
+         words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "96000", "-c:a", "libvorbis", "-q:a",
+                "7"})},
         {"flac of unknown rate, loud", sound("aac", std::nullopt), Quality::flac, true, "flac",
          words({"-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "-ar", "48000"}) + flac16},
         {"m4a of aac", sound("aac"), Quality::m4a, false, "m4a", copy},
@@ -285,13 +308,15 @@ TEST(ConversionPlan, ShrinkArgs)
             info.audioCodec = QString::fromLatin1(*codec);
         return MediaInfo::shrinkArgs(info, height);
     };
-    const QString scale720 =
-        QStringLiteral("scale='if(gt(iw,ih),-2,min(720,iw))':'if(gt(iw,ih),min(720,ih),-2)'");
+    // Both sides even, whatever the source's.
+    const QString scale720 = QStringLiteral("scale='if(gt(iw,ih),-2,2*trunc(min(720,iw)/"
+                                            "2))':'if(gt(iw,ih),2*trunc(min(720,ih)/2),-2)'");
     EXPECT_EQ(args(1'000'000, "aac", 720),
               QStringList({QStringLiteral("-map"), QStringLiteral("0:v:0"), QStringLiteral("-vf"),
                            scale720})
-                  + words({"-c:v", "libx265", "-b:v", "800000", "-tag:v", "hvc1", "-map", "0:a:0",
-                           "-c:a", "copy", "-map_metadata", "0", "-movflags", "+faststart"}));
+                  + words({"-c:v", "libx265", "-x265-params", "log-level=error", "-b:v", "800000",
+                           "-tag:v", "hvc1", "-map", "0:a:0", "-c:a", "copy", "-map_metadata", "0",
+                           "-movflags", "+faststart"}));
     EXPECT_FALSE(args(1'000'000, "aac", 720).contains(QStringLiteral("-allow_sw")));
 
     struct Case {
@@ -443,4 +468,54 @@ TEST_F(Probe, ArgumentsAndWhatComesBack)
     writeFile(path(QStringLiteral("deep.json")), QByteArray(100000, '['));
     writeFile(answer, "cat '" + path(QStringLiteral("deep.json")).toUtf8() + "'\n");
     EXPECT_FALSE(probeNow(awkward));
+}
+
+TEST_F(Probe, AnFfprobeThatHangsOrFloodsIsEnded)
+{
+    using namespace std::chrono_literals;
+    const QString pid = path(QStringLiteral("pid"));
+    const auto standIn = [&](const QByteArray &body) {
+        writeScript(binDir() + QStringLiteral("/ffprobe"),
+                    "#!/bin/sh\necho $$ > '" + pid.toUtf8() + "'\n" + body);
+    };
+    const auto probe = [&](std::shared_ptr<Job> job, std::chrono::milliseconds limit) {
+        return QCoro::waitFor(MediaInfo::probe(path(QStringLiteral("song.mp3")), job, limit));
+    };
+    const auto ended = [&] { return ::kill(readFile(pid).trimmed().toInt(), 0) != 0; };
+
+    // One that never answers: ended at the time limit, with a sentence.
+    standIn("exec sleep 60\n");
+    ProbeResult hung = probe(std::make_shared<Job>(), 300ms);
+    EXPECT_FALSE(hung.info);
+    EXPECT_EQ(hung.failure, ProbeResult::Failure::timedOut);
+    EXPECT_EQ(hung.limitText(), QStringLiteral("Reading that file took too long. It may be on a "
+                                               "drive that isn't answering."));
+    EXPECT_TRUE(waitUntil(ended, 5000));
+
+    // A well-formed report of 70 MB is refused unread, and ffprobe doesn't run on.
+    standIn("printf '{\"streams\":['\nyes '{\"codec_type\":\"data\",\"codec_name\":\"bin\"},' | "
+            "head -c 70000000\nprintf '{\"codec_type\":\"audio\",\"codec_name\":\"flac\"}]}'\n"
+            "exec sleep 60\n");
+    ProbeResult flood = probe(std::make_shared<Job>(), 30s);
+    EXPECT_FALSE(flood.info);
+    EXPECT_EQ(flood.failure, ProbeResult::Failure::tooLarge);
+    EXPECT_EQ(flood.limitText(),
+              QStringLiteral("That file's description is too large to read. It may be damaged."));
+    EXPECT_TRUE(waitUntil(ended, 5000));
+
+    // Stopping the job stops the probe; the answer is then no more than "not media".
+    standIn("exec sleep 60\n");
+    auto job = std::make_shared<Job>();
+    QTimer::singleShot(200, [job] { job->stop(); });
+    ProbeResult stopped = probe(job, 30s);
+    EXPECT_FALSE(stopped.info);
+    EXPECT_EQ(stopped.failure, ProbeResult::Failure::notMedia);
+    EXPECT_FALSE(stopped.limitText());
+    EXPECT_TRUE(job->stoppedByUser());
+
+    // A job runs again after its probe, as an entry's conversion does after its own.
+    standIn("echo '{\"streams\":[{\"codec_type\":\"audio\",\"codec_name\":\"mp3\"}]}'\n");
+    auto again = std::make_shared<Job>();
+    EXPECT_EQ(probe(again, 30s).info->audioCodec, QStringLiteral("mp3"));
+    EXPECT_EQ(probe(again, 30s).info->audioCodec, QStringLiteral("mp3"));
 }

@@ -56,6 +56,14 @@ Recipe recipe(Kind kind)
                                             L("-c:v"), L("mjpeg"), L("-disposition:v:0"),
                                             L("attached_pic"), L("-id3v2_version"), L("3")}
                               + codec("libmp3lame")};
+    case Kind::mp3GifCover:
+        return {L("mp3"),
+                sine(2, 44100)
+                    + QStringList{L("-f"), L("lavfi"), L("-i"),
+                                  L("color=c=red:size=64x64:duration=1"), L("-map"), L("0:a"),
+                                  L("-map"), L("1:v"), L("-frames:v"), L("1"), L("-c:v"), L("gif"),
+                                  L("-disposition:v:0"), L("attached_pic")}
+                    + codec("libmp3lame")};
     case Kind::aac: return {L("m4a"), sine(2, 44100) + codec("aac")};
     case Kind::alac: return {L("m4a"), sine(2, 44100) + codec("alac")};
     case Kind::opus: return {L("opus"), sine(2, 48000) + codec("libopus")};
@@ -78,10 +86,32 @@ Recipe recipe(Kind kind)
     case Kind::portrait:
         return {L("mp4"), picture(L("360x640"), 1) + sine(1, 44100) + h264() + codec("aac")
                               + QStringList{L("-shortest")}};
-    case Kind::silentVideo: return {L("mp4"), picture(L("320x240"), 1) + h264()};
+    case Kind::shortSound:
+        return {L("mp4"), picture(L("160x120"), 3) + sine(1, 44100) + h264() + codec("aac")};
+    case Kind::silentVideo:
+        // Lossless, so that a smaller copy is smaller.
+        return {L("mp4"), picture(L("320x240"), 1) + h264() + QStringList{L("-qp"), L("0")}};
     case Kind::textAsMp4: return {L("mp4"), {}};
     case Kind::twoMinutes: return {L("wav"), sine(120, 8000) + codec("pcm_s16le")};
     case Kind::tenMinutes: return {L("wav"), sine(600, 44100, 2) + codec("pcm_s16le")};
+    case Kind::flac192:
+        return {L("flac"),
+                sine(2, 192000) + codec("flac")
+                    + QStringList{L("-sample_fmt"), L("s32"), L("-bits_per_raw_sample"), L("24")}};
+    case Kind::aiff176: return {L("aiff"), sine(2, 176400) + codec("pcm_s24be")};
+    case Kind::oddVideo:
+        return {L("webm"), QStringList{L("-f"), L("lavfi"), L("-i"),
+                                       L("testsrc=size=1366x701:rate=10:duration=1,format=yuv420p")}
+                               + sine(1, 48000)
+                               + QStringList{L("-c:v"), L("libvpx-vp9"), L("-b:v"), L("300k"),
+                                             L("-deadline"), L("realtime"), L("-cpu-used"), L("8")}
+                               + codec("libopus") + QStringList{L("-shortest")}};
+    case Kind::tinyVideo:
+        // A still picture costs next to nothing in H.264; HEVC at its lowest rate is larger.
+        return {L("mp4"), QStringList{L("-f"), L("lavfi"), L("-i"),
+                                      L("color=c=navy:size=640x360:rate=10:duration=2")}
+                              + sine(2, 44100) + h264() + QStringList{L("-b:v"), L("20k")}
+                              + codec("aac") + QStringList{L("-b:a"), L("32k"), L("-shortest")}};
     }
     return {};
 }

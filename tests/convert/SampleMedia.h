@@ -25,6 +25,12 @@ enum class Kind {
     textAsMp4,   // a text file named .mp4
     twoMinutes,  // two minutes of 8 kHz mono 16-bit WAV
     tenMinutes,  // ten minutes of 44.1 kHz stereo 16-bit WAV
+    flac192,     // 24-bit FLAC, 192 kHz
+    aiff176,     // big-endian 24-bit PCM in .aiff, 176.4 kHz
+    oddVideo,    // 1366 × 701 VP9 in 4:2:0, with Opus sound
+    tinyVideo,   // 640 × 360 H.264 at a very low bit rate, with AAC sound
+    mp3GifCover, // MP3 with a GIF cover, which an M4A file can't hold
+    shortSound,  // 3 s of 160 × 120 H.264 whose AAC sound ends after 1 s
 };
 
 // The file's path; empty when ffmpeg could not make it.

@@ -267,3 +267,42 @@ TEST(Job, DrainsStandardErrorWhileReadingStandardOutput)
     EXPECT_EQ(run.lines, QStringList{QStringLiteral("ok")});
     EXPECT_EQ(run.result.error, QStringLiteral("ERROR: end"));
 }
+
+TEST(Job, AStopAtOnceReachesTheProcessBeforeItHasItsGroup)
+{
+    // Stopped while its process is being made: the stop must not be lost in between.
+    for (int i = 0; i < 10; ++i) {
+        Job job;
+        auto run =
+            job.run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 30")});
+        job.stop();
+        const JobResult result = QCoro::waitFor(run);
+        EXPECT_EQ(result.status, SIGTERM) << "run " << i;
+    }
+}
+
+TEST(Job, ErrorLinesOutputLimitAndASecondRun)
+{
+    // The first and the last sixteen lines of standard error, each cut to a readable length.
+    Job job;
+    const JobResult lines = QCoro::waitFor(
+        job.run(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("for i in $(seq 1 40); do echo \"line $i\" >&2; done; "
+                                "head -c 600 /dev/zero | tr '\\0' y >&2; exit 3")}));
+    ASSERT_EQ(lines.errorLines.size(), 32);
+    EXPECT_EQ(lines.errorLines.first(), QStringLiteral("line 1"));
+    EXPECT_EQ(lines.errorLines.at(15), QStringLiteral("line 16"));
+    EXPECT_EQ(lines.errorLines.at(16), QStringLiteral("line 26"));
+    EXPECT_EQ(lines.errorLines.last(), QString(499, u'y') + QChar(0x2026));
+
+    // The same job runs again; collected output past the limit ends the process unread.
+    job.setOutputLimit(1000);
+    const JobResult cut = QCoro::waitFor(job.run(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("head -c 1000000 /dev/zero; exec sleep 30")}, true));
+    EXPECT_TRUE(cut.outputCut);
+    EXPECT_TRUE(cut.output.isEmpty());
+    EXPECT_EQ(cut.status, SIGTERM);
+    EXPECT_FALSE(job.stoppedByUser());
+}

@@ -2,8 +2,11 @@
 #include "Fixtures.h"
 #include "model/ListFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+
+#include <csignal>
 
 // Files coming in from the chooser, the clipboard and other programs, and the probe of the
 // choice, over a store whose ffprobe is Debian's unless a test puts a stand-in in place.
@@ -88,14 +91,16 @@ TEST_F(FileIntakeTest, ProbesTheFirstFileOnly)
     EXPECT_EQ(store->fileIntake().fileInfo()->bits, 24);
     EXPECT_FALSE(store->fileIntake().fileError());
 
-    // A file that isn't media, and one that vanished.
+    // A file that isn't media, and one that vanished once chosen.
     store->fileIntake().addFiles(
         {sample(SampleMedia::Kind::textAsMp4, QStringLiteral("fake.mp4"))});
     EXPECT_FALSE(store->fileIntake().fileInfo());
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
     EXPECT_EQ(store->fileIntake().fileError(),
               QStringLiteral("Couldn't read that file. It may not be video or audio."));
-    store->fileIntake().addFiles({QUrl::fromLocalFile(path(QStringLiteral("gone.mp3")))});
+    const QUrl gone = sample(SampleMedia::Kind::aac, QStringLiteral("gone.m4a"));
+    QFile::remove(gone.toLocalFile());
+    store->fileIntake().setFiles({gone});
     EXPECT_FALSE(store->fileIntake().fileError());
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
     EXPECT_EQ(store->fileIntake().fileError(),
@@ -107,6 +112,68 @@ TEST_F(FileIntakeTest, ProbesTheFirstFileOnly)
     ASSERT_TRUE(waitUntil([&] { return probed(); }));
     EXPECT_EQ(store->fileIntake().fileError(),
               QStringLiteral("Nubito is still setting up. Try again in a moment."));
+}
+
+TEST_F(FileIntakeTest, OnlyFilesThatExistAreTaken)
+{
+    // Media by name only: a path that names nothing, and a folder with a media name.
+    const QUrl song = sample(SampleMedia::Kind::flac16, QStringLiteral("song.flac"));
+    ASSERT_TRUE(store->fileIntake().addFiles({song}));
+    const QUrl missing = QUrl::fromLocalFile(path(QStringLiteral("missing.mp3")));
+    const QUrl missingVideo = QUrl::fromLocalFile(path(QStringLiteral("missing.mkv")));
+    QDir().mkpath(path(QStringLiteral("album.mp3")));
+    const QUrl folder = QUrl::fromLocalFile(path(QStringLiteral("album.mp3")));
+    EXPECT_FALSE(store->fileIntake().addFiles({missing, missingVideo, folder}));
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{song});
+
+    // Pasted, such a path is text for the link field; handed over from outside, nothing.
+    clipboard.content = missing.toLocalFile();
+    store->fileIntake().paste();
+    EXPECT_EQ(store->linkIntake().link(), missing.toLocalFile());
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
+    store->linkIntake().setLink(QString());
+    store->handleOpen(missing.toString());
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
+    store->handleOpen(song.toString());
+    EXPECT_EQ(store->fileIntake().files(), QList<QUrl>{song});
+}
+
+TEST_F(FileIntakeTest, AProbeThatHangsOrFloodsSaysSo)
+{
+    const QString pid = path(QStringLiteral("pid"));
+    const auto ended = [&] { return ::kill(readFile(pid).trimmed().toInt(), 0) != 0; };
+    writeScript(binDir() + QStringLiteral("/ffprobe"),
+                "#!/bin/sh\necho $$ > '" + pid.toUtf8() + "'\nexec sleep 60\n");
+    probeTimeLimit = std::chrono::milliseconds(300);
+    store = makeStore();
+    ASSERT_TRUE(
+        store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("a.wav"))}));
+    ASSERT_TRUE(waitUntil([&] { return probed(); }));
+    EXPECT_EQ(store->fileIntake().fileError(),
+              QStringLiteral("Reading that file took too long. It may be on "
+                             "a drive that isn't answering."));
+    EXPECT_TRUE(waitUntil(ended, 5000));
+
+    // A new choice ends the probe of the one before.
+    probeTimeLimit = std::chrono::milliseconds(0);
+    store = makeStore();
+    QFile::remove(pid);
+    ASSERT_TRUE(
+        store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("b.wav"))}));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pid); }));
+    const int first = readFile(pid).trimmed().toInt();
+    ASSERT_TRUE(
+        store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("c.wav"))}));
+    EXPECT_TRUE(waitUntil([&] { return ::kill(first, 0) != 0; }, 5000));
+
+    writeScript(binDir() + QStringLiteral("/ffprobe"),
+                "#!/bin/sh\nprintf '{\"streams\":['\nyes '{\"codec_type\":\"data\"},' | head -c "
+                "70000000\nprintf '{\"codec_type\":\"audio\",\"codec_name\":\"flac\"}]}'\n");
+    ASSERT_TRUE(
+        store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("d.wav"))}));
+    ASSERT_TRUE(waitUntil([&] { return probed(); }));
+    EXPECT_EQ(store->fileIntake().fileError(),
+              QStringLiteral("That file's description is too large to read. It may be damaged."));
 }
 
 TEST_F(FileIntakeTest, ANewChoiceCancelsThePendingProbe)

@@ -26,6 +26,8 @@ TEST(FileSelection, TrimReadsTheTypedTimes)
         {"end before start", u"2:00", u"1:00", 300, none, none, "end"},
         {"end at start", u"1:00", u"1:00", 300, none, none, "end"},
         {"start zero, end zero", u"0", u"0", 300, none, none, "end"},
+        {"end zero alone", u"", u"0:00", 300, none, none, "end"},
+        {"end zero, not probed yet", u" ", u"0", none, none, none, "end"},
         {"start past the file", u"5:00", u"", 250.7, none, none, "past"},
         {"start at the end of the file", u"4:10.7", u"", 250.7, none, none, "past"},
         {"start not probed yet", u"5:00", u"", none, 300, none, nullptr},

@@ -1,9 +1,14 @@
 #include "Fixtures.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 void Sandbox::SetUp()
@@ -38,6 +43,8 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
     if (clockValue > 0)
         context.clock = [this] { return clockValue; };
     context.autoUpdateEngine = autoUpdate;
+    if (probeTimeLimit.count() > 0)
+        context.probeTimeLimit = probeTimeLimit;
     return std::make_unique<Store>(std::move(context));
 }
 
@@ -94,6 +101,18 @@ QString Sandbox::installStandInYtdlp(const QByteArray &script) const
     for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
         writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
     return writeScript(binDir() + QStringLiteral("/yt-dlp"), script);
+}
+
+QString Sandbox::installHeldYtdlp() const
+{
+    return installStandInYtdlp(
+        "#!/bin/sh\n"
+        "for last; do :; done\n"
+        "case \"$last\" in *fails*) echo 'ERROR: [youtube] abc: Join this channel to "
+        "get access to members-only content like this video, and other exclusive "
+        "perks that the channel offers its members.' >&2; exit 1;; esac\n"
+        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
+        "while :; do sleep 0.05; done\n");
 }
 
 bool waitUntil(const std::function<bool()> &condition, int milliseconds)
@@ -192,6 +211,14 @@ QByteArray audio(double seconds)
                  QStringLiteral("aac")});
 }
 
+QByteArray picture()
+{
+    return make(QStringLiteral("picture.png"),
+                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("testsrc2=size=320x180"), QStringLiteral("-frames:v"),
+                 QStringLiteral("1")});
+}
+
 } // namespace Media
 
 void saveScreenshot(QWidget &widget, const QString &name)
@@ -199,4 +226,105 @@ void saveScreenshot(QWidget &widget, const QString &name)
     const QString dir = QStringLiteral(NUBITO_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     widget.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QPalette DarkDesktop::palette()
+{
+    QPalette dark;
+    const QColor window(0x2d, 0x2d, 0x2d), base(0x1e, 0x1e, 0x1e), text(0xee, 0xee, 0xee);
+    const QColor disabledText(0x7a, 0x7a, 0x7a);
+    for (const auto &[role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+             {QPalette::Window, window},
+             {QPalette::WindowText, text},
+             {QPalette::Base, base},
+             {QPalette::AlternateBase, window},
+             {QPalette::ToolTipBase, window},
+             {QPalette::ToolTipText, text},
+             {QPalette::PlaceholderText, QColor(0x8c, 0x8c, 0x8c)},
+             {QPalette::Text, text},
+             {QPalette::Button, QColor(0x3a, 0x3a, 0x3a)},
+             {QPalette::ButtonText, text},
+             {QPalette::BrightText, QColor(0xff, 0x6b, 0x6b)},
+             {QPalette::Light, QColor(0x50, 0x50, 0x50)},
+             {QPalette::Midlight, QColor(0x42, 0x42, 0x42)},
+             {QPalette::Mid, QColor(0x4a, 0x4a, 0x4a)},
+             {QPalette::Dark, QColor(0x1a, 0x1a, 0x1a)},
+             {QPalette::Shadow, QColor(0x0c, 0x0c, 0x0c)},
+             {QPalette::Highlight, QColor(0x35, 0x84, 0xe4)},
+             {QPalette::HighlightedText, QColor(0xff, 0xff, 0xff)},
+             {QPalette::Link, QColor(0x78, 0xae, 0xed)},
+             {QPalette::LinkVisited, QColor(0xb0, 0x8c, 0xe0)},
+         })
+        dark.setColor(role, colour);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, disabledText);
+    return dark;
+}
+
+DarkDesktop::DarkDesktop()
+    : m_saved(QApplication::palette()), m_style(QApplication::style()->name())
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(palette());
+}
+
+DarkDesktop::~DarkDesktop()
+{
+    QApplication::setStyle(QStyleFactory::create(m_style));
+    QApplication::setPalette(m_saved);
+}
+
+namespace {
+
+QString describe(QAccessibleInterface *iface, const QString &path)
+{
+    return QStringLiteral("%1 at %2 named \"%3\"")
+        .arg(
+            QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role())),
+            path, iface->text(QAccessible::Name));
+}
+
+void collectFaults(QAccessibleInterface *iface, const QString &path, QStringList &faults, int depth)
+{
+    if (!iface || !iface->isValid() || depth > 40)
+        return;
+    // The roles a person operates: each needs a name to be told apart.
+    static const QList<QAccessible::Role> controls{
+        QAccessible::Button,     QAccessible::CheckBox,       QAccessible::RadioButton,
+        QAccessible::ComboBox,   QAccessible::EditableText,   QAccessible::ProgressBar,
+        QAccessible::Slider,     QAccessible::SpinBox,        QAccessible::List,
+        QAccessible::ListItem,   QAccessible::PageTab,        QAccessible::Link,
+        QAccessible::ButtonMenu, QAccessible::ButtonDropDown,
+    };
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    if (controls.contains(iface->role()) && name.isEmpty())
+        faults << describe(iface, path);
+    if (iface->role() == QAccessible::Graphic && !name.isEmpty())
+        faults << describe(iface, path);
+    // A combo box's own popup list is read through the combo box.
+    if (iface->role() == QAccessible::ComboBox)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child)
+            continue;
+        const QObject *object = child->object();
+        // Qt's own hidden helpers, such as a tool bar's overflow button, show only when needed.
+        if (object && object->objectName().startsWith(QLatin1String("qt_"))
+            && child->state().invisible)
+            continue;
+        const QString step =
+            object && !object->objectName().isEmpty() ? object->objectName() : QString::number(i);
+        collectFaults(child, path + QLatin1Char('/') + step, faults, depth + 1);
+    }
+}
+
+} // namespace
+
+QStringList accessibilityFaults(QWidget &root)
+{
+    QStringList faults;
+    collectFaults(QAccessible::queryAccessibleInterface(&root), root.objectName(), faults, 0);
+    return faults;
 }

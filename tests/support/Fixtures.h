@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -103,6 +104,10 @@ protected:
     // Puts a stand-in yt-dlp with this script in the tools folder, with do-nothing deno,
     // ffmpeg and ffprobe beside it so that the engine counts as installed and takes it.
     QString installStandInYtdlp(const QByteArray &script) const;
+    // A stand-in yt-dlp that reports 42 % and then keeps running until it is stopped; a link
+    // with "fails" in it fails at once with a members-only error. The real yt-dlp can be held
+    // at no chosen progress, nor made to fail on cue.
+    QString installHeldYtdlp() const;
     // Hides the system's tools, so that only binDir counts.
     void hideSystemTools() const { Engine::setSystemDirsForTesting(QStringList{}); }
 
@@ -113,7 +118,8 @@ protected:
     FakeFolderChooser folderChooser;
     FakeWorkspace workspace;
     FakeFileChooser fileChooser;
-    double clockValue = 0; // 0: the system clock
+    double clockValue = 0;                       // 0: the system clock
+    std::chrono::milliseconds probeTimeLimit{0}; // 0: the store's own
 };
 
 // Whole files, for setting a test up and reading what it left.
@@ -142,6 +148,7 @@ QByteArray appcastFeed(std::initializer_list<AppcastRelease> releases);
 namespace Media {
 QByteArray video(double seconds = 1.0); // MP4, H.264 and AAC, 160 × 120
 QByteArray audio(double seconds = 1.0); // M4A (AAC)
+QByteArray picture();                   // PNG, 320 × 180, a thumbnail to serve
 // MP4 at 320 × 240 with a keyframe every second, so that it cuts into one-second fragments.
 QByteArray keyframedVideo(double seconds);
 } // namespace Media
@@ -156,3 +163,25 @@ QByteArray keyframedVideo(double seconds);
 class QWidget;
 // Saves a picture of the widget as <build>/screenshots/<name>.png, for a person to look at.
 void saveScreenshot(QWidget &widget, const QString &name);
+
+// What assistive technology would stumble on under root: each control without a name, and
+// each picture that has one. One line each: its role, its path of object names and its name.
+QStringList accessibilityFaults(QWidget &root);
+
+#include <QPalette>
+
+// The look of a dark desktop theme (Qt's Fusion style with a dark palette) for as long as it
+// lives; the look before comes back after.
+class DarkDesktop {
+public:
+    DarkDesktop();
+    ~DarkDesktop();
+    DarkDesktop(const DarkDesktop &) = delete;
+    DarkDesktop &operator=(const DarkDesktop &) = delete;
+
+    static QPalette palette();
+
+private:
+    QPalette m_saved;
+    QString m_style;
+};

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "ui/AboutView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 
@@ -69,6 +70,18 @@ TEST(AboutView, PresentsNubitoItsVersionAndWhatItIsBuiltOn)
         })) << project;
     }
     saveScreenshot(view, QStringLiteral("about"));
+}
+
+// What a screen reader finds: the links named by their titles, the icon (a picture that only
+// decorates) unnamed.
+TEST(AboutView, EveryControlHasAnAccessibleName)
+{
+    AboutView view;
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(accessibilityFaults(view), QStringList());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(named(view, QStringLiteral("appIcon")))->role(),
+              QAccessible::Graphic);
 }
 
 TEST(AboutView, LongSentencesWrapWithinTheWidthAndAreNeverCut)

@@ -681,3 +681,14 @@ TEST_F(WindowTest, TheWindowsEventsReachTheStoreAndTheInstaller)
     window->findChild<QAction *>(QStringLiteral("about"))->trigger();
     EXPECT_EQ(about.size(), 1);
 }
+
+TEST_F(WindowTest, ADroppedPathThatNamesNoFileIsRefused)
+{
+    open();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path(QStringLiteral("gone.mp3")))});
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject &>(content()).event(&drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_TRUE(store->fileIntake().files().isEmpty());
+}

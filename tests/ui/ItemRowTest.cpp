@@ -7,6 +7,7 @@
 #include "ui/ItemListView.h"
 #include "ui/ItemRow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
@@ -450,15 +451,7 @@ TEST_F(ItemRowTest, ScreenshotOfEveryState)
     server.serve(QStringLiteral("/thumb.png"), pictureBytes(), "image/png");
     const QString clip = path(QStringLiteral("Holiday clip.mp4"));
     writeFile(clip, Media::video(1.0));
-    // A stand-in: the real yt-dlp can't be held at a chosen progress.
-    installStandInYtdlp(
-        "#!/bin/sh\n"
-        "for last; do :; done\n"
-        "case \"$last\" in *fails*) echo 'ERROR: [youtube] abc: Join this channel to "
-        "get access to members-only content like this video, and other exclusive "
-        "perks that the channel offers its members.' >&2; exit 1;; esac\n"
-        "echo 'PROG| 42.0%|1.20MiB/s|00:13|NA|NA|/nowhere/a.part'\n"
-        "while :; do sleep 0.05; done\n");
+    installHeldYtdlp();
     // The clip's frame is taken by the real ffmpeg.
     const auto ffmpeg = Engine::installedBySystem(QStringLiteral("ffmpeg"));
     if (ffmpeg)
@@ -513,3 +506,262 @@ TEST_F(ItemRowTest, ScreenshotOfEveryState)
 }
 
 } // namespace
+
+namespace {
+
+Texts childNames(QAccessibleInterface *parent)
+{
+    Texts names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names.push_back(parent->child(i)->text(QAccessible::Name).toStdString());
+    return names;
+}
+
+Texts actionNames(QAccessibleInterface *iface)
+{
+    Texts names;
+    for (const QString &name : iface->actionInterface()->actionNames())
+        names.push_back(name.toStdString());
+    return names;
+}
+
+QAccessibleInterface *rowOf(ItemListView &view, const QUuid &id)
+{
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&view);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *row = list->child(i);
+        if (row->text(QAccessible::Name) == view.listModel().list().item(id)->title)
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// What a screen reader finds in the list: per entry a row with its title, summary line and
+// progress, whose buttons are its children and its actions, named by their tooltips; doing
+// one does what the click does.
+TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
+{
+    installHeldYtdlp();
+    const QString video = path(QStringLiteral("clip.mp4"));
+    writeFile(video, "video");
+    Item running = entry(QStringLiteral("Running"), Item::State::paused);
+    Item second = entry(QStringLiteral("Second"), Item::State::paused);
+    Item queued = entry(QStringLiteral("Queued"), Item::State::paused);
+    Item paused = entry(QStringLiteral("Paused"), Item::State::paused);
+    paused.progress = 0.63;
+    Item conversion = local(path(QStringLiteral("song.wav")), Item::State::paused);
+    Item failed = entry(QStringLiteral("Failed"), Item::State::failed);
+    Item done = entry(QStringLiteral("Done"), Item::State::done);
+    done.filePath = video;
+    Item sound = entry(QStringLiteral("Sound"), Item::State::done, Quality::mp3);
+    sound.filePath = video;
+    auto store = storeWith({running, second, queued, paused, conversion, failed, done, sound});
+    for (const Item &start : {running, second, queued})
+        store->list().resume(start.id);
+    ASSERT_TRUE(waitUntil([&] {
+        return store->list().item(running.id)->progress > 0.4
+               && store->list().item(second.id)->progress > 0.4;
+    }));
+    ASSERT_EQ(store->list().item(queued.id)->state, Item::State::queued);
+    auto view = viewOver(*store);
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view.get());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 8);
+
+    const struct {
+        const char *name;
+        QUuid id;
+        Texts actions;
+        std::optional<double> progress;
+    } offers[] = {
+        {"running download", running.id, {"Pause", "Cancel"}, 42.0},
+        {"queued download", queued.id, {"Pause", "Cancel"}, std::nullopt},
+        {"paused download", paused.id, {"Resume", "Cancel"}, 63.0},
+        {"paused conversion", conversion.id, {"Start again", "Cancel"}, 0.0},
+        {"failed", failed.id, {"Try again", "Cancel"}, std::nullopt},
+        {"finished video",
+         done.id,
+         {"Extract audio", "Open", "Show in Folder", "Remove from list"},
+         std::nullopt},
+        {"finished sound", sound.id, {"Open", "Show in Folder", "Remove from list"}, std::nullopt},
+    };
+    for (const auto &[name, id, actions, progress] : offers) {
+        QAccessibleInterface *row = rowOf(*view, id);
+        ASSERT_TRUE(row) << name;
+        const Item &item = *store->list().item(id);
+        EXPECT_EQ(row->role(), QAccessible::ListItem) << name;
+        EXPECT_EQ(row->parent(), list) << name;
+        EXPECT_EQ(list->child(list->indexOfChild(row)), row) << name;
+        EXPECT_EQ(row->text(QAccessible::Description), ItemRow::summary(item)) << name;
+        ASSERT_TRUE(row->actionInterface()) << name;
+        EXPECT_EQ(actionNames(row), actions) << name;
+        EXPECT_EQ(childNames(row), actions) << name;
+        // Each button where it is drawn, a button with one press action.
+        const QList<QRect> drawn = view->row().buttonRects(
+            view->visualRect(view->listModel().index(*store->list().index(id))), item);
+        for (int i = 0; i < row->childCount(); ++i) {
+            QAccessibleInterface *button = row->child(i);
+            EXPECT_EQ(button->role(), QAccessible::Button) << name;
+            EXPECT_EQ(button->parent(), row) << name;
+            EXPECT_EQ(row->indexOfChild(button), i) << name;
+            EXPECT_EQ(button->actionInterface()->actionNames(),
+                      QStringList{QAccessibleActionInterface::pressAction()})
+                << name;
+            const QRect global(view->viewport()->mapToGlobal(drawn[i].topLeft()), drawn[i].size());
+            EXPECT_EQ(button->rect(), global) << name;
+            EXPECT_EQ(row->childAt(global.center().x(), global.center().y()), button) << name;
+            EXPECT_EQ(list->childAt(global.center().x(), global.center().y()), row) << name;
+        }
+        if (progress) {
+            ASSERT_TRUE(row->valueInterface()) << name;
+            EXPECT_DOUBLE_EQ(row->valueInterface()->currentValue().toDouble(), *progress) << name;
+            EXPECT_DOUBLE_EQ(row->valueInterface()->maximumValue().toDouble(), 100.0) << name;
+        } else {
+            EXPECT_FALSE(row->valueInterface()) << name;
+        }
+    }
+
+    // Doing an action, on the row or on its button, does what the click does.
+    QSignalSpy extract(view.get(), &ItemListView::extractAudioRequested);
+    const auto stateOf = [&](const QUuid &id) { return store->list().item(id)->state; };
+    const struct {
+        const char *name;
+        QUuid id;
+        QString action;
+        bool onButton;
+        std::function<bool()> happened;
+    } doings[] = {
+        {"pause a running download", running.id, QStringLiteral("Pause"), false,
+         [&] { return stateOf(running.id) == Item::State::paused; }},
+        {"pause a waiting one", queued.id, QStringLiteral("Pause"), true,
+         [&] { return stateOf(queued.id) == Item::State::paused; }},
+        {"resume", paused.id, QStringLiteral("Resume"), false,
+         [&] { return store->list().item(paused.id)->isActive(); }},
+        {"start a conversion again", conversion.id, QStringLiteral("Start again"), false,
+         [&] { return stateOf(conversion.id) != Item::State::paused; }},
+        {"try again", failed.id, QStringLiteral("Try again"), true,
+         [&] { return store->list().item(failed.id)->isActive(); }},
+        {"open", done.id, QStringLiteral("Open"), false,
+         [&] { return workspace.opened == QList<QUrl>{QUrl::fromLocalFile(video)}; }},
+        {"show in folder", done.id, QStringLiteral("Show in Folder"), true,
+         [&] { return workspace.shown == QStringList{video}; }},
+        {"extract audio", done.id, QStringLiteral("Extract audio"), false,
+         [&] { return extract.count() == 1 && extract.at(0).at(0).toUuid() == done.id; }},
+        {"remove a finished one", sound.id, QStringLiteral("Remove from list"), true,
+         [&] { return !store->list().item(sound.id); }},
+        {"cancel a running one", second.id, QStringLiteral("Cancel"), false,
+         [&] { return !store->list().item(second.id); }},
+    };
+    for (const auto &[name, id, action, onButton, happened] : doings) {
+        QAccessibleInterface *row = rowOf(*view, id);
+        ASSERT_TRUE(row) << name;
+        if (onButton) {
+            const Texts buttons = childNames(row);
+            const auto at = std::find(buttons.cbegin(), buttons.cend(), action.toStdString());
+            ASSERT_NE(at, buttons.cend()) << name;
+            row->child(int(at - buttons.cbegin()))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            row->actionInterface()->doAction(action);
+        }
+        EXPECT_TRUE(waitUntil(happened, 5000)) << name;
+    }
+
+    // The same row follows its entry: paused now, it offers Resume; a removed entry's row goes
+    // from the list.
+    QAccessibleInterface *row = rowOf(*view, running.id);
+    EXPECT_EQ(actionNames(row), (Texts{"Resume", "Cancel"}));
+    EXPECT_EQ(childNames(row), (Texts{"Resume", "Cancel"}));
+    EXPECT_EQ(list->childCount(), 6);
+    row->actionInterface()->doAction(QStringLiteral("No such action")); // does nothing
+    EXPECT_EQ(stateOf(running.id), Item::State::paused);
+    for (const Item &item : store->list().items())
+        if (item.isActive())
+            store->list().pause(item.id);
+}
+
+namespace {
+
+// The colour inked most strongly within area: the pixel farthest from the background.
+QColor strongestInk(const QImage &image, const QRect &area, const QColor &background)
+{
+    QColor strongest = background;
+    int farthest = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - background.red())
+                                 + std::abs(pixel.green() - background.green())
+                                 + std::abs(pixel.blue() - background.blue());
+            if (distance > farthest) {
+                farthest = distance;
+                strongest = pixel;
+            }
+        }
+    }
+    return strongest;
+}
+
+// Whether two colours look the same, within what antialiasing leaves.
+bool near(const QColor &a, const QColor &b, int tolerance = 14)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const qreal a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a),
+                            top.greenF() * a + bottom.greenF() * (1 - a),
+                            top.blueF() * a + bottom.blueF() * (1 - a));
+}
+
+} // namespace
+
+// On a dark desktop the row's symbols are drawn in the palette's light text colour, not in a
+// grey that all but vanishes there.
+TEST_F(ItemRowTest, UnderADarkPaletteSymbolsTakeItsTextColour)
+{
+    const DarkDesktop dark;
+    const QPalette palette = DarkDesktop::palette();
+    const QString video = path(QStringLiteral("clip.mp4"));
+    writeFile(video, "video");
+    Item done = entry(QStringLiteral("Done"), Item::State::done);
+    done.filePath = video;
+    auto store = storeWith({done, entry(QStringLiteral("Paused"), Item::State::paused)});
+    auto view = viewOver(*store);
+    QTest::qWait(50);
+    const QImage shot = view->viewport()->grab().toImage();
+    const QColor base = palette.color(QPalette::Base);
+    ASSERT_TRUE(near(shot.pixelColor(2, 2), base)) << "the list is dark";
+
+    // Each button of the finished row: Extract audio, Open, Show in Folder, Remove.
+    const QRect row = view->visualRect(view->listModel().index(0));
+    const QList<QRect> buttons = view->row().buttonRects(row, *store->list().item(done.id));
+    ASSERT_EQ(buttons.size(), 4);
+    for (const QRect &button : buttons) {
+        const QColor ink = strongestInk(shot, button, base);
+        EXPECT_TRUE(near(ink, palette.color(QPalette::Text)))
+            << ink.name().toStdString() << " at " << button.x();
+    }
+
+    // The placeholder of the row without a picture: the symbol in the secondary colour on the
+    // thumbnail's tint.
+    const QRect second = view->visualRect(view->listModel().index(1));
+    const QRect thumb(second.left() + 16, second.center().y() - 25 + 1, 88, 50);
+    QColor secondary = palette.color(QPalette::Text);
+    secondary.setAlphaF(0.55f);
+    QColor tint = secondary;
+    tint.setAlphaF(0.15f);
+    const QColor frame = over(tint, base);
+    EXPECT_TRUE(near(shot.pixelColor(thumb.left() + 10, thumb.top() + 10), frame))
+        << shot.pixelColor(thumb.left() + 10, thumb.top() + 10).name().toStdString();
+    const QColor symbol = strongestInk(shot, thumb.adjusted(20, 8, -20, -8), frame);
+    EXPECT_TRUE(near(symbol, over(secondary, frame))) << symbol.name().toStdString();
+}

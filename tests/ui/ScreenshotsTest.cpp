@@ -2,9 +2,12 @@
 #include "WindowFixture.h"
 
 #include "TestServer.h"
+#include "ui/ItemListModel.h"
+#include "ui/ItemListView.h"
 #include "ui/Thumb.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -101,4 +104,86 @@ TEST_F(WindowTest, PictureOfAFailedSetup)
     ASSERT_TRUE(waitUntil([&] { return engine->error().has_value(); }, 20000));
     QApplication::processEvents();
     snap(QStringLiteral("main-setup-failed"));
+}
+
+// The main window with an entry in every state, on a light and on a dark desktop, for the
+// README: every symbol must stay legible on both.
+TEST_F(WindowTest, PicturesOfEveryRowStateInLightAndDark)
+{
+    TestServer server;
+    server.serve(QStringLiteral("/thumb.png"), Media::picture(), "image/png");
+    installHeldYtdlp();
+    // The clip's frame is taken by the real ffmpeg.
+    if (const auto ffmpeg = Engine::installedBySystem(QStringLiteral("ffmpeg"))) {
+        QFile::remove(binDir() + QStringLiteral("/ffmpeg"));
+        writeScript(binDir() + QStringLiteral("/ffmpeg"),
+                    "#!/bin/sh\nexec '" + ffmpeg->toUtf8() + "' \"$@\"\n");
+    }
+    const QString clip = mediaFile(QStringLiteral("Holiday clip.mp4"), Media::video(1.0));
+    const QString saved = mediaFile(QStringLiteral("Cooking for beginners.mp4"), "video");
+
+    Item running = restored(Item::State::paused,
+                            QStringLiteral("Big Buck Bunny — official "
+                                           "trailer in 4K"),
+                            QString(), Quality::p2160);
+    running.thumbnail = server.url(QStringLiteral("/thumb.png"));
+    Item second = restored(Item::State::paused, QStringLiteral("Lecture 7: Signals and systems"),
+                           QString(), Quality::p1080);
+    Item waiting = restored(Item::State::paused, QStringLiteral("Concert highlights"), QString(),
+                            Quality::m4a);
+    Item paused = restored(Item::State::paused, QStringLiteral("Morning podcast, episode 212"),
+                           QStringLiteral("Paused"), Quality::mp3, 0.63);
+    Item playlist = restored(Item::State::done, QStringLiteral("Cooking for beginners"),
+                             QStringLiteral("Finished · 12 files"), Quality::p720, 1);
+    playlist.wholePlaylist = true;
+    playlist.filePath = saved;
+    playlist.thumbnail = server.url(QStringLiteral("/thumb.png"));
+    Item failed = restored(Item::State::paused, QStringLiteral("A page that fails"), QString(),
+                           Quality::p1080);
+    failed.url = QStringLiteral("https://example.com/fails");
+    Item sound = restored(Item::State::done, QStringLiteral("Interview"),
+                          QStringLiteral("Finished · 1.4 MB"), Quality::mp3, 1);
+    sound.url = QUrl::fromLocalFile(path(QStringLiteral("Interview.wav"))).toString();
+    sound.trimEnd = 90;
+    sound.evenLoudness = true;
+    Item smaller = restored(Item::State::paused, QStringLiteral("Holiday clip"),
+                            QStringLiteral("Paused"), Quality::small720, 0.2);
+    smaller.url = QUrl::fromLocalFile(clip).toString();
+
+    const auto picture = [&](const QString &name) {
+        writeList({running, second, waiting, paused, playlist, failed, sound, smaller});
+        open();
+        store->list().resume(failed.id);
+        ASSERT_TRUE(
+            waitUntil([&] { return store->list().item(failed.id)->state == Item::State::failed; }));
+        for (const Item &start : {running, second, waiting})
+            store->list().resume(start.id);
+        ASSERT_TRUE(waitUntil([&] {
+            return store->list().item(running.id)->progress > 0.4
+                   && store->list().item(second.id)->progress > 0.4;
+        }));
+        preferences->setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
+        window->resize(680, 780);
+        // The finished playlist selected from the keyboard, its Open button reached.
+        auto *list = find<ItemListView>(QStringLiteral("itemList"));
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentIndex(list->listModel().index(4));
+        QTest::keyClick(list, Qt::Key_Right);
+        QTest::keyClick(list, Qt::Key_Right);
+        // The thumbnails arrive: the server's picture, and a frame of the local clip.
+        QTest::qWait(1500);
+        snap(name);
+        // Paused, the waiting one too, so that nothing starts when the running ones stop.
+        for (const Item &item : store->list().items())
+            if (item.isActive())
+                store->list().pause(item.id);
+        waitForChildProcesses();
+        window.reset();
+        store->list().waitForSaves();
+        store.reset();
+        engine.reset();
+    };
+    picture(QStringLiteral("main-every-state-light"));
+    const DarkDesktop dark;
+    picture(QStringLiteral("main-every-state-dark"));
 }

@@ -226,6 +226,14 @@ TEST_F(SettingsViewTest, ControlsStoreTheirPreferenceAtOnce)
     EXPECT_FALSE(toggle("Check for new versions automatically")->isChecked());
 }
 
+// What a screen reader finds: every control on every tab named (hidden tabs count too).
+TEST_F(SettingsViewTest, EveryControlHasAnAccessibleName)
+{
+    manager = std::make_unique<EngineManager>(*preferences, network);
+    show();
+    EXPECT_EQ(accessibilityFaults(*view), QStringList());
+}
+
 TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWouldNot)
 {
     show();

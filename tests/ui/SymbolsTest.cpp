@@ -1,7 +1,9 @@
 #include "Fixtures.h"
 
+#include "ui/SymbolLabel.h"
 #include "ui/Symbols.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -68,3 +70,86 @@ TEST(SymbolsTest, EverySymbolHasAThemeNameAndAVisibleDrawing)
 }
 
 } // namespace
+
+namespace {
+
+// The colour of the most opaque pixel of a symbol drawn on nothing.
+QColor inkOf(const QPixmap &drawn)
+{
+    const QImage image = drawn.toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor ink;
+    int best = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > best) {
+                best = pixel.alpha();
+                ink = pixel;
+            }
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+// Nubito's own drawings take the palette's colours for the state they are drawn in, light or
+// dark: the text colour, the disabled one, and the text colour on the accent.
+TEST(SymbolsTest, DrawingsTakeThePalettesColours)
+{
+    const auto check = [](const QPalette &palette, const char *look) {
+        QColor secondary = palette.color(QPalette::WindowText);
+        secondary.setAlphaF(0.6f);
+        const struct {
+            const char *name;
+            SymbolIconEngine::Ink ink;
+            QIcon::Mode mode;
+            QColor expected;
+        } cases[] = {
+            {"text", SymbolIconEngine::Ink::text, QIcon::Normal,
+             palette.color(QPalette::WindowText)},
+            {"disabled", SymbolIconEngine::Ink::text, QIcon::Disabled,
+             palette.color(QPalette::Disabled, QPalette::WindowText)},
+            {"selected", SymbolIconEngine::Ink::text, QIcon::Selected,
+             palette.color(QPalette::HighlightedText)},
+            {"secondary", SymbolIconEngine::Ink::secondary, QIcon::Normal, secondary},
+            {"on the accent", SymbolIconEngine::Ink::onAccent, QIcon::Normal,
+             palette.color(QPalette::HighlightedText)},
+        };
+        for (const auto &[name, ink, mode, expected] : cases) {
+            const QColor drawn =
+                inkOf(Symbols::icon(QStringLiteral("film"), ink).pixmap(QSize(24, 24), mode));
+            EXPECT_EQ(drawn.rgb(), expected.rgb()) << look << ' ' << name;
+            EXPECT_NEAR(drawn.alpha(), expected.alpha(), 3) << look << ' ' << name;
+        }
+    };
+    check(QApplication::palette(), "light");
+    {
+        const DarkDesktop dark;
+        check(DarkDesktop::palette(), "dark");
+
+        // What is white in a filled drawing is cut through, so the button's own colour shows.
+        const QImage filled = Symbols::icon(QStringLiteral("xmark.circle.fill"))
+                                  .pixmap(QSize(48, 48))
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(qAlpha(filled.pixel(8, 24)), 200) << "the disc";
+        EXPECT_LT(qAlpha(filled.pixel(24, 24)), 40) << "the cross cut out of it";
+        // The warning keeps its own orange and white.
+        EXPECT_EQ(inkOf(Symbols::icon(QStringLiteral("exclamationmark.triangle.fill"))
+                            .pixmap(QSize(24, 24)))
+                      .rgb(),
+                  QColor(0xe8, 0x83, 0x0c).rgb());
+    }
+
+    // A symbol label already shown follows a change of theme.
+    SymbolLabel label(QStringLiteral("folder"), 16);
+    const QColor lightInk = inkOf(label.pixmap());
+    {
+        const DarkDesktop dark;
+        QApplication::processEvents();
+        const QColor darkInk = inkOf(label.pixmap());
+        EXPECT_EQ(darkInk.rgb(), DarkDesktop::palette().color(QPalette::WindowText).rgb());
+        EXPECT_NE(darkInk.rgb(), lightInk.rgb());
+    }
+}

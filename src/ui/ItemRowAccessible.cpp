@@ -1,0 +1,283 @@
+#include "ui/ItemRowAccessible.h"
+
+#include "model/Item.h"
+#include "model/ItemList.h"
+#include "ui/ItemListAccessible.h"
+#include "ui/ItemListModel.h"
+#include "ui/ItemListView.h"
+#include "ui/RowButtonAccessible.h"
+
+#include <QItemSelectionModel>
+#include <QKeySequence>
+
+#include <cmath>
+
+ItemRowAccessible::ItemRowAccessible(ItemListView *view, const QUuid &id)
+    : EntryAccessible(view, id)
+{
+    if (const Item *entry = item())
+        m_seen = {entry->title, ItemRow::summary(*entry), entry->progress,
+                  ItemRow::buttons(*entry)};
+}
+
+ItemRowAccessible::~ItemRowAccessible()
+{
+    for (const QAccessible::Id id : std::as_const(m_buttons))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+RowButtonAccessible *ItemRowAccessible::buttonFor(ItemRow::Action action) const
+{
+    const int key = static_cast<int>(action);
+    if (const auto found = m_buttons.constFind(key); found != m_buttons.cend())
+        return static_cast<RowButtonAccessible *>(QAccessible::accessibleInterface(*found));
+    auto *button = new RowButtonAccessible(m_view, m_id, action);
+    m_buttons.insert(key, QAccessible::registerAccessibleInterface(button));
+    return button;
+}
+
+bool ItemRowAccessible::isValid() const
+{
+    return m_leaving || row() >= 0;
+}
+
+QAccessibleInterface *ItemRowAccessible::childAt(int x, int y) const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface *button = child(i);
+        if (button && button->rect().contains(x, y))
+            return button;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *ItemRowAccessible::parent() const
+{
+    return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+}
+
+QAccessibleInterface *ItemRowAccessible::child(int index) const
+{
+    const Item *entry = item();
+    if (!entry)
+        return nullptr;
+    const QList<ItemRow::Button> buttons = ItemRow::buttons(*entry);
+    if (index < 0 || index >= buttons.size())
+        return nullptr;
+    return buttonFor(buttons[index].action);
+}
+
+int ItemRowAccessible::childCount() const
+{
+    const Item *entry = item();
+    return entry ? static_cast<int>(ItemRow::buttons(*entry).size()) : 0;
+}
+
+int ItemRowAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    const auto *button = dynamic_cast<const RowButtonAccessible *>(child);
+    return button
+                   && m_buttons.value(static_cast<int>(button->action()))
+                          == QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child))
+               ? button->position()
+               : -1;
+}
+
+QAccessibleInterface *ItemRowAccessible::focusChild() const
+{
+    if (!hasKeyboard())
+        return nullptr;
+    const int focused = m_view->focusedButton();
+    return focused >= 0 ? child(focused) : nullptr;
+}
+
+QString ItemRowAccessible::text(QAccessible::Text t) const
+{
+    const Item *entry = item();
+    if (!entry)
+        return {};
+    switch (t) {
+    case QAccessible::Name: return entry->title;
+    case QAccessible::Description: return ItemRow::summary(*entry);
+    default: return {};
+    }
+}
+
+QRect ItemRowAccessible::rect() const
+{
+    return onScreen(rowRect());
+}
+
+QAccessible::Role ItemRowAccessible::role() const
+{
+    return QAccessible::ListItem;
+}
+
+QAccessible::State ItemRowAccessible::state() const
+{
+    QAccessible::State state;
+    const int at = row();
+    if (at < 0) {
+        state.invalid = true;
+        return state;
+    }
+    state.selectable = true;
+    state.focusable = true;
+    const QModelIndex index = m_view->listModel().index(at);
+    state.selected = m_view->selectionModel()->isSelected(index);
+    state.focused = hasKeyboard() && m_view->focusedButton() < 0;
+    if (!m_view->viewport()->rect().intersects(m_view->visualRect(index)))
+        state.offscreen = true;
+    if (!m_view->isVisible())
+        state.invisible = true;
+    return state;
+}
+
+bool ItemRowAccessible::showsProgress() const
+{
+    const Item *entry = item();
+    return entry
+           && (entry->state == Item::State::downloading || entry->state == Item::State::paused);
+}
+
+void *ItemRowAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    switch (type) {
+    case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface *>(this);
+    case QAccessible::ValueInterface:
+        return showsProgress() ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+    default: return nullptr;
+    }
+}
+
+QStringList ItemRowAccessible::actionNames() const
+{
+    QStringList names;
+    if (const Item *entry = item()) {
+        for (const ItemRow::Button &button : ItemRow::buttons(*entry))
+            names << button.tooltip;
+    }
+    return names;
+}
+
+QString ItemRowAccessible::localizedActionName(const QString &name) const
+{
+    return name; // the tooltips are already in the user's language
+}
+
+QString ItemRowAccessible::localizedActionDescription(const QString &name) const
+{
+    return name;
+}
+
+void ItemRowAccessible::doAction(const QString &name)
+{
+    const Item *entry = item();
+    if (!entry)
+        return;
+    for (const ItemRow::Button &button : ItemRow::buttons(*entry)) {
+        if (button.tooltip == name) {
+            m_view->act(m_id, button.action);
+            return;
+        }
+    }
+}
+
+QStringList ItemRowAccessible::keyBindingsForAction(const QString &name) const
+{
+    const Item *entry = item();
+    if (!entry)
+        return {};
+    const QList<ItemRow::Button> buttons = ItemRow::buttons(*entry);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].tooltip != name)
+            continue;
+        const ItemRow::Action action = buttons[i].action;
+        Qt::Key key = Qt::Key_unknown;
+        if (i == 0 && (action == ItemRow::Action::pause || action == ItemRow::Action::resume))
+            key = Qt::Key_Space;
+        else if (action == ItemRow::Action::open)
+            key = Qt::Key_Return;
+        else if (action == ItemRow::Action::remove)
+            key = Qt::Key_Delete;
+        if (key != Qt::Key_unknown)
+            return {QKeySequence(key).toString(QKeySequence::NativeText)};
+    }
+    return {};
+}
+
+QVariant ItemRowAccessible::currentValue() const
+{
+    const Item *entry = item();
+    if (!entry)
+        return {};
+    const double progress = std::isfinite(entry->progress) ? entry->progress : 0.0;
+    return std::round(std::clamp(progress, 0.0, 1.0) * 1000) / 10;
+}
+
+void ItemRowAccessible::setCurrentValue(const QVariant &)
+{
+}
+
+QVariant ItemRowAccessible::maximumValue() const
+{
+    return 100.0;
+}
+
+QVariant ItemRowAccessible::minimumValue() const
+{
+    return 0.0;
+}
+
+QVariant ItemRowAccessible::minimumStepSize() const
+{
+    return 0.0;
+}
+
+void ItemRowAccessible::announceChanges()
+{
+    const Item *entry = item();
+    if (!entry)
+        return;
+    const Seen now{entry->title, ItemRow::summary(*entry), entry->progress,
+                   ItemRow::buttons(*entry)};
+    const auto send = [](QAccessibleInterface *target, QAccessible::Event type) {
+        QAccessibleEvent event(target, type);
+        QAccessible::updateAccessibility(&event);
+    };
+    if (now.title != m_seen.title)
+        send(this, QAccessible::NameChanged);
+    if (now.summary != m_seen.summary)
+        send(this, QAccessible::DescriptionChanged);
+    if (now.progress != m_seen.progress && showsProgress()) {
+        QAccessibleValueChangeEvent event(this, currentValue());
+        QAccessible::updateAccessibility(&event);
+    }
+    if (now.buttons != m_seen.buttons) {
+        // Buttons the row no longer offers go; new ones are announced; a kept one may have
+        // a new name (Resume becomes Try again).
+        const QList<int> known = m_buttons.keys();
+        for (const int key : known) {
+            const auto action = static_cast<ItemRow::Action>(key);
+            const bool kept = std::any_of(now.buttons.cbegin(), now.buttons.cend(),
+                                          [action](const auto &b) { return b.action == action; });
+            if (kept)
+                continue;
+            const QAccessible::Id id = m_buttons.take(key);
+            auto *gone = static_cast<RowButtonAccessible *>(QAccessible::accessibleInterface(id));
+            gone->leave();
+            send(gone, QAccessible::ObjectDestroyed);
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        for (const ItemRow::Button &button : now.buttons) {
+            const auto before =
+                std::find_if(m_seen.buttons.cbegin(), m_seen.buttons.cend(),
+                             [&button](const auto &b) { return b.action == button.action; });
+            if (before == m_seen.buttons.cend())
+                send(buttonFor(button.action), QAccessible::ObjectCreated);
+            else if (before->tooltip != button.tooltip)
+                send(buttonFor(button.action), QAccessible::NameChanged);
+        }
+    }
+    m_seen = now;
+}

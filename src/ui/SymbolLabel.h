@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A symbol in the secondary colour that follows the palette: drawn again when the desktop
+// switches between a light and a dark theme.
+class SymbolLabel : public QLabel {
+    Q_OBJECT
+public:
+    SymbolLabel(const QString &symbol, int size, QWidget *parent = nullptr);
+
+    QString symbol() const { return m_symbol; }
+    void setSymbol(const QString &symbol);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void redraw();
+
+    QString m_symbol;
+    int m_size;
+};
