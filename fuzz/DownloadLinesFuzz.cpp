@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -77,14 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Store store(std::move(context));
     FUZZ_CHECK(store.list().items().size() == 2);
 
-    qint64 files = 0;
+    // Only files inside an entry's folder count as its own.
+    QHash<QUuid, qint64> files;
     for (const QString &line : lines) {
-        files += line.startsWith(QLatin1String("FILE|")) ? 1 : 0;
-        for (const Item &entry : setting.entries)
+        for (const Item &entry : setting.entries) {
+            if (line.startsWith(QLatin1String("FILE|")) && entry.holds(line.mid(5)))
+                ++files[entry.id];
             store.downloads().handle(line, entry.id);
+        }
     }
     for (const Item &entry : store.list().items()) {
-        FUZZ_CHECK(store.downloads().fileCount(entry.id) == files);
+        FUZZ_CHECK(store.downloads().fileCount(entry.id) == files.value(entry.id));
         if (entry.savedFiles) {
             const QStringList &saved = *entry.savedFiles;
             FUZZ_CHECK(QSet<QString>(saved.cbegin(), saved.cend()).size() == saved.size());

@@ -8,6 +8,7 @@
 // builds the application, pings its event loop every 5 ms, starts the download and reports
 // when the entry has settled.
 #include "app/NubitoApp.h"
+#include "model/ListFile.h"
 #include "model/Store.h"
 #include "ui/MainWindow.h"
 
@@ -227,8 +228,38 @@ void BM_Hostile(benchmark::State &state, const char *kind)
     }
 }
 
+// A list file as an earlier version left it after such downloads: a title of ten million
+// characters and an error line of fifty million.
+void BM_OldListWithAHugeTitle(benchmark::State &state)
+{
+    Home home(QStringLiteral("stderr"));
+    Item item;
+    item.url = QStringLiteral("http://127.0.0.1/huge.html");
+    item.title = QString(10'000'000, u'T');
+    item.folder = home.dir.path();
+    item.state = Item::State::failed;
+    item.detail = QString(50'000'000, u'x');
+    QDir().mkpath(QFileInfo(home.list()).path());
+    {
+        QFile file(home.list());
+        (void)file.open(QIODevice::WriteOnly);
+        file.write(ListFile::encode({item}));
+    }
+    state.counters["list_file_kB"] = static_cast<double>(QFileInfo(home.list()).size()) / 1000.0;
+    for (auto _ : state) {
+        double seconds = 0;
+        const QList<QByteArray> paint = runChild(
+            home, {QStringLiteral("--first-paint"), QStringLiteral("application")}, &seconds);
+        state.SetIterationTime(seconds);
+        state.counters["restart_to_paint_s"] = seconds;
+        if (paint.size() == 2)
+            state.counters["restart_resident_MB"] = paint[1].toDouble();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OldListWithAHugeTitle)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_Hostile, title, "title")
     ->Iterations(1)
     ->UseManualTime()

@@ -91,6 +91,8 @@ NubitoApp::NubitoApp()
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (m_store->list().hasRunning())
             m_store->list().pauseForQuit();
+        else if (m_store->list().saveError())
+            m_store->list().save(); // a last try of a save that failed
         m_store->list().waitForSaves();
     });
 }

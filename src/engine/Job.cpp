@@ -23,6 +23,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -283,32 +284,105 @@ JobResult failedToStart(const QString &why)
     return result;
 }
 
-// In the child between fork and exec, where only async-signal-safe calls may be made.
-[[noreturn]] void startChild(pid_t parent, int out, int err, int report, const char *path,
-                             char **argv, char **envp)
+// What runs between fork and exec may only make async-signal-safe calls.
+
+void setDisposition(int signal, void (*handler)(int))
 {
-    // The child ends with Nubito, however Nubito ends; if Nubito is already gone, now.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent)
-        ::_exit(127);
-    // A group of its own, so that stopping also reaches the programs it starts (ffmpeg).
-    ::setpgid(0, 0);
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
-    for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD})
-        ::sigaction(signal, &standard, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
-    const int input = ::open("/dev/null", O_RDONLY);
-    if (input < 0 || ::dup2(input, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) {
-        const int error = errno;
-        (void)!::write(report, &error, sizeof error);
-        ::_exit(127);
-    }
-    ::execve(path, argv, envp);
+    struct sigaction action {};
+    action.sa_handler = handler;
+    ::sigaction(signal, &action, nullptr);
+}
+
+[[noreturn]] void reportAndExit(int report)
+{
     const int error = errno;
     (void)!::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+// The signal the guard gets when Nubito's thread that started it ends, however it ends.
+constexpr int parentGone = SIGUSR2;
+
+// The guard's tool, once started; written before SIGTERM is let through to the guard.
+volatile sig_atomic_t guardedTool = 0;
+
+void endTheGroup(int)
+{
+    ::kill(0, SIGKILL); // the guard, the tool and whatever the tool started
+}
+
+// A stop that reached the guard before the tool was there is passed on to it.
+void passOnStop(int)
+{
+    if (guardedTool > 0)
+        ::kill(guardedTool, SIGTERM);
+}
+
+// The tool itself, in the guard's group.
+[[noreturn]] void startTool(pid_t guard, int report, const char *path, char **argv, char **envp)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != guard)
+        ::_exit(127);
+    for (int signal : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD, parentGone})
+        setDisposition(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(path, argv, envp);
+    reportAndExit(report);
+}
+
+// The child of Nubito: a guard that leads a process group of its own, starts the tool in it
+// and ends as the tool ends. When Nubito ends, however it ends (kill -9 too), the system
+// signals the guard, which ends the whole group: the tool and the programs it started, such
+// as yt-dlp's ffmpeg, which would otherwise go on writing. A stop's SIGTERM to the group
+// reaches the tool and those programs, and the guard passes on how the tool ended.
+[[noreturn]] void startGuard(pid_t parent, int out, int err, int report, const char *path,
+                             char **argv, char **envp)
+{
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    ::sigprocmask(SIG_SETMASK, &stop, nullptr); // until the tool is there to pass it on to
+    setDisposition(parentGone, endTheGroup);
+    ::prctl(PR_SET_PDEATHSIG, parentGone);
+    if (::getppid() != parent) // Nubito is already gone
+        ::_exit(127);
+    ::setpgid(0, 0);
+    setDisposition(SIGTERM, passOnStop);
+    for (int signal : {SIGPIPE, SIGINT, SIGHUP, SIGCHLD})
+        setDisposition(signal, SIG_DFL);
+    const int input = ::open("/dev/null", O_RDONLY);
+    if (input < 0 || ::dup2(input, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+        reportAndExit(report);
+    const pid_t guard = ::getpid();
+    const pid_t tool = ::fork();
+    if (tool < 0)
+        reportAndExit(report);
+    if (tool == 0)
+        startTool(guard, report, path, argv, envp);
+    guardedTool = tool;
+    // Only the tool keeps the pipes and Nubito's files open: its end is seen at once.
+    ::close_range(0, ~0U, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    int status = 0;
+    while (::waitpid(tool, &status, 0) < 0) {
+        if (errno != EINTR)
+            ::_exit(127);
+    }
+    if (WIFEXITED(status))
+        ::_exit(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        const struct rlimit noCore {
+        };
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        setDisposition(signal, SIG_DFL);
+        ::kill(guard, signal);
+    }
     ::_exit(127);
 }
 
@@ -373,7 +447,7 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         const std::lock_guard lock(control->mutex);
         pid = ::fork();
         if (pid == 0)
-            startChild(parent, out[1], err[1], report[1], argvStrings.first().constData(),
+            startGuard(parent, out[1], err[1], report[1], argvStrings.first().constData(),
                        argv.data(), envp.data());
         if (pid < 0) {
             spawnError = errno;

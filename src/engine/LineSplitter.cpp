@@ -89,7 +89,9 @@ void LineSplitter::keep(const char *data, qsizetype size)
     };
     if (m_tailCut && continues(data[n])) {
         // The character cut began in an earlier piece: it goes whole.
-        while (!m_tail.isEmpty() && continues(m_tail.back()))
+        // As far back as fitting() looks within one piece, so that the cut doesn't depend on
+        // how the stream was read.
+        for (int back = 0; back < 2 && !m_tail.isEmpty() && continues(m_tail.back()); ++back)
             m_tail.chop(1);
         if (!m_tail.isEmpty() && static_cast<unsigned char>(m_tail.back()) >= 0xC0)
             m_tail.chop(1);

@@ -26,7 +26,14 @@ ItemList::ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspa
       m_file(file),
       m_badge(badge),
       m_workspace(workspace),
-      m_saver(inMadeFolder(file))
+      m_saver(inMadeFolder(file), [this](const std::optional<QString> &error) {
+          {
+              const std::lock_guard lock(m_outcomeMutex);
+              m_lastWriteError = error;
+              m_outcomePending = true;
+          }
+          QMetaObject::invokeMethod(this, &ItemList::takeSaveOutcome, Qt::QueuedConnection);
+      })
 {
     restore();
 }
@@ -94,6 +101,7 @@ void ItemList::insertItem(int row, Item item)
     m_items.insert(row, std::move(item));
     m_positionsValid = false;
     Q_EMIT itemInserted(row);
+    changed();
 }
 
 void ItemList::removeItem(int row)
@@ -101,6 +109,7 @@ void ItemList::removeItem(int row)
     m_items.removeAt(row);
     m_positionsValid = false;
     Q_EMIT itemRemoved(row);
+    changed();
 }
 
 bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change)
@@ -112,6 +121,7 @@ bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change
     change(entry);
     entry.boundTexts(); // what a runner writes may come from a tool
     Q_EMIT itemChanged(*row);
+    changed();
     return true;
 }
 
@@ -124,6 +134,37 @@ void ItemList::save()
 void ItemList::waitForSaves()
 {
     m_saver.waitUntilWritten();
+    takeSaveOutcome();
+}
+
+void ItemList::takeSaveOutcome()
+{
+    std::optional<QString> error;
+    {
+        const std::lock_guard lock(m_outcomeMutex);
+        if (!std::exchange(m_outcomePending, false))
+            return;
+        error = m_lastWriteError;
+    }
+    std::optional<QString> sentence;
+    if (error) {
+        QString reason = error->trimmed();
+        if (reason.isEmpty())
+            reason = QStringLiteral("the file couldn't be written");
+        sentence = QStringLiteral("Nubito couldn't save the list (%1). It tries again with every "
+                                  "change.")
+                       .arg(reason);
+    }
+    if (sentence == m_saveError)
+        return;
+    m_saveError = std::move(sentence);
+    Q_EMIT saveErrorChanged();
+}
+
+void ItemList::changed()
+{
+    if (m_saveError)
+        save();
 }
 
 void ItemList::updateBadge()

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class BadgePort;
@@ -51,8 +52,11 @@ public:
     bool update(const QUuid &id, const std::function<void(Item &)> &change);
 
     void save();
-    // Blocks until every save asked for so far is on disk.
+    // Blocks until every save asked for so far is on disk, or has failed.
     void waitForSaves();
+    // Why the last save failed, as a sentence for the window; none once a save succeeds.
+    // While it fails, every change of the list saves again.
+    const std::optional<QString> &saveError() const { return m_saveError; }
     // Starts waiting entries while run slots are free, then saves. Fewer slots than entries
     // running stops none of them: the queue waits until enough have ended.
     void pump();
@@ -86,10 +90,15 @@ Q_SIGNALS:
     void itemRemoved(int row);
     void itemChanged(int row);
     void itemsReset();
+    void saveErrorChanged();
     // An entry left the list by the user's removal.
     void removed(const QUuid &id);
 
 private:
+    // Takes the outcome of the last write that has ended.
+    void takeSaveOutcome();
+    // A change of the list: while saving fails, it is a reason to try again.
+    void changed();
     void restore();
     void removeItem(int row);
     void updateBadge();
@@ -112,5 +121,10 @@ private:
     QHash<QUuid, std::shared_ptr<Job>> m_jobs; // the live process of each entry, if any
     QHash<QUuid, QString> m_deleteWhenEnded;   // partial files of removed entries still running
 
-    ListSaver m_saver;
+    std::optional<QString> m_saveError;
+    std::mutex m_outcomeMutex; // the saver's worker writes the outcome, the main thread reads it
+    std::optional<QString> m_lastWriteError;
+    bool m_outcomePending = false;
+
+    ListSaver m_saver; // last: its worker ends before what it reports to goes
 };

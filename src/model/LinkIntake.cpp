@@ -11,7 +11,11 @@
 #include "platform/Preferences.h"
 #include "platform/WebAddress.h"
 
+#include <QCoroFuture>
+#include <QFuture>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -160,6 +164,24 @@ void LinkIntake::analyze(double delay)
     runAnalysis(generation, delay, std::move(arguments));
 }
 
+namespace {
+
+// yt-dlp's answer can run to tens of megabytes (a page's title, repeated thrice): it is read on
+// a worker, so that the window goes on answering meanwhile.
+QFuture<std::optional<Analysis>> parsedElsewhere(QByteArray json)
+{
+    auto promise = std::make_shared<QPromise<std::optional<Analysis>>>();
+    QFuture<std::optional<Analysis>> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, json = std::move(json)] {
+        promise->addResult(Analysis::parse(json));
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace
+
 QCoro::Task<> LinkIntake::runAnalysis(quint64 generation, double delay, QStringList arguments)
 {
     QPointer<LinkIntake> self(this);
@@ -186,12 +208,17 @@ QCoro::Task<> LinkIntake::runAnalysis(quint64 generation, double delay, QStringL
     const JobResult result = co_await run;
     if (superseded())
         co_return;
-    setAnalyzing(false);
+    std::optional<Analysis> found;
     if (result.status == 0) {
-        if (auto found = Analysis::parse(result.output)) {
-            setAnalysis(std::move(found));
+        auto parsing = parsedElsewhere(result.output);
+        found = co_await parsing;
+        if (superseded())
             co_return;
-        }
+    }
+    setAnalyzing(false);
+    if (found) {
+        setAnalysis(std::move(found));
+        co_return;
     }
     // An error line that cleans down to nothing would leave an empty warning.
     const QString reason =

@@ -7,7 +7,8 @@
 
 #include <utility>
 
-ListSaver::ListSaver(QString path) : m_path(std::move(path)), m_worker([this] { work(); })
+ListSaver::ListSaver(QString path, Written written)
+    : m_path(std::move(path)), m_written(std::move(written)), m_worker([this] { work(); })
 {
     // Copies that a save of an earlier run left when it was cut short; nothing is saved yet.
     removeLeftoversOfAtomicWrites(m_path);
@@ -69,8 +70,12 @@ void ListSaver::work()
             QFile::remove(aside);
             QFile::rename(m_path, aside);
         }
-        // Failures are ignored: the list in memory stays authoritative.
-        (void)writeFileAtomically(m_path, ListFile::encode(snapshot));
+        // The list in memory stays authoritative; a failure is told, and the next save tries
+        // again.
+        const std::optional<QString> error =
+            writeFileAtomically(m_path, ListFile::encode(snapshot));
+        if (m_written)
+            m_written(error);
         snapshot = {}; // freed now rather than when the next snapshot arrives
 
         lock.lock();

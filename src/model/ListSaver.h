@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,7 +16,10 @@
 // superseded before its turn is skipped, since the newer one holds everything it would.
 class ListSaver {
 public:
-    explicit ListSaver(QString path);
+    // Called on the saver's worker after each write, with why it failed or none.
+    using Written = std::function<void(const std::optional<QString> &error)>;
+
+    explicit ListSaver(QString path, Written written = {});
     ~ListSaver(); // writes what is pending first
 
     ListSaver(const ListSaver &) = delete;
@@ -30,6 +34,7 @@ private:
     void work();
 
     const QString m_path;
+    const Written m_written;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

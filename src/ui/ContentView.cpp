@@ -100,6 +100,10 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
     m_trimWarning = new WarningLabel(0, top);
     m_trimWarning->setObjectName(QStringLiteral("trimWarning"));
     topLayout->addWidget(m_trimWarning);
+    // A list that can't be saved would be lost at the next start: the user hears of it.
+    m_saveWarning = new WarningLabel(3, top);
+    m_saveWarning->setObjectName(QStringLiteral("saveWarning"));
+    topLayout->addWidget(m_saveWarning);
     root->addWidget(top);
     root->addWidget(divider(this));
     root->addWidget(makeEntries(), 1);
@@ -128,6 +132,8 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
     connect(&m_store.list(), &ItemList::itemsReset, this, [this] { refreshEntries(); });
     connect(&m_store.list(), &ItemList::itemChanged, this,
             [this](int row) { refreshClearFinished(row); });
+    connect(&m_store.list(), &ItemList::saveErrorChanged, this, &ContentView::refreshSaveWarning);
+    refreshSaveWarning();
     connect(&m_store.preferences(), &Preferences::changed, this, &ContentView::refresh);
     connect(&m_engine, &EngineManager::readyChanged, this, &ContentView::refresh);
 
@@ -567,6 +573,13 @@ void ContentView::refreshPreview()
     m_analyzeWarning->setVisible(warn);
     if (warn)
         m_analyzeWarning->setText(*error);
+}
+
+void ContentView::refreshSaveWarning()
+{
+    const auto &error = m_store.list().saveError();
+    m_saveWarning->setVisible(error.has_value());
+    m_saveWarning->setText(error.value_or(QString()));
 }
 
 void ContentView::refreshControls()

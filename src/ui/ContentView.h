@@ -88,6 +88,7 @@ private:
     void refreshLinkField();
     void refreshPreview();
     void refreshControls();
+    void refreshSaveWarning();
     void refreshFileControls();
     void refreshEntries();
     void refreshFooter();
@@ -138,6 +139,7 @@ private:
     QLineEdit *m_trimStart = nullptr;
     QLineEdit *m_trimEnd = nullptr;
     WarningLabel *m_trimWarning = nullptr;
+    WarningLabel *m_saveWarning = nullptr;
 
     // The entries.
     QStackedWidget *m_entries = nullptr;

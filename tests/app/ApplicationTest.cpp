@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -166,6 +167,35 @@ TEST_F(ShellApp, ClosingTheMainWindowQuitsTheApplication)
     QTimer::singleShot(0, &application->window(), [this] { application->window().close(); });
     QTimer::singleShot(20000, [] { QCoreApplication::exit(7); }); // it didn't quit
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(ShellApp, AListThatCouldNotBeSavedIsTriedAgainAtQuit)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    application->show();
+    const QString list = application->store().list().saveURL();
+    QFile::remove(list);
+    ASSERT_TRUE(QDir().mkpath(list + QStringLiteral("/in the way")));
+    auto *link = application->window().findChild<QLineEdit *>(QStringLiteral("link"));
+    ASSERT_TRUE(link);
+    // Nothing listens there: the download fails soon.
+    QTest::keyClicks(link, QStringLiteral("http://127.0.0.1:9/clip"));
+    QTest::keyClick(link, Qt::Key_Return);
+    ASSERT_EQ(application->store().list().items().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return application->store().list().activeCount() == 0; }));
+    application->store().list().waitForSaves();
+    ASSERT_TRUE(application->store().list().saveError());
+
+    // Nothing changes after the way is clear; quitting saves all the same.
+    QDir(list).removeRecursively();
+    QTimer::singleShot(0, &application->window(), [this] { application->window().close(); });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(7); }); // it didn't quit
+    EXPECT_EQ(QApplication::exec(), 0);
+    const auto saved = ListFile::decode(readFile(list));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 1);
+    EXPECT_EQ(saved->first().url, QStringLiteral("http://127.0.0.1:9/clip"));
+    EXPECT_EQ(saved->first().state, Item::State::failed);
 }
 
 namespace {

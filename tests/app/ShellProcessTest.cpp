@@ -67,6 +67,15 @@ QList<pid_t> childrenOf(qint64 pid, const QByteArray &argument = {})
     return children;
 }
 
+// Every process below pid.
+QList<pid_t> descendantsOf(qint64 pid)
+{
+    QList<pid_t> found = childrenOf(pid);
+    for (qsizetype i = 0; i < found.size(); ++i)
+        found += childrenOf(found[i]);
+    return found;
+}
+
 // A process that has ended and only waits to be reaped counts as gone.
 bool alive(pid_t pid)
 {
@@ -239,6 +248,47 @@ protected:
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
+    static void writeTool(const QString &file, const QByteArray &script)
+    {
+        writeFile(file, script);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Starts an instance downloading link, kills it with SIGKILL once the download runs and
+    // ready() holds, and expects every process below it to end; the next start then finds the
+    // entry paused and starts nothing.
+    void killWhileDownloading(const QString &link, const std::function<bool()> &ready)
+    {
+        QProcess *first = startFirst({nubitoLink(link, true)});
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto items = savedList();
+                return items.size() == 1 && items[0].state == Item::State::downloading && ready();
+            },
+            60000))
+            << readFile(listFile()).toStdString();
+        const QList<pid_t> below = descendantsOf(first->processId());
+        ASSERT_FALSE(below.isEmpty());
+
+        kill(static_cast<pid_t>(first->processId()), SIGKILL);
+        ASSERT_TRUE(first->waitForFinished(5000));
+        EXPECT_TRUE(
+            waitUntil([&] { return std::none_of(below.cbegin(), below.cend(), alive); }, 5000))
+            << "a process outlived the instance";
+
+        QProcess *next = startFirst();
+        ASSERT_FALSE(HasFailure());
+        QTest::qWait(1000);
+        EXPECT_TRUE(childrenOf(next->processId()).isEmpty()) << "something was started";
+        kill(static_cast<pid_t>(next->processId()), SIGTERM);
+        ASSERT_TRUE(next->waitForFinished(20000));
+        const auto items = savedList();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(items[0].state, Item::State::paused);
+        EXPECT_EQ(items[0].detail, QStringLiteral("Paused — press ▶︎ to resume"));
+    }
+
     // Waits until the saved list holds one entry, and that one finished.
     bool oneFinished() const
     {
@@ -386,38 +436,25 @@ TEST_F(ShellProcess, AKilledInstanceTakesItsDownloadsWithItAndTheNextStartFindsT
     route.contentType = "video/mp4";
     route.stallAfter = clip.size() / 4; // never ends by itself
     server.serve(QStringLiteral("/a.mp4"), route);
-    QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto items = savedList();
-            return items.size() == 1 && items[0].state == Item::State::downloading
-                   && !childrenOf(first->processId(), "--newline").isEmpty();
-        },
-        60000))
-        << readFile(listFile()).toStdString();
-    const QList<pid_t> children = childrenOf(first->processId(), "--newline");
-    // Its partial file is there: it is well into the transfer.
-    ASSERT_TRUE(waitUntil(
-        [&] { return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty(); }));
+    killWhileDownloading(server.url(QStringLiteral("/a.mp4")), [&] {
+        // Its partial file is there: it is well into the transfer.
+        return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty();
+    });
+}
 
-    kill(static_cast<pid_t>(first->processId()), SIGKILL);
-    ASSERT_TRUE(first->waitForFinished(5000));
-    EXPECT_TRUE(
-        waitUntil([&] { return std::none_of(children.cbegin(), children.cend(), alive); }, 5000))
-        << "yt-dlp outlived the instance";
-
-    // The next start finds the entry paused and starts nothing.
-    QProcess *next = startFirst();
-    ASSERT_FALSE(HasFailure());
-    QTest::qWait(1000);
-    EXPECT_TRUE(childrenOf(next->processId()).isEmpty()) << "something was started";
-    kill(static_cast<pid_t>(next->processId()), SIGTERM);
-    ASSERT_TRUE(next->waitForFinished(20000));
-    const auto items = savedList();
-    ASSERT_EQ(items.size(), 1);
-    EXPECT_EQ(items[0].state, Item::State::paused);
-    EXPECT_EQ(items[0].detail, QStringLiteral("Paused — press ▶︎ to resume"));
+TEST_F(ShellProcess, AKilledInstanceTakesWhatItsToolsStartedWithIt)
+{
+    // A yt-dlp that has started a program of its own, as it starts ffmpeg to fetch a stream or
+    // join video and sound; the real one does so only for some sites and formats.
+    const QString bin = path(QStringLiteral("data/Nubito/bin"));
+    QDir().mkpath(bin);
+    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+        writeTool(bin + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    writeTool(bin + QStringLiteral("/yt-dlp"), "#!/bin/sh\nsleep 300 &\necho started > '"
+                                                   + path(QStringLiteral("started")).toUtf8()
+                                                   + "'\necho 'PROG|1%|NA|NA|NA|NA|NA'\nwait\n");
+    killWhileDownloading(QStringLiteral("https://example.com/stream"),
+                         [&] { return QFile::exists(path(QStringLiteral("started"))); });
 }
 
 TEST_F(ShellProcess, TheSocketAndItsFolderAreTheUsersAloneAndAStaleOneIsReplaced)

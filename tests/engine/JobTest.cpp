@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <csignal>
@@ -150,6 +151,44 @@ TEST(Job, ReturnsStatusAndErrorLine)
     EXPECT_EQ(run.result.error, QStringLiteral("ERROR: broken"));
 }
 
+TEST(Job, TellsHowTheProgramEndedWhateverEndedIt)
+{
+    const struct {
+        QString script;
+        int status;
+    } cases[] = {
+        {QStringLiteral("exit 0"), 0},
+        {QStringLiteral("exit 200"), 200},
+        {QStringLiteral("kill -TERM $$"), SIGTERM},
+        {QStringLiteral("kill -KILL $$"), SIGKILL},
+        {QStringLiteral("kill -SEGV $$"), SIGSEGV},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(runShell(c.script).result.status, c.status) << c.script.toStdString();
+}
+
+TEST(Job, StopReachesWhatTheProgramStarted)
+{
+    // The program's own child writes its pid and outlives the program unless stopped with it.
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("child"));
+    Job job;
+    const QStringList arguments{
+        QStringLiteral("-c"),
+        QStringLiteral("sleep 30 & echo $! > '%1'; echo started; wait").arg(pidFile)};
+    const JobResult result = QCoro::waitFor(
+        job.run(QStringLiteral("/bin/sh"), arguments, false, [&](const QString &) { job.stop(); }));
+    EXPECT_EQ(result.status, SIGTERM);
+    const pid_t child = QString::fromUtf8(readFile(pidFile)).trimmed().toInt();
+    ASSERT_GT(child, 0);
+    // Gone, or only waiting to be reaped.
+    const auto gone = [&] {
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(child));
+        return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+    };
+    EXPECT_TRUE(waitUntil(gone, 5000)) << "the child lives on";
+}
+
 TEST(Job, ReportsAProgramThatCannotStart)
 {
 
@@ -248,7 +287,9 @@ TEST(Job, AnErrorLineReadsAsTextOfABoundedLength)
          QStringLiteral(
              "{ printf 'ERROR: '; head -c 50000000 /dev/zero | tr '\\0' x; } >&2; exit 1"),
          QStringLiteral("ERROR: ") + QString(1000 - 8, u'x') + QChar(0x2026)},
-        {"binary garbage", QStringLiteral("head -c 3000000 /dev/urandom >&2; exit 1"),
+        {"binary garbage", // One line of random bytes: no line break among them.
+         QStringLiteral(
+             "head -c 3000000 /dev/urandom | tr -d '\\n\\r\\013\\014\\302\\342' >&2; exit 1"),
          QStringLiteral("sh ended with a message that can't be read.")},
     };
     for (const auto &c : cases) {

@@ -2,6 +2,8 @@
 #include "Fixtures.h"
 #include "TestServer.h"
 
+#include "engine/OutsideText.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -179,6 +181,34 @@ TEST_F(YtdlpDownload, ANotFoundLinkFailsWithTheCleanedErrorLine)
     EXPECT_FALSE(item.detail.startsWith(QStringLiteral("ERROR"))) << item.detail.toStdString();
     EXPECT_FALSE(item.detail.contains(QStringLiteral("please report")))
         << item.detail.toStdString();
+}
+
+TEST_F(YtdlpDownload, APageWithAHugeTitleGivesAnEntryOfReadableLength)
+{
+    // Two million characters, with line breaks and a control character among them: the
+    // analysis, the title line and the "File name too long" error all carry it.
+    const QString title = QStringLiteral("Huge\n\u0007") + QString(2'000'000, u'T');
+    server->serve(QStringLiteral("/huge.html"), page(title, {QStringLiteral("/a.mp4")}),
+                  "text/html");
+    auto store = makeStore();
+    store->linkIntake().setLink(server->url(QStringLiteral("/huge.html")));
+    ASSERT_TRUE(waitUntil([&] { return store->linkIntake().analysis().has_value(); }, 60000));
+    const QString shown = store->linkIntake().analysis()->title;
+    EXPECT_EQ(shown.size(), OutsideText::maxLength);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Huge TTT"))) << shown.toStdString();
+    store->download(Quality::p720, false);
+    const QUuid id = store->list().items().first().id;
+    ASSERT_TRUE(settled(*store, 120000));
+    const Item &item = *store->list().item(id);
+    EXPECT_EQ(item.title, shown);
+    EXPECT_LE(item.detail.size(), OutsideText::maxLength) << item.detail.toStdString();
+    EXPECT_EQ(OutsideText::readable(item.detail), item.detail) << "no control characters";
+    // No file system takes a name of two million characters.
+    EXPECT_EQ(item.state, Item::State::failed);
+    EXPECT_TRUE(item.detail.contains(QStringLiteral("File name too long")))
+        << item.detail.toStdString();
+    store->list().waitForSaves();
+    EXPECT_LT(readFile(store->list().saveURL()).size(), 4000) << "the list file stays small";
 }
 
 TEST_F(YtdlpDownload, AnUnavailableServerIsRetriedTwiceWithTheExtractorArguments)

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "TestServer.h"
+#include "model/ListFile.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FilePreviewRow.h"
 #include "ui/PreviewRow.h"
@@ -680,6 +681,44 @@ TEST_F(WindowTest, TheWindowsEventsReachTheStoreAndTheInstaller)
     QSignalSpy about(window.get(), &MainWindow::aboutRequested);
     window->findChild<QAction *>(QStringLiteral("about"))->trigger();
     EXPECT_EQ(about.size(), 1);
+}
+
+TEST_F(WindowTest, AListThatCantBeSavedIsToldUntilASaveSucceeds)
+{
+    installStandInYtdlp(QByteArray("#!/bin/sh\nwhile [ ! -e '")
+                        + path(QStringLiteral("release")).toUtf8() + "' ]; do sleep 0.02; done\n"
+                        + standInSavesAFile);
+    open();
+    auto *warning = find<WarningLabel>(QStringLiteral("saveWarning"));
+    ASSERT_TRUE(warning);
+    EXPECT_FALSE(warning->isVisible());
+
+    // Something stands where the list goes: every write of it fails, as on a full disk.
+    const QString list = store->list().saveURL();
+    QFile::remove(list);
+    ASSERT_TRUE(QDir().mkpath(list + QStringLiteral("/in the way")));
+    auto *link = find<QLineEdit>(QStringLiteral("link"));
+    QTest::keyClicks(link, QStringLiteral("https://example.com/clip"));
+    QTest::keyClick(link, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return warning->isVisible(); }));
+    const QString text = warning->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Nubito couldn't save the list (")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("). It tries again with every change.")))
+        << text.toStdString();
+    EXPECT_GT(text.size(), 70) << "the reason is in it";
+
+    // Once the way is clear, the next change saves, and the warning goes.
+    QDir(list).removeRecursively();
+    writeFile(path(QStringLiteral("release")), {});
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return !warning->isVisible(); }));
+    store->list().waitForSaves();
+    EXPECT_FALSE(warning->isVisible());
+    const auto saved = ListFile::decode(readFile(list));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 1);
+    EXPECT_EQ(saved->first().state, Item::State::done);
 }
 
 TEST_F(WindowTest, ADroppedPathThatNamesNoFileIsRefused)
