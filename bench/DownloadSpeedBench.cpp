@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -187,6 +188,29 @@ struct Rig {
     }
     ~Rig() { Engine::setBinDirForTesting(QString()); }
     bool ready() const { return !source.isEmpty() && ytdlp; }
+
+    // Both downloads of link in each iteration, the store's first and last in turn. After
+    // each, measured hears whether it was the store's, where its requests begin and its time.
+    void
+    sideBySide(benchmark::State &state, const QString &link,
+               const std::function<void(bool viaStore, qsizetype from, double taken)> &measured)
+    {
+        const QStringList bare = setting.bareArguments(link);
+        bool storeFirst = false;
+        for (auto _ : state) {
+            storeFirst = !storeFirst;
+            for (const bool viaStore : {storeFirst, !storeFirst}) {
+                const qsizetype from = server.requests().size();
+                double taken = 0;
+                if (!(viaStore ? setting.download(link, taken) : bareRun(*ytdlp, bare, taken)))
+                    state.SkipWithError(viaStore ? "the store's download did not finish"
+                                                 : "the bare command did not finish");
+                if (viaStore)
+                    state.SetIterationTime(taken);
+                measured(viaStore, from, taken);
+            }
+        }
+    }
 };
 
 // A fragmented stream: the store with its defaults against the bare command and against the
@@ -208,33 +232,14 @@ void BM_FragmentedStream(benchmark::State &state)
     qint64 bytes = 0;
     for (const QString &fragment : fragments)
         bytes += rig.server.bodySize(fragment);
-    const QString link = rig.server.url(QStringLiteral("/hls/stream.m3u8"));
-    const QStringList bare = rig.setting.bareArguments(link);
     const QString prefix = QStringLiteral("/hls/fragment");
-
     double nubito = 0, plain = 0, nubitoTransfer = 0, bareTransfer = 0;
-    int mostAtOnce = 0;
-    bool storeFirst = false;
-    for (auto _ : state) {
-        storeFirst = !storeFirst;
-        for (int turn = 0; turn < 2; ++turn) {
-            const qsizetype from = rig.server.requests().size();
-            double taken = 0;
-            if ((turn == 0) == storeFirst) {
-                if (!rig.setting.download(link, taken))
-                    state.SkipWithError("the store's download did not finish");
-                nubito += taken;
-                nubitoTransfer += transferSeconds(rig.server, from, prefix);
-                mostAtOnce = std::max(mostAtOnce, rig.server.mostAtOnce(prefix));
-                state.SetIterationTime(taken);
-            } else {
-                if (!bareRun(*rig.ytdlp, bare, taken))
-                    state.SkipWithError("the bare command did not finish");
-                plain += taken;
-                bareTransfer += transferSeconds(rig.server, from, prefix);
-            }
-        }
-    }
+    rig.sideBySide(state, rig.server.url(QStringLiteral("/hls/stream.m3u8")),
+                   [&](bool viaStore, qsizetype from, double taken) {
+                       (viaStore ? nubito : plain) += taken;
+                       (viaStore ? nubitoTransfer : bareTransfer) +=
+                           transferSeconds(rig.server, from, prefix);
+                   });
     const auto runs = static_cast<double>(state.iterations());
     const double limit = static_cast<double>(bytes) / (fragmentsAtOnce * ratePerConnection);
     state.counters["fragments"] = static_cast<double>(fragments.size());
@@ -248,7 +253,7 @@ void BM_FragmentedStream(benchmark::State &state)
     state.counters["nubito_transfer_s"] = nubitoTransfer / runs;
     state.counters["bare_transfer_s"] = bareTransfer / runs;
     state.counters["transfer_of_limit"] = limit * runs / nubitoTransfer;
-    state.counters["most_at_once"] = mostAtOnce;
+    state.counters["most_at_once"] = rig.server.mostAtOnce(prefix);
 }
 
 // A plain file of the same video: fragments at once change nothing, so the store's download
@@ -268,27 +273,10 @@ void BM_PlainFile(benchmark::State &state)
     route.contentType = "video/mp4";
     route.bytesPerSecond = fragmentsAtOnce * ratePerConnection;
     rig.server.serve(QStringLiteral("/minute.mp4"), route);
-    const QString link = rig.server.url(QStringLiteral("/minute.mp4"));
-    const QStringList bare = rig.setting.bareArguments(link);
-
     double nubito = 0, plain = 0;
-    bool storeFirst = false;
-    for (auto _ : state) {
-        storeFirst = !storeFirst;
-        for (int turn = 0; turn < 2; ++turn) {
-            double taken = 0;
-            if ((turn == 0) == storeFirst) {
-                if (!rig.setting.download(link, taken))
-                    state.SkipWithError("the store's download did not finish");
-                nubito += taken;
-                state.SetIterationTime(taken);
-            } else {
-                if (!bareRun(*rig.ytdlp, bare, taken))
-                    state.SkipWithError("the bare command did not finish");
-                plain += taken;
-            }
-        }
-    }
+    rig.sideBySide(
+        state, rig.server.url(QStringLiteral("/minute.mp4")),
+        [&](bool viaStore, qsizetype, double taken) { (viaStore ? nubito : plain) += taken; });
     const auto runs = static_cast<double>(state.iterations());
     state.counters["MB"] = static_cast<double>(route.body.size()) / 1e6;
     state.counters["nubito_s"] = nubito / runs;

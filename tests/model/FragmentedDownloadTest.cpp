@@ -123,8 +123,8 @@ TEST_F(FragmentedDownload, FourFragmentsAtOnceMakeTheSameFileAsOneAtATime)
 
 TEST_F(FragmentedDownload, APausedStreamContinuesAndEndsComplete)
 {
-    // Sixteen fragments, so that a pause can come after several have been put together and
-    // well before the last is asked for.
+    // Sixteen fragments, so that a pause can come after several have been joined and well
+    // before the last is asked for.
     source = path(QStringLiteral("long.mp4"));
     writeFile(source, Media::keyframedVideo(16));
     auto store = makeStore();
@@ -132,37 +132,56 @@ TEST_F(FragmentedDownload, APausedStreamContinuesAndEndsComplete)
         downloadInto(QStringLiteral("reference"), serveStream(QStringLiteral("/fast"), 0), *store);
     ASSERT_FALSE(reference.isEmpty());
 
-    // Each fragment takes a second on its connection.
-    preferences->setFolder(path(QStringLiteral("paused")));
-    const QUuid id = download(serveStream(QStringLiteral("/slow"), fragmentRate / 3), *store);
-    ASSERT_TRUE(waitUntil([&] {
-        const Item *item = store->list().item(id);
-        return item && item->progress >= 0.3;
-    }));
-    store->list().pause(id);
-    EXPECT_EQ(store->list().item(id)->state, Item::State::paused);
-    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
-    const qsizetype before = server.requests().size();
-    const auto asked = [&](qsizetype from) {
-        qsizetype count = 0;
-        for (qsizetype i = from; i < server.requests().size(); ++i)
-            count += server.requests()[i].path.startsWith("/slow/fragment");
-        return count;
+    struct Case {
+        const char *name;
+        bool stateCutShort; // as a stop in the middle of writing it leaves it
     };
-    ASSERT_LT(asked(0), fragmentPaths.size()) << "paused before the end";
+    for (const auto &[name, stateCutShort] :
+         {Case{"as the run left it", false}, Case{"with its state cut short", true}}) {
+        SCOPED_TRACE(name);
+        const QString prefix = QStringLiteral("/slow-%1").arg(stateCutShort);
+        preferences->setFolder(path(prefix.mid(1)));
+        // Each fragment takes a second on its connection.
+        const QUuid id = download(serveStream(prefix, fragmentRate / 3), *store);
+        ASSERT_TRUE(waitUntil([&] {
+            const Item *item = store->list().item(id);
+            return item && item->progress >= 0.3;
+        }));
+        store->list().pause(id);
+        EXPECT_EQ(store->list().item(id)->state, Item::State::paused);
+        ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+        const auto asked = [&](qsizetype from) {
+            qsizetype count = 0;
+            for (qsizetype i = from; i < server.requests().size(); ++i)
+                count += server.requests()[i].path.startsWith(
+                    (prefix + QStringLiteral("/fragment")).toUtf8());
+            return count;
+        };
+        ASSERT_LT(asked(0), fragmentPaths.size()) << "paused before the end";
+        const QString state = QDir(path(prefix.mid(1))).filePath(QStringLiteral("stream.mp4.ytdl"));
+        ASSERT_TRUE(QFile::exists(state));
+        if (stateCutShort)
+            writeFile(state, {});
+        const bool readable = !readFile(state).isEmpty();
+        const qsizetype before = server.requests().size();
 
-    store->list().resume(id);
-    ASSERT_TRUE(settled(*store));
-    const Item &item = *store->list().item(id);
-    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
-    ASSERT_TRUE(item.filePath);
-    EXPECT_EQ(readFile(*item.filePath), readFile(reference));
-    EXPECT_LT(asked(before), fragmentPaths.size())
-        << "the second run went on from where the first stopped";
-    EXPECT_TRUE(QDir(item.folder)
-                    .entryList({QStringLiteral("*.part*"), QStringLiteral("*.ytdl")}, QDir::Files)
-                    .isEmpty())
-        << "no partial files left";
+        store->list().resume(id);
+        ASSERT_TRUE(settled(*store));
+        const Item &item = *store->list().item(id);
+        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        ASSERT_TRUE(item.filePath);
+        EXPECT_EQ(readFile(*item.filePath), readFile(reference))
+            << "nothing twice, nothing missing";
+        if (readable) { // a stop may still cut the state short by chance
+            EXPECT_LT(asked(before), fragmentPaths.size())
+                << "the second run went on from where the first stopped";
+        }
+        EXPECT_TRUE(
+            QDir(item.folder)
+                .entryList({QStringLiteral("*.part*"), QStringLiteral("*.ytdl")}, QDir::Files)
+                .isEmpty())
+            << "no partial files left";
+    }
 }
 
 TEST_F(FragmentedDownload, NeverMoreEntriesRunThanTheCountAllows)
@@ -246,6 +265,31 @@ TEST_F(FragmentedDownload, ChangingTheCountLetsTheRunningFinish)
     EXPECT_FALSE(fourthStartedTooSoon) << "the fourth waits until all three have ended";
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(state(i), Item::State::done) << store->list().item(ids[i])->detail.toStdString();
+}
+
+TEST_F(FragmentedDownload, QuittingWithThreeRunningPausesEveryEntryAndStartsNoOther)
+{
+    const QByteArray clip = Media::video(1.0);
+    preferences->setConcurrentEntries(3);
+    auto store = makeStore();
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("/quit-%1.mp4").arg(i);
+        TestServer::Route route;
+        route.body = clip;
+        route.contentType = "video/mp4";
+        route.bytesPerSecond = static_cast<int>(clip.size() / 10);
+        server.serve(name, route);
+        download(server.url(name), *store);
+    }
+    ASSERT_TRUE(waitUntil([] { return downloadProcesses() == 3; }));
+    EXPECT_TRUE(store->list().hasRunning());
+    store->list().pauseForQuit();
+    ASSERT_TRUE(waitUntil([&] { return store->list().runsEnded(); }));
+    QTest::qWait(200); // a completion that started another run would have done so by now
+    EXPECT_EQ(downloadProcesses(), 0);
+    for (const Item &item : store->list().items())
+        EXPECT_EQ(item.state, Item::State::paused) << item.detail.toStdString();
+    EXPECT_EQ(badge.counts.last(), std::nullopt);
 }
 
 TEST_F(FragmentedDownload, ASpeedLimitIsPassedOnAndHoldsForTheWholeDownload)

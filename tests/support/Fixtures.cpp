@@ -172,32 +172,34 @@ QByteArray make(const QString &name, const QStringList &arguments)
 
 } // namespace
 
-QByteArray video(double seconds)
+// H.264 and AAC in MP4 from ffmpeg's test sources, with extra encoder options.
+static QByteArray testVideo(const QString &name, const QString &size, double seconds,
+                            const QStringList &extra)
 {
     const QString length = QString::number(seconds);
-    return make(QStringLiteral("video-%1.mp4").arg(length),
-                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("testsrc=size=160x120:rate=15:duration=") + length,
-                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("sine=frequency=440:duration=") + length, QStringLiteral("-c:v"),
-                 QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
-                 QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
-                 QStringLiteral("aac"), QStringLiteral("-shortest"), QStringLiteral("-movflags"),
-                 QStringLiteral("+faststart")});
+    return make(name.arg(length),
+                QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("testsrc=size=%1:rate=15:duration=").arg(size) + length,
+                            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("sine=frequency=440:duration=") + length,
+                            QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                            QStringLiteral("-preset"), QStringLiteral("ultrafast")}
+                    + extra
+                    + QStringList{QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                  QStringLiteral("-c:a"), QStringLiteral("aac"),
+                                  QStringLiteral("-shortest")});
+}
+
+QByteArray video(double seconds)
+{
+    return testVideo(QStringLiteral("video-%1.mp4"), QStringLiteral("160x120"), seconds,
+                     {QStringLiteral("-movflags"), QStringLiteral("+faststart")});
 }
 
 QByteArray keyframedVideo(double seconds)
 {
-    const QString length = QString::number(seconds);
-    return make(QStringLiteral("keyframed-%1.mp4").arg(length),
-                {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("testsrc=size=320x240:rate=15:duration=") + length,
-                 QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                 QStringLiteral("sine=frequency=440:duration=") + length, QStringLiteral("-c:v"),
-                 QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
-                 QStringLiteral("-g"), QStringLiteral("15"), QStringLiteral("-pix_fmt"),
-                 QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"),
-                 QStringLiteral("-shortest")});
+    return testVideo(QStringLiteral("keyframed-%1.mp4"), QStringLiteral("320x240"), seconds,
+                     {QStringLiteral("-g"), QStringLiteral("15")});
 }
 
 QByteArray audio(double seconds)
