@@ -243,6 +243,8 @@ TEST_F(DesktopNotices, TheLauncherShowsTheMeanProgressOfRunningEntries)
         const QVariantMap update = last();
         return !update.isEmpty() && !update.value(QStringLiteral("progress-visible")).toBool();
     }));
+    // The stopped runs end and tidy up before the store goes.
+    EXPECT_TRUE(waitUntil([&] { return store->list().runsEnded(); }));
     QDBusConnection::disconnectFromBus(QStringLiteral("launcher-listener"));
 }
 

@@ -680,7 +680,9 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
     EXPECT_EQ(list->childCount(), 6);
     row->actionInterface()->doAction(QStringLiteral("No such action")); // does nothing
     EXPECT_EQ(stateOf(running.id), Item::State::paused);
-    for (const Item &item : store->list().items())
+    // A copy: pausing changes the list under the loop.
+    const QList<Item> items = store->list().items();
+    for (const Item &item : items)
         if (item.isActive())
             store->list().pause(item.id);
 }

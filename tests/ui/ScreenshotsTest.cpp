@@ -174,7 +174,9 @@ TEST_F(WindowTest, PicturesOfEveryRowStateInLightAndDark)
         QTest::qWait(1500);
         snap(name);
         // Paused, the waiting one too, so that nothing starts when the running ones stop.
-        for (const Item &item : store->list().items())
+        // A copy: pausing changes the list under the loop.
+        const QList<Item> items = store->list().items();
+        for (const Item &item : items)
             if (item.isActive())
                 store->list().pause(item.id);
         waitForChildProcesses();
