@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>リンクを貼り付けるか、動画や音声のファイルをドロップしてください</translation>
+        <translation>リンクを貼り付けるか、動画・音声をドロップ</translation>
     </message>
     <message>
         <source>Clear</source>

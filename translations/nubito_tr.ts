@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Bir bağlantı yapıştırın ya da bir video veya ses dosyası bırakın</translation>
+        <translation>Bağlantı yapıştırın ya da video veya ses bırakın</translation>
     </message>
     <message>
         <source>Clear</source>

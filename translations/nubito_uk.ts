@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Вставте посилання або перетягніть сюди відео- чи аудіофайл</translation>
+        <translation>Вставте посилання або перетягніть файл</translation>
     </message>
     <message>
         <source>Clear</source>
