@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>링크를 붙여넣거나 동영상 또는 오디오 파일을 끌어다 놓으세요</translation>
+        <translation>링크를 붙여넣거나 동영상·오디오 파일을 끌어 놓으세요</translation>
     </message>
     <message>
         <source>Clear</source>

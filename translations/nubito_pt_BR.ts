@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Cole um link ou solte um arquivo de vídeo ou áudio</translation>
+        <translation>Cole um link ou solte um vídeo ou áudio</translation>
     </message>
     <message>
         <source>Clear</source>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Вставьте ссылку или перетащите видео- или аудиофайл</translation>
+        <translation>Вставьте ссылку или перетащите файл</translation>
     </message>
     <message>
         <source>Clear</source>
