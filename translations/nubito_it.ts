@@ -298,15 +298,15 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile convertire l’audio: il risultato non contiene audio.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimpicciolire il video: il risultato non contiene video.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito è ancora in fase di configurazione. Attendi che finisca, poi riprova.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -319,7 +319,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo video è già piccolo. Una copia rimpicciolita è risultata più grande, quindi Nubito ha mantenuto solo l’originale.</translation>
     </message>
 </context>
 <context>
@@ -400,11 +400,11 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è terminato senza salvare alcun file.</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è terminato, ma il suo file non c’è.</translation>
     </message>
 </context>
 <context>
@@ -516,11 +516,11 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download di %1 era troppo lento ed è stato interrotto. Controlla la connessione a Internet.</translation>
     </message>
     <message>
         <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download di %1 ha richiesto troppo tempo ed è stato interrotto. Controlla la connessione a Internet.</translation>
     </message>
 </context>
 <context>
@@ -730,7 +730,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è terminato con un messaggio illeggibile.</translation>
     </message>
 </context>
 <context>
@@ -763,11 +763,11 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura del file ha richiesto troppo tempo. Potrebbe trovarsi su un’unità che non risponde.</translation>
     </message>
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descrizione del file è troppo grande per essere letta. Il file potrebbe essere danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -785,7 +785,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è né un link né un file; viene ignorato.</translation>
     </message>
 </context>
 <context>
@@ -1213,31 +1213,31 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Speed</source>
         <extracomment>Heading of the download speed settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Fragments at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Frammenti in parallelo</translation>
     </message>
     <message>
         <source>Entries at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci in parallelo</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita la velocità di download</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di velocità</translation>
     </message>
     <message>
         <source>Speed limit unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità del limite di velocità</translation>
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un video in streaming arriva a frammenti, e ogni download ne scarica questo numero alla volta; un file normale arriva intero. “Voci in parallelo” indica quanti download e conversioni vengono eseguiti contemporaneamente; se lo riduci, quelli in corso vengono comunque completati. Un limite di velocità mantiene ogni download sotto la soglia indicata, scaricando i frammenti di un video in streaming uno alla volta.</translation>
     </message>
 </context>
 <context>
@@ -1284,39 +1284,39 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Non sono stati passati: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito è già in esecuzione ma non è raggiungibile.</translation>
     </message>
     <message>
         <source> This launch changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> Questo avvio non cambia nulla.</translation>
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli avvii successivi di Nubito non potranno raggiungere questa istanza.</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito è già in esecuzione ma era troppo occupato per rispondere.</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
     <message>
         <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio 2.5.</translation>
     </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>

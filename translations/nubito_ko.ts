@@ -71,7 +71,7 @@
     <name>Analysis</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없음</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>링크를 붙여넣거나 동영상 또는 오디오 파일을 끌어다 놓으세요</translation>
+        <translation>링크를 붙여넣거나 동영상·오디오 파일을 끌어 놓으세요</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -250,75 +250,75 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1× speed</source>
         <extracomment>How fast ffmpeg works, such as &quot;12× speed&quot; or &quot;1.5× speed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1배속</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>소리를 변환하지 못했습니다: 결과에 소리가 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 크기를 줄이지 못했습니다: 결과에 동영상이 없습니다.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 초기 설정이 아직 진행 중입니다. 설정이 끝난 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>시작하는 중…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 파일이 이동되었거나 삭제되었습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일을 읽을 수 없습니다. 동영상이나 오디오 파일이 아닐 수 있습니다.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>끝 지점은 시작 지점보다 뒤여야 합니다.</translation>
     </message>
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>시작 지점이 파일의 끝(%1)을 넘었습니다.</translation>
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 동영상은 이미 작습니다. 크기를 줄인 사본이 오히려 더 커서 Nubito가 원본만 남겼습니다.</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>중지됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>소리를 변환하지 못했습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 크기를 줄이지 못했습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>소리를 변환하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 크기를 줄이지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
         <extracomment>%1 is the new file&apos;s type, such as MP3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>완료 · %1</translation>
     </message>
     <message>
         <source> (was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (원래 %1)</translation>
     </message>
 </context>
 <context>
@@ -336,72 +336,72 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 엔진이 아직 설치되지 않았습니다. 초기 설정이 끝난 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>시작하는 중…</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 남음</translation>
     </message>
     <message>
         <source>video %1 of %2</source>
         <extracomment>Which video of a playlist is downloading, such as &quot;video 3 of 12&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>동영상 %1/%2</translation>
     </message>
     <message>
         <source>Paused</source>
         <extracomment>Status line of an entry the user paused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Retrying (%1 of 2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도하는 중 (%1/2)…</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드에 실패했습니다.</translation>
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 끝났지만 파일이 저장되지 않았습니다.</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 끝났지만 파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>Finished</source>
         <extracomment>Status line of a download that is done</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n video</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>완료 · 동영상 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>완료 · 동영상 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source> · some were unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation> · 일부는 받을 수 없음</translation>
     </message>
     <message>
         <source>Finished · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>완료 · %1</translation>
     </message>
     <message>
         <source>%1 Try Settings → Sign-in.</source>
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ‘설정 → 로그인’을 확인해 보세요.</translation>
     </message>
 </context>
 <context>
@@ -513,11 +513,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다운로드가 너무 느려서 중단했습니다. 인터넷 연결을 확인하세요.</translation>
     </message>
     <message>
         <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다운로드가 너무 오래 걸려서 중단했습니다. 인터넷 연결을 확인하세요.</translation>
     </message>
 </context>
 <context>
@@ -536,15 +536,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>FileIntake</name>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일을 읽을 수 없습니다. 동영상이나 오디오 파일이 아닐 수 있습니다.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 초기 설정이 아직 진행 중입니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>변환할 동영상 또는 오디오 파일을 선택하세요</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -578,32 +578,32 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>FileSelection</name>
     <message>
         <source>Type times as minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간은 분과 초로 입력하세요(예: 1:30).</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>끝 지점은 시작 지점보다 뒤여야 합니다.</translation>
     </message>
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>시작 지점이 파일의 끝(%1)을 넘었습니다.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>기다리는 중…</translation>
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨 — ▶︎를 눌러 계속</translation>
     </message>
     <message>
         <source>Paused</source>
         <extracomment>Status line of an entry the user paused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
 </context>
 <context>
@@ -726,14 +726,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 읽을 수 없는 메시지를 남기고 종료되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>Couldn&apos;t read that link.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 링크를 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -759,11 +759,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일을 읽는 데 너무 오래 걸렸습니다. 응답하지 않는 드라이브에 있는 파일일 수 있습니다.</translation>
     </message>
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일의 정보가 너무 커서 읽을 수 없습니다. 파일이 손상되었을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 링크도 파일도 아니어서 무시합니다.</translation>
     </message>
 </context>
 <context>
@@ -802,53 +802,53 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · 최고 화질</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · 2160p (4K)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 오디오</translation>
     </message>
     <message>
         <source>M4A audio</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A 오디오</translation>
     </message>
     <message>
         <source>Original audio (no re-encode)</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 오디오 (재인코딩 없음)</translation>
     </message>
     <message>
         <source>Smaller video · 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>작은 동영상 · 1080p</translation>
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation type="unfinished"></translation>
+        <translation>작은 동영상 · 720p (가장 작음)</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV (무압축)</translation>
     </message>
     <message>
         <source>FLAC (lossless, smaller than WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC (무손실, WAV보다 작음)</translation>
     </message>
     <message>
         <source>MP4 · %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · %1p</translation>
     </message>
     <message>
         <source>Best</source>
         <extracomment>Short name of the best video quality</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>최고</translation>
     </message>
     <message>
         <source>Audio</source>
         <extracomment>Short name of the sound kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
 </context>
 <context>
@@ -1188,31 +1188,31 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Speed</source>
         <extracomment>Heading of the download speed settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>Fragments at once</source>
-        <translation type="unfinished"></translation>
+        <translation>동시 조각 수</translation>
     </message>
     <message>
         <source>Entries at once</source>
-        <translation type="unfinished"></translation>
+        <translation>동시 항목 수</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 속도 제한</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>속도 제한</translation>
     </message>
     <message>
         <source>Speed limit unit</source>
-        <translation type="unfinished"></translation>
+        <translation>속도 제한 단위</translation>
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트리밍 동영상은 여러 조각으로 나뉘어 전송되며, 각 다운로드는 이 수만큼의 조각을 동시에 받습니다. 일반 파일은 한 번에 통째로 받습니다. ‘동시 항목 수’는 함께 실행되는 다운로드와 변환의 수이며, 이 값을 줄여도 이미 실행 중인 항목은 끝까지 진행됩니다. 속도 제한을 설정하면 각 다운로드가 지정한 속도를 넘지 않으며, 스트리밍 동영상의 조각을 하나씩 받습니다.</translation>
     </message>
 </context>
 <context>
@@ -1259,39 +1259,39 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> 다음 항목은 전달되지 않았습니다: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 이미 실행 중이지만 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source> This launch changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> 이번 실행으로는 아무것도 바뀌지 않습니다.</translation>
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>이후에 실행하는 Nubito는 지금 실행 중인 Nubito에 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 이미 실행 중이지만 너무 바빠서 응답하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
     <message>
         <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>속도를 숫자로 입력하세요(최소 1KB/s, 예: 2.5).</translation>
     </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1325,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Store</name>
     <message>
         <source>Save Here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 저장</translation>
     </message>
 </context>
 <context>

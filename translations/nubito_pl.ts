@@ -299,15 +299,15 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przekonwertować dźwięku: wynik nie zawiera dźwięku.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmniejszyć wideo: wynik nie zawiera wideo.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito jest jeszcze konfigurowany. Poczekaj na zakończenie i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -320,7 +320,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>To wideo jest już małe. Zmniejszona kopia okazała się większa, więc Nubito zachował tylko oryginał.</translation>
     </message>
 </context>
 <context>
@@ -403,11 +403,11 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zakończyło się bez zapisania pliku.</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie się zakończyło, ale nie ma pobranego pliku.</translation>
     </message>
 </context>
 <context>
@@ -519,11 +519,11 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1 było zbyt wolne, więc zostało przerwane. Sprawdź połączenie z internetem.</translation>
     </message>
     <message>
         <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1 trwało zbyt długo, więc zostało przerwane. Sprawdź połączenie z internetem.</translation>
     </message>
 </context>
 <context>
@@ -734,7 +734,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zakończył działanie komunikatem, którego nie można odczytać.</translation>
     </message>
 </context>
 <context>
@@ -767,11 +767,11 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt tego pliku trwał zbyt długo. Może on znajdować się na dysku, który nie odpowiada.</translation>
     </message>
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis tego pliku jest zbyt duży, aby go odczytać. Plik może być uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -789,7 +789,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest ani linkiem, ani plikiem; pominięto.</translation>
     </message>
 </context>
 <context>
@@ -1238,31 +1238,31 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Speed</source>
         <extracomment>Heading of the download speed settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Fragments at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoczesne fragmenty</translation>
     </message>
     <message>
         <source>Entries at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Równoczesne pozycje</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicz prędkość pobierania</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit prędkości</translation>
     </message>
     <message>
         <source>Speed limit unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka limitu prędkości</translation>
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wideo strumieniowe przychodzi we fragmentach, a każde pobieranie pobiera tyle z nich jednocześnie; zwykły plik przychodzi w całości. „Równoczesne pozycje” to liczba pobrań i konwersji działających obok siebie; po jej zmniejszeniu już uruchomione dokończą pracę. Limit prędkości utrzymuje każde pobieranie poniżej ustalonej wartości, a fragmenty wideo strumieniowego są wtedy pobierane po jednym.</translation>
     </message>
 </context>
 <context>
@@ -1309,39 +1309,39 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nie przekazano: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito już działa, ale nie można się z nim połączyć.</translation>
     </message>
     <message>
         <source> This launch changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> To uruchomienie niczego nie zmienia.</translation>
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne uruchomienia Nubito nie będą mogły połączyć się z tą instancją.</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito już działa, ale był zbyt zajęty, aby odpowiedzieć.</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
     <message>
         <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz prędkość cyframi, co najmniej 1 KB/s, na przykład 2.5.</translation>
     </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Cole um link ou solte um arquivo de vídeo ou áudio</translation>
+        <translation>Cole um link ou solte um vídeo ou áudio</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -298,15 +298,15 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível converter o som: o resultado não tem som.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reduzir o vídeo: o resultado não tem vídeo.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito ainda está sendo configurado. Aguarde a conclusão e tente novamente.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -319,7 +319,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este vídeo já é pequeno. Uma cópia reduzida ficou maior, então o Nubito manteve só o original.</translation>
     </message>
 </context>
 <context>
@@ -400,11 +400,11 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download terminou sem salvar nenhum arquivo.</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download terminou, mas o arquivo não foi encontrado.</translation>
     </message>
 </context>
 <context>
@@ -516,11 +516,11 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download de %1 estava lento demais e foi interrompido. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
         <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download de %1 demorou demais e foi interrompido. Verifique sua conexão com a internet.</translation>
     </message>
 </context>
 <context>
@@ -730,7 +730,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminou com uma mensagem que não pode ser lida.</translation>
     </message>
 </context>
 <context>
@@ -763,11 +763,11 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura desse arquivo demorou demais. Ele pode estar em uma unidade que não está respondendo.</translation>
     </message>
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A descrição desse arquivo é grande demais para ser lida. Ele pode estar danificado.</translation>
     </message>
 </context>
 <context>
@@ -785,7 +785,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um link nem um arquivo; foi ignorado.</translation>
     </message>
 </context>
 <context>
@@ -1213,31 +1213,31 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Speed</source>
         <extracomment>Heading of the download speed settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Fragments at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragmentos simultâneos</translation>
     </message>
     <message>
         <source>Entries at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens simultâneos</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar a velocidade de download</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de velocidade</translation>
     </message>
     <message>
         <source>Speed limit unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do limite de velocidade</translation>
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um vídeo por streaming chega em fragmentos, e cada download baixa essa quantidade deles ao mesmo tempo; um arquivo comum chega inteiro. “Itens simultâneos” é quantos downloads e conversões rodam lado a lado; ao reduzir esse número, os que estão em andamento terminam normalmente. Um limite de velocidade mantém cada download abaixo do valor definido, baixando os fragmentos de um vídeo por streaming um de cada vez.</translation>
     </message>
 </context>
 <context>
@@ -1284,39 +1284,39 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Estes não foram repassados: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito já está em execução, mas não pode ser contatado.</translation>
     </message>
     <message>
         <source> This launch changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> Esta inicialização não altera nada.</translation>
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>As próximas inicializações do Nubito não poderão contatar esta instância.</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito já está em execução, mas estava ocupado demais para responder.</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
     <message>
         <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a velocidade em algarismos, no mínimo 1 KB/s, por exemplo 2.5.</translation>
     </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Вставьте ссылку или перетащите видео- или аудиофайл</translation>
+        <translation>Вставьте ссылку или перетащите файл</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -299,15 +299,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось конвертировать звук: в результате нет звука.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось уменьшить видео: в результате нет видео.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito ещё настраивается. Дождитесь окончания настройки и повторите попытку.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -320,7 +320,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это видео уже небольшое. Уменьшенная копия оказалась больше, поэтому Nubito оставил только оригинал.</translation>
     </message>
 </context>
 <context>
@@ -403,11 +403,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершилась, но файл не был сохранён.</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершилась, но её файл не найден.</translation>
     </message>
 </context>
 <context>
@@ -519,11 +519,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 шла слишком медленно и была остановлена. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1 заняла слишком много времени и была остановлена. Проверьте подключение к интернету.</translation>
     </message>
 </context>
 <context>
@@ -734,7 +734,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 завершился с сообщением, которое не удаётся прочитать.</translation>
     </message>
 </context>
 <context>
@@ -767,11 +767,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение этого файла заняло слишком много времени. Возможно, он находится на диске, который не отвечает.</translation>
     </message>
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание этого файла слишком велико для чтения. Возможно, файл повреждён.</translation>
     </message>
 </context>
 <context>
@@ -789,7 +789,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является ни ссылкой, ни файлом и пропущено.</translation>
     </message>
 </context>
 <context>
@@ -1238,31 +1238,31 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Speed</source>
         <extracomment>Heading of the download speed settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Fragments at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагментов одновременно</translation>
     </message>
     <message>
         <source>Entries at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Записей одновременно</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничить скорость загрузки</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости</translation>
     </message>
     <message>
         <source>Speed limit unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица ограничения скорости</translation>
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоковое видео передаётся фрагментами, и каждая загрузка получает столько фрагментов одновременно; обычный файл приходит целиком. «Записей одновременно» — сколько загрузок и конвертаций выполняется параллельно; если уменьшить это число, уже запущенные доработают до конца. Ограничение скорости удерживает каждую загрузку ниже заданного значения, и фрагменты потокового видео тогда загружаются по одному.</translation>
     </message>
 </context>
 <context>
@@ -1309,39 +1309,39 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Не переданы: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito уже запущен, но недоступен.</translation>
     </message>
     <message>
         <source> This launch changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> Этот запуск ничего не меняет.</translation>
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующие запуски Nubito не смогут связаться с этим экземпляром.</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito уже запущен, но был слишком занят, чтобы ответить.</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
     <message>
         <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите скорость цифрами, не менее 1 КБ/с, например 2.5.</translation>
     </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>МБ/с</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ/с</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@
     <name>Analysis</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>无标题</translation>
     </message>
 </context>
 <context>
@@ -250,75 +250,75 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1× speed</source>
         <extracomment>How fast ffmpeg works, such as &quot;12× speed&quot; or &quot;1.5× speed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 倍速</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法转换音频：结果中没有音频。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法缩小视频：结果中没有视频。</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 仍在配置中。请等待配置完成后重试。</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>原文件已被移动或删除。</translation>
     </message>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件。它可能不是视频或音频。</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>终点必须晚于起点。</translation>
     </message>
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起点超出了文件末尾（%1）。</translation>
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>此视频已经很小。缩小后的副本反而更大，因此 Nubito 只保留了原视频。</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法转换音频。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法缩小视频。</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法转换音频：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法缩小视频：%1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
         <extracomment>%1 is the new file&apos;s type, such as MP3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已完成 · %1</translation>
     </message>
     <message>
         <source> (was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (原为 %1)</translation>
     </message>
 </context>
 <context>
@@ -336,72 +336,72 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载引擎尚未安装。请等待配置完成后重试。</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动…</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剩余 %1</translation>
     </message>
     <message>
         <source>video %1 of %2</source>
         <extracomment>Which video of a playlist is downloading, such as &quot;video 3 of 12&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1/%2 个视频</translation>
     </message>
     <message>
         <source>Paused</source>
         <extracomment>Status line of an entry the user paused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Retrying (%1 of 2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重试（%1/2）…</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败。</translation>
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载已结束，但未保存任何文件。</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载已结束，但找不到其文件。</translation>
     </message>
     <message>
         <source>Finished</source>
         <extracomment>Status line of a download that is done</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n video</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已完成 · %n 个视频</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已完成 · %n 个视频</numerusform>
         </translation>
     </message>
     <message>
         <source> · some were unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation> · 部分视频不可用</translation>
     </message>
     <message>
         <source>Finished · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成 · %1</translation>
     </message>
     <message>
         <source>%1 Try Settings → Sign-in.</source>
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 请尝试“设置 → 登录”。</translation>
     </message>
 </context>
 <context>
@@ -513,11 +513,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 %1 时速度过慢，已停止。请检查您的网络连接。</translation>
     </message>
     <message>
         <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载 %1 耗时过长，已停止。请检查您的网络连接。</translation>
     </message>
 </context>
 <context>
@@ -536,15 +536,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>FileIntake</name>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件。它可能不是视频或音频。</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 仍在配置中。请稍后重试。</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要转换的视频或音频文件</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -578,32 +578,32 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>FileSelection</name>
     <message>
         <source>Type times as minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>请以分和秒输入时间，例如 1:30。</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>终点必须晚于起点。</translation>
     </message>
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起点超出了文件末尾（%1）。</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待…</translation>
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停 — 按 ▶︎ 继续</translation>
     </message>
     <message>
         <source>Paused</source>
         <extracomment>Status line of an entry the user paused</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
 </context>
 <context>
@@ -726,14 +726,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 结束时返回了无法读取的消息。</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>Couldn&apos;t read that link.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该链接。</translation>
     </message>
 </context>
 <context>
@@ -759,11 +759,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取该文件耗时过长。它可能位于没有响应的驱动器上。</translation>
     </message>
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件的描述信息过大，无法读取。文件可能已损坏。</translation>
     </message>
 </context>
 <context>
@@ -781,7 +781,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”既不是链接也不是文件，已忽略。</translation>
     </message>
 </context>
 <context>
@@ -802,53 +802,53 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · 最佳画质</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · 2160p (4K)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 音频</translation>
     </message>
     <message>
         <source>M4A audio</source>
-        <translation type="unfinished"></translation>
+        <translation>M4A 音频</translation>
     </message>
     <message>
         <source>Original audio (no re-encode)</source>
-        <translation type="unfinished"></translation>
+        <translation>原始音频（不重新编码）</translation>
     </message>
     <message>
         <source>Smaller video · 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小的视频 · 1080p</translation>
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小的视频 · 720p（最小）</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV（无压缩）</translation>
     </message>
     <message>
         <source>FLAC (lossless, smaller than WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC（无损，比 WAV 小）</translation>
     </message>
     <message>
         <source>MP4 · %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · %1p</translation>
     </message>
     <message>
         <source>Best</source>
         <extracomment>Short name of the best video quality</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最佳</translation>
     </message>
     <message>
         <source>Audio</source>
         <extracomment>Short name of the sound kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
 </context>
 <context>
@@ -1188,31 +1188,31 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Speed</source>
         <extracomment>Heading of the download speed settings</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Fragments at once</source>
-        <translation type="unfinished"></translation>
+        <translation>同时下载的分片数</translation>
     </message>
     <message>
         <source>Entries at once</source>
-        <translation type="unfinished"></translation>
+        <translation>同时进行的条目数</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation type="unfinished"></translation>
+        <translation>限制下载速度</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>速度限制</translation>
     </message>
     <message>
         <source>Speed limit unit</source>
-        <translation type="unfinished"></translation>
+        <translation>速度限制单位</translation>
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体视频分为多个分片传输，每个下载会同时获取此数量的分片；普通文件则整体传输。“同时进行的条目数”是可以并行运行的下载和转换数量；调低该值时，正在运行的条目仍会继续完成。速度限制会让每个下载保持在设定速率以下，此时流媒体视频的分片将逐个获取。</translation>
     </message>
 </context>
 <context>
@@ -1259,39 +1259,39 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> 以下内容未被传递：%1。</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 已在运行，但无法与其通信。</translation>
     </message>
     <message>
         <source> This launch changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation> 本次启动不会产生任何效果。</translation>
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>之后启动的 Nubito 将无法与此实例通信。</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 已在运行，但过于繁忙，未能响应。</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
     <message>
         <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>请用数字输入速度，至少 1 KB/s，例如 2.5。</translation>
     </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1325,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Store</name>
     <message>
         <source>Save Here</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到此处</translation>
     </message>
 </context>
 <context>
