@@ -5,242 +5,245 @@
     <name>AboutCommand</name>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti…</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Nubito</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
     <name>AboutView</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Nubito</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>Save and convert video and audio on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e converti video e audio sul tuo computer.</translation>
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal web: incolla un link da YouTube o da un altro sito, scegli una qualità da 360p fino a 4K o solo l’audio, e Nubito lo estrae e lo salva sul tuo computer, comprese playlist e sottotitoli.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal tuo computer: trascina un file video o audio per estrarne l’audio, cambiarne il formato, tagliarlo, uniformarne il volume o rimpicciolire un video.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuito da usare e condividere.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basato su strumenti liberi e open source:</translation>
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non affiliato a YouTube né a Google. Scarica solo video che hai il permesso di salvare.</translation>
     </message>
 </context>
 <context>
     <name>Analysis</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un link o trascina un file video o audio</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Empties the link field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un link, o un file video o audio copiato nel gestore file</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file…</translation>
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file video o audio di questo computer da convertire</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli</translation>
     </message>
     <message>
         <source>Whole playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Intera playlist</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Download with the chosen format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica nel formato scelto (Invio)</translation>
     </message>
     <message>
         <source>Convert the chosen files with this format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti i file scelti in questo formato (Invio)</translation>
     </message>
     <message>
         <source>Even out loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniforma il volume</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvicina le parti più silenziose e quelle più forti, a un livello confortevole. L’audio viene ricodificato.</translation>
     </message>
     <message>
         <source>Trim</source>
         <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni solo una parte dell’audio. I tempi sono in minuti e secondi, ad esempio 1:30.</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <source>Trim start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio della parte</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Trim end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine della parte</translation>
     </message>
     <message>
         <source>Save or convert video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva o converti video e audio</translation>
     </message>
     <message>
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un link da YouTube o da un altro sito, e Nubito estrae il video, o solo l’audio, e lo salva sul tuo computer.
+
+Oppure trascina un file video o audio per estrarne l’audio, cambiarne il formato, tagliarlo o rimpicciolire un video.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia…</translation>
     </message>
     <message>
         <source>Choose the folder downloads are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella in cui salvare i download</translation>
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi completati</translation>
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dall’elenco le voci completate</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
         </translation>
     </message>
     <message>
         <source>Convert the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti l’audio</translation>
     </message>
     <message>
         <source>Keep only the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni solo l’audio</translation>
     </message>
     <message>
         <source>Make the video smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimpicciolisci il video</translation>
     </message>
     <message>
         <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva una copia MP4 più piccola. Il video originale non viene modificato.</translation>
     </message>
     <message>
         <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Audio originale” mantiene l’audio esattamente com’è: è il più veloce, senza perdita di qualità.</translation>
     </message>
     <message>
         <source>Make Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimpicciolisci</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai audio</translation>
     </message>
     <message>
         <source>Saving next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio accanto all’originale</translation>
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio in %1</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
 </context>
 <context>
@@ -248,153 +251,189 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1× speed</source>
         <extracomment>How fast ffmpeg works, such as &quot;12× speed&quot; or &quot;1.5× speed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>velocità %1×</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file originale è stato spostato o eliminato.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file. Potrebbe non essere un video o un audio.</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile convertire l’audio.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimpicciolire il video.</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
-        <extracomment>%1 is ffmpeg&apos;s error line, as ffmpeg printed it</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
+        <translation>Impossibile convertire l’audio: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimpicciolire il video: %1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
         <extracomment>%1 is the new file&apos;s type, such as MP3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completato · %1</translation>
     </message>
     <message>
         <source> (was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (prima %1)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>Impossibile convertire l’audio: il risultato non contiene audio.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>Impossibile rimpicciolire il video: il risultato non contiene video.</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>Nubito è ancora in fase di configurazione. Attendi che finisca, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>La fine deve essere dopo l’inizio.</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>L’inizio è oltre la fine del file (%1).</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>Questo video è già piccolo. Una copia rimpicciolita è risultata più grande, quindi Nubito ha mantenuto solo l’originale.</translation>
     </message>
 </context>
 <context>
     <name>DesktopPorts</name>
     <message>
         <source>Video and audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video e audio (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore di download non è ancora installato. Attendi la fine della configurazione, poi riprova.</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio…</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mancano %1</translation>
     </message>
     <message>
         <source>video %1 of %2</source>
         <extracomment>Which video of a playlist is downloading, such as &quot;video 3 of 12&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>video %1 di %2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Retrying (%1 of 2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo tentativo (%1 di 2)…</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status line of a download that is done</extracomment>
+        <translation>Completato</translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n video</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Completato · %n video</numerusform>
+            <numerusform>Completato · %n video</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Completato · %n video</numerusform>
+            <numerusform>Completato · %n video</numerusform>
         </translation>
     </message>
     <message>
         <source> · some were unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation> · alcuni non erano disponibili</translation>
     </message>
     <message>
         <source>Finished · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Completato · %1</translation>
     </message>
     <message>
         <source>%1 Try Settings → Sign-in.</source>
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prova in Impostazioni → Accesso.</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>Il download è terminato senza salvare alcun file.</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>Il download è terminato, ma il suo file non c’è.</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della configurazione</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione di Nubito (una sola volta, circa 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura di nuovo gli strumenti</translation>
     </message>
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
         <extracomment>Markdown: keep [Why?](%1) as a link; %1 is the help page&apos;s address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se un firewall come OpenSnitch chiede informazioni su yt-dlp, è normale. [Perché?](%1)</translation>
     </message>
 </context>
 <context>
@@ -402,795 +441,882 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
         <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare %1. Controlla la connessione a Internet.</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha superato la verifica del checksum, quindi non è stato installato.</translation>
     </message>
     <message>
         <source>%1 isn&apos;t signed by its developer, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è firmato dai suoi sviluppatori, quindi non è stato installato.</translation>
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile estrarre %1.</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto.</translation>
     </message>
 </context>
 <context>
     <name>EngineManager</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta è scaduta.</translation>
     </message>
     <message>
         <source>The install was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’installazione è stata interrotta.</translation>
     </message>
     <message>
         <source>Nubito needs ffmpeg and ffprobe from your system. Install the package ffmpeg with your package manager, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito ha bisogno di ffmpeg e ffprobe del sistema. Installa il pacchetto ffmpeg con il gestore di pacchetti, poi riprova.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the folder %1 for the install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1 per l’installazione.</translation>
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di yt-dlp (1 di 4)…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>i checksum di yt-dlp</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del runtime JavaScript (2 di 4)…</translation>
     </message>
     <message>
         <source>deno checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>il checksum di deno</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1 (%2 di 4)…</translation>
     </message>
     <message>
         <source>Finishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento…</translation>
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare %1 in %2: %3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rendere eseguibile %1.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>Il download di %1 era troppo lento ed è stato interrotto. Controlla la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>Il download di %1 ha richiesto troppo tempo ed è stato interrotto. Controlla la connessione a Internet.</translation>
     </message>
 </context>
 <context>
     <name>EngineSettings</name>
     <message>
         <source>Not installed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora installato</translation>
     </message>
     <message>
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (di sistema)</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file. Potrebbe non essere un video o un audio.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito è ancora in fase di configurazione. Riprova tra poco.</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli i file video o audio da convertire</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the files in the file chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
 </context>
 <context>
     <name>FilePreviewRow</name>
     <message numerus="yes">
         <source>%n files · each one is saved as its own file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file · ognuno viene salvato come file a sé</numerusform>
+            <numerusform>%n file · ognuno viene salvato come file a sé</numerusform>
         </translation>
     </message>
     <message>
         <source>Video on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Video su questo computer</translation>
     </message>
     <message>
         <source>Audio on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio su questo computer</translation>
     </message>
     <message>
         <source>%1 audio</source>
         <extracomment>%1 is the sound&apos;s codec, such as AAC or PCM</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Audio %1</translation>
     </message>
 </context>
 <context>
     <name>FileSelection</name>
     <message>
         <source>Type times as minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci i tempi in minuti e secondi, ad esempio 1:30.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fine deve essere dopo l’inizio.</translation>
     </message>
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’inizio è oltre la fine del file (%1).</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa — premi ▶︎ per riprendere</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa…</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>Downloads and conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Download e conversioni</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu item: opens the saved file</extracomment>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Extract Audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai audio…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella cartella</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra originale</translation>
     </message>
     <message>
         <source>Convert Again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti di nuovo…</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia link</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica di nuovo</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dall’elenco</translation>
     </message>
 </context>
 <context>
     <name>ItemRow</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai audio</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Row button: opens the saved file</extracomment>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella cartella</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dall’elenco</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Smaller video · %1</source>
         <extracomment>%1 is the size, such as 720p</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Video ridotto · %1</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Kind of entry: the sound taken from a file</extracomment>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tagliato: %1–%2</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>fine</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation type="unfinished"></translation>
+        <translation>volume uniformato</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · playlist</translation>
     </message>
 </context>
 <context>
     <name>Job</name>
     <message>
         <source>Couldn&apos;t start %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sapere come è terminato %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 è terminato con un messaggio illeggibile.</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>Couldn&apos;t read that link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il link.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Nubito</translation>
     </message>
 </context>
 <context>
     <name>MediaInfo</name>
     <message>
         <source>This file has no video to make smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non contiene video da rimpicciolire.</translation>
     </message>
     <message>
         <source>This file has no sound to extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non contiene audio da estrarre.</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>La lettura del file ha richiesto troppo tempo. Potrebbe trovarsi su un’unità che non risponde.</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>La descrizione del file è troppo grande per essere letta. Il file potrebbe essere danneggiato.</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
 </context>
 <context>
     <name>NubitoApp</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Nubito</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation type="unfinished"></translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>“%1” non è né un link né un file; viene ignorato.</translation>
     </message>
 </context>
 <context>
     <name>PreviewRow</name>
     <message numerus="yes">
         <source>Playlist · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Playlist · %n video</numerusform>
+            <numerusform>Playlist · %n video</numerusform>
         </translation>
     </message>
     <message>
         <source>up to %1p</source>
         <extracomment>The highest quality offered, such as &quot;up to 1080p&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fino a %1p</translation>
     </message>
 </context>
 <context>
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · migliore disponibile</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · 2160p (4K)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio MP3</translation>
     </message>
     <message>
         <source>M4A audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio M4A</translation>
     </message>
     <message>
         <source>Original audio (no re-encode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio originale (senza ricodifica)</translation>
     </message>
     <message>
         <source>Smaller video · 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ridotto · 1080p</translation>
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ridotto · 720p (il più piccolo)</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV (non compresso)</translation>
     </message>
     <message>
         <source>FLAC (lossless, smaller than WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC (senza perdita, più piccolo di WAV)</translation>
     </message>
     <message>
         <source>MP4 · %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · %1p</translation>
     </message>
     <message>
         <source>Best</source>
         <extracomment>Short name of the best video quality</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Migliore</translation>
     </message>
     <message>
         <source>Audio</source>
         <extracomment>Short name of the sound kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>QuitConfirmation</name>
     <message>
         <source>Downloads are still in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono ancora download in corso</translation>
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se esci, verranno messi in pausa. Potrai riprenderli alla prossima apertura di Nubito.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina questo nella barra dei segnalibri del browser</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading of the settings about where files are saved</extracomment>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei download</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia…</translation>
     </message>
     <message>
         <source>Ask where to save each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi ogni volta dove salvare</translation>
     </message>
     <message>
         <source>Save converted files next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i file convertiti accanto all’originale</translation>
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci i link di YouTube copiati negli appunti</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifica quando le voci sono completate</translation>
     </message>
     <message>
         <source>Converted files are the sound or smaller copy you make from a file on this computer. Otherwise they go in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file convertiti sono l’audio o la copia ridotta che crei da un file di questo computer. Altrimenti finiscono nella cartella dei download.</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottotitoli</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue</translation>
     </message>
     <message>
         <source>Language codes, comma-separated, e.g. en or en,fr. Saved as .vtt beside the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici lingua separati da virgole, ad esempio it o it,en. Salvati come .vtt accanto al video.</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso</translation>
     </message>
     <message>
         <source>Use YouTube sign-in from</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa l’accesso a YouTube da</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve solo per i video con limiti di età, privati o riservati ai membri. Nubito usa l’accesso a YouTube di quel browser.</translation>
     </message>
     <message>
         <source>Browser button</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading: a bookmark in the web browser that sends the page to Nubito</extracomment>
+        <translation>Pulsante per il browser</translation>
     </message>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina questo nella barra dei segnalibri del browser:</translation>
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia codice del bookmarklet</translation>
     </message>
     <message>
         <source>On any YouTube page, click the bookmark to send the video to Nubito. If dragging doesn&apos;t work, make a new bookmark and paste the copied code as its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>In qualsiasi pagina di YouTube, fai clic sul segnalibro per inviare il video a Nubito. Se il trascinamento non funziona, crea un nuovo segnalibro e incolla il codice copiato come indirizzo.</translation>
     </message>
     <message>
         <source>App updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti dell’app</translation>
     </message>
     <message>
         <source>Check for new versions automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla automaticamente se ci sono nuove versioni</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla ora</translation>
     </message>
     <message>
         <source>Download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore di download</translation>
     </message>
     <message>
         <source>Update automatically each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna automaticamente ogni settimana</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna ora</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalla motore</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp è lo strumento libero che si occupa dei download. Un firewall come OpenSnitch potrebbe chiedere informazioni su di esso. Si collega a GitHub per i propri aggiornamenti e ai siti da cui salvi. &lt;a href=&quot;%1&quot;&gt;Ulteriori informazioni&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
+        <translation>Copiato</translation>
     </message>
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo: %1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta alla settimana Nubito chiede a %1 se c’è una versione più recente. Non viene inviato nulla su di te o sui tuoi download.</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (build %2)</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>adesso</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo fa</numerusform>
+            <numerusform>%n secondi fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo fa</numerusform>
+            <numerusform>%n secondi fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n secondo</numerusform>
+            <numerusform>tra %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n secondo</numerusform>
+            <numerusform>tra %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto fa</numerusform>
+            <numerusform>%n minuti fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n minuto</numerusform>
+            <numerusform>tra %n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n minuto</numerusform>
+            <numerusform>tra %n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ora fa</numerusform>
+            <numerusform>%n ore fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ora fa</numerusform>
+            <numerusform>%n ore fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n ora</numerusform>
+            <numerusform>tra %n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n ora</numerusform>
+            <numerusform>tra %n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n giorno</numerusform>
+            <numerusform>tra %n giorni</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>ieri</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>domani</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n settimana fa</numerusform>
+            <numerusform>%n settimane fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n settimana</numerusform>
+            <numerusform>tra %n settimane</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>la settimana scorsa</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>la settimana prossima</translation>
     </message>
     <message numerus="yes">
         <source>%n months ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mese fa</numerusform>
+            <numerusform>%n mesi fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n mese</numerusform>
+            <numerusform>tra %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>il mese scorso</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>il mese prossimo</translation>
     </message>
     <message numerus="yes">
         <source>%n years ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n anno fa</numerusform>
+            <numerusform>%n anni fa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n anno</numerusform>
+            <numerusform>tra %n anni</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>l’anno scorso</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>l’anno prossimo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the download speed settings</extracomment>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>Frammenti in parallelo</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>Voci in parallelo</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>Limita la velocità di download</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite di velocità</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unità del limite di velocità</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>Un video in streaming arriva a frammenti, e ogni download ne scarica questo numero alla volta; un file normale arriva intero. “Voci in parallelo” indica quanti download e conversioni vengono eseguiti contemporaneamente; se lo riduci, quelli in corso vengono comunque completati. Un limite di velocità mantiene ogni download sotto la soglia indicata, scaricando i frammenti di un video in streaming uno alla volta.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Nubito can&apos;t make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito non riesce a creare la cartella %1.</translation>
     </message>
     <message>
         <source>The folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 appartiene a un altro utente.</translation>
     </message>
     <message>
         <source>The folder %1 is open to other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 è accessibile ad altri utenti.</translation>
     </message>
     <message>
         <source>Another start of Nubito is still under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro avvio di Nubito è ancora in corso.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito è già in esecuzione ma non è raggiungibile: %1.</translation>
     </message>
     <message>
         <source>Too many files were given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati passati troppi file in una volta.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito è già in esecuzione ma non ha risposto.</translation>
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito non può restare in ascolto degli avvii successivi: %1.</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> Non sono stati passati: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>Nubito è già in esecuzione ma non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> Questo avvio non cambia nulla.</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>Gli avvii successivi di Nubito non potranno raggiungere questa istanza.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>Nubito è già in esecuzione ma era troppo occupato per rispondere.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio 2.5.</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>
@@ -1198,87 +1324,88 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Working</source>
         <extracomment>Accessible name of the busy spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
 </context>
 <context>
     <name>StandardUserDriver</name>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai la versione più recente.</translation>
     </message>
     <message>
         <source>Nubito %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito %1 è la versione più recente.</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito non è riuscito a controllare gli aggiornamenti.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Save Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva qui</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento software</translation>
     </message>
     <message>
         <source>A new version of Nubito is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione di Nubito.</translation>
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile Nubito %1; tu hai la versione %2. Vuoi scaricarla ora?</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;notes&quot;&gt;Note di rilascio&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta questa versione</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo più tardi</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the new version of Nubito</extracomment>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>The check for updates was interrupted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo degli aggiornamenti è stato interrotto. Riprova.</translation>
     </message>
     <message>
         <source>The update server answered with an error (HTTP %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti ha risposto con un errore (HTTP %1). Riprova più tardi.</translation>
     </message>
     <message>
         <source>The update server took too long to answer. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti ha impiegato troppo tempo a rispondere. Riprova più tardi.</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t reach the update server. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito non è riuscito a raggiungere il server degli aggiornamenti. Controlla la connessione a Internet e riprova.</translation>
     </message>
     <message>
         <source>The update information from the server couldn&apos;t be read. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le informazioni di aggiornamento ricevute dal server. Riprova più tardi.</translation>
     </message>
 </context>
 </TS>

@@ -5,277 +5,432 @@
     <name>AboutCommand</name>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito について</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 <context>
     <name>AboutView</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito について</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>Save and convert video and audio on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画や音声をコンピューターに保存・変換します。</translation>
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web から：YouTube などのサイトのリンクを貼り付けて、360p から 4K までの画質か音声のみを選ぶと、Nubito が再生リストや字幕も含めて取り出し、お使いのコンピューターに保存します。</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターから：動画や音声のファイルをドロップすると、音声の抽出、形式の変換、トリミング、音量の均一化、動画の縮小ができます。</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>無料で使用・共有できます。</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>自由なオープンソースのツールで作られています：</translation>
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube および Google とは関係ありません。保存する許可がある動画のみをダウンロードしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクを貼り付けるか、動画・音声をドロップ</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Empties the link field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク、またはファイルマネージャーでコピーした動画や音声のファイルを貼り付けます</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択…</translation>
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換する動画や音声のファイルをこのコンピューターから選択します</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>Whole playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>再生リスト全体</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the link</extracomment>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Download with the chosen format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した形式でダウンロード (Enter)</translation>
     </message>
     <message>
         <source>Convert the chosen files with this format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルをこの形式に変換 (Enter)</translation>
     </message>
     <message>
         <source>Even out loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を均一化</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>静かな部分と大きな音の部分の差を縮め、聞きやすい音量にそろえます。音声は再エンコードされます。</translation>
     </message>
     <message>
         <source>Trim</source>
         <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>トリミング</translation>
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声の一部だけを残します。時間は分と秒で指定します (例: 1:30)。</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Trim start</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングの開始位置</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Trim end</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングの終了位置</translation>
     </message>
     <message>
         <source>Save or convert video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>動画や音声を保存・変換</translation>
     </message>
     <message>
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube などのサイトのリンクを貼り付けると、Nubito が動画またはその音声だけを取り出して、お使いのコンピューターに保存します。
+
+または、動画や音声のファイルをドロップすると、音声の抽出、形式の変換、トリミング、動画の縮小ができます。</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>変更…</translation>
     </message>
     <message>
         <source>Choose the folder downloads are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードの保存先フォルダーを選択します</translation>
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了した項目を消去</translation>
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>完了した項目を一覧から削除します</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
         </translation>
     </message>
     <message>
         <source>Convert the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を変換</translation>
     </message>
     <message>
         <source>Keep only the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>音声のみを残す</translation>
     </message>
     <message>
         <source>Make the video smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を小さくする</translation>
     </message>
     <message>
         <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>小さい MP4 のコピーを保存します。元の動画は変更されません。</translation>
     </message>
     <message>
         <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>「オリジナル」は音声をそのまま残します。最も速く、音質も劣化しません。</translation>
     </message>
     <message>
         <source>Make Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を抽出</translation>
     </message>
     <message>
         <source>Saving next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ場所に保存</translation>
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先: %1</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionRunner</name>
+    <message>
+        <source>%1× speed</source>
+        <extracomment>How fast ffmpeg works, such as &quot;12× speed&quot; or &quot;1.5× speed&quot;</extracomment>
+        <translation>%1 倍速</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>音声を変換できませんでした: 変換結果に音声が含まれていません。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>動画を小さくできませんでした: 変換結果に映像が含まれていません。</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>Nubito はまだセットアップ中です。完了するまで待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>開始しています…</translation>
+    </message>
+    <message>
+        <source>The original file was moved or deleted.</source>
+        <translation>元のファイルが移動または削除されました。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>このファイルを読み取れませんでした。動画や音声のファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>終了位置は開始位置より後にしてください。</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>開始位置がファイルの長さ (%1) を超えています。</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>この動画はすでに十分小さいサイズです。縮小したコピーのほうが大きくなったため、Nubito は元のファイルだけを残しました。</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>An entry whose conversion was stopped</extracomment>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound.</source>
+        <translation>音声を変換できませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller.</source>
+        <translation>動画を小さくできませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: %1</source>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
+        <translation>音声を変換できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: %1</source>
+        <translation>動画を小さくできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Finished · %1</source>
+        <extracomment>%1 is the new file&apos;s type, such as MP3</extracomment>
+        <translation>完了 · %1</translation>
+    </message>
+    <message>
+        <source> (was %1)</source>
+        <translation> (元は %1)</translation>
     </message>
 </context>
 <context>
     <name>DesktopPorts</name>
     <message>
         <source>Video and audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>動画と音声 (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRunner</name>
+    <message>
+        <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <translation>ダウンロードエンジンがまだインストールされていません。セットアップが完了するまで待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>開始しています…</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>video %1 of %2</source>
+        <extracomment>Which video of a playlist is downloading, such as &quot;video 3 of 12&quot;</extracomment>
+        <translation>動画 %1/%2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of 2)…</source>
+        <translation>再試行しています (%1/2)…</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>ダウンロードに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>ダウンロードは終了しましたが、ファイルは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>ダウンロードは終了しましたが、そのファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>Status line of a download that is done</extracomment>
+        <translation>完了</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished · %n video</source>
+        <translation>
+            <numerusform>完了 · %n 本の動画</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished · %n videos</source>
+        <translation>
+            <numerusform>完了 · %n 本の動画</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · some were unavailable</source>
+        <translation> · 一部は利用できませんでした</translation>
+    </message>
+    <message>
+        <source>Finished · %1</source>
+        <translation>完了 · %1</translation>
+    </message>
+    <message>
+        <source>%1 Try Settings → Sign-in.</source>
+        <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
+        <translation>%1 「設定」→「サインイン」をお試しください。</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <translation>セットアップ</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップの進捗</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito をセットアップしています (初回のみ、約 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールをもう一度セットアップします</translation>
     </message>
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
         <extracomment>Markdown: keep [Why?](%1) as a link; %1 is the help page&apos;s address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OpenSnitch などのファイアウォールが yt-dlp について確認を求めてきても問題ありません。[なぜ？](%1)</translation>
     </message>
 </context>
 <context>
@@ -283,662 +438,860 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
         <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 をダウンロードできませんでした。インターネット接続を確認してください。</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のチェックサムが一致しないため、インストールしませんでした。</translation>
     </message>
     <message>
         <source>%1 isn&apos;t signed by its developer, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は開発者の署名がないため、インストールしませんでした。</translation>
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を展開できませんでした。</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました。</translation>
     </message>
 </context>
 <context>
     <name>EngineManager</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストがタイムアウトしました。</translation>
     </message>
     <message>
         <source>The install was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールを中止しました。</translation>
     </message>
     <message>
         <source>Nubito needs ffmpeg and ffprobe from your system. Install the package ffmpeg with your package manager, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito にはシステムの ffmpeg と ffprobe が必要です。パッケージマネージャーで ffmpeg パッケージをインストールしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the folder %1 for the install.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール用のフォルダー %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp をダウンロードしています (1/4)…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp のチェックサム</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript ランタイムをダウンロードしています (2/4)…</translation>
     </message>
     <message>
         <source>deno checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>deno のチェックサム</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をダウンロードしています (%2/4)…</translation>
     </message>
     <message>
         <source>Finishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>仕上げています…</translation>
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 に配置できませんでした: %3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を実行可能にできませんでした。</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続が閉じられました。</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>%1 のダウンロードが遅すぎたため、中止しました。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>%1 のダウンロードに時間がかかりすぎたため、中止しました。インターネット接続を確認してください。</translation>
     </message>
 </context>
 <context>
     <name>EngineSettings</name>
     <message>
         <source>Not installed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>未インストール</translation>
     </message>
     <message>
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (システム)</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>このファイルを読み取れませんでした。動画や音声のファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito はまだセットアップ中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Choose video or audio files to convert</source>
+        <translation>変換する動画や音声のファイルを選択</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the files in the file chooser</extracomment>
+        <translation>選択</translation>
     </message>
 </context>
 <context>
     <name>FilePreviewRow</name>
     <message numerus="yes">
         <source>%n files · each one is saved as its own file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイル · それぞれ個別のファイルとして保存されます</numerusform>
         </translation>
     </message>
     <message>
         <source>Video on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューター上の動画</translation>
     </message>
     <message>
         <source>Audio on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューター上の音声</translation>
     </message>
     <message>
         <source>%1 audio</source>
         <extracomment>%1 is the sound&apos;s codec, such as AAC or PCM</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 音声</translation>
+    </message>
+</context>
+<context>
+    <name>FileSelection</name>
+    <message>
+        <source>Type times as minutes and seconds, such as 1:30.</source>
+        <translation>時間は分と秒で入力してください (例: 1:30)。</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>終了位置は開始位置より後にしてください。</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>開始位置がファイルの長さ (%1) を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>ItemList</name>
+    <message>
+        <source>Waiting…</source>
+        <translation>待機中…</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to resume</source>
+        <translation>一時停止中 — ▶︎ を押すと再開します</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>一時停止中</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>Downloads and conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードと変換</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu item: opens the saved file</extracomment>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Extract Audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を抽出…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルを表示</translation>
     </message>
     <message>
         <source>Convert Again…</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度変換…</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度ダウンロード</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧から削除</translation>
     </message>
 </context>
 <context>
     <name>ItemRow</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>最初からやり直す</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を抽出</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Row button: opens the saved file</extracomment>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧から削除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Smaller video · %1</source>
         <extracomment>%1 is the size, such as 720p</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>縮小した動画 · %1</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Kind of entry: the sound taken from a file</extracomment>
+        <translation>音声</translation>
     </message>
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>トリミング %1～%2</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>最後</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation type="unfinished"></translation>
+        <translation>音量均一化済み</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 再生リスト</translation>
     </message>
 </context>
 <context>
     <name>Job</name>
     <message>
         <source>Couldn&apos;t start %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を起動できませんでした (%2)。</translation>
     </message>
     <message>
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の終了状態を取得できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 は読み取れないメッセージを出して終了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkIntake</name>
+    <message>
+        <source>Couldn&apos;t read that link.</source>
+        <translation>このリンクを読み取れませんでした。</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバー</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito について</translation>
     </message>
 </context>
 <context>
     <name>MediaInfo</name>
     <message>
         <source>This file has no video to make smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには縮小できる動画がありません。</translation>
     </message>
     <message>
         <source>This file has no sound to extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには抽出できる音声がありません。</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>このファイルの読み取りに時間がかかりすぎました。応答しないドライブ上にある可能性があります。</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>このファイルの情報が大きすぎて読み取れません。ファイルが破損している可能性があります。</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
 </context>
 <context>
     <name>NubitoApp</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito について</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation type="unfinished"></translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>「%1」はリンクでもファイルでもないため、無視されます。</translation>
     </message>
 </context>
 <context>
     <name>PreviewRow</name>
     <message numerus="yes">
         <source>Playlist · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>再生リスト · %n 本の動画</numerusform>
         </translation>
     </message>
     <message>
         <source>up to %1p</source>
         <extracomment>The highest quality offered, such as &quot;up to 1080p&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最大 %1p</translation>
+    </message>
+</context>
+<context>
+    <name>Qualities</name>
+    <message>
+        <source>MP4 · best available</source>
+        <translation>MP4 · 利用可能な最高画質</translation>
+    </message>
+    <message>
+        <source>MP4 · 2160p (4K)</source>
+        <translation>MP4 · 2160p (4K)</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3 音声</translation>
+    </message>
+    <message>
+        <source>M4A audio</source>
+        <translation>M4A 音声</translation>
+    </message>
+    <message>
+        <source>Original audio (no re-encode)</source>
+        <translation>オリジナル音声 (再エンコードなし)</translation>
+    </message>
+    <message>
+        <source>Smaller video · 1080p</source>
+        <translation>縮小した動画 · 1080p</translation>
+    </message>
+    <message>
+        <source>Smaller video · 720p (smallest)</source>
+        <translation>縮小した動画 · 720p (最小)</translation>
+    </message>
+    <message>
+        <source>WAV (uncompressed)</source>
+        <translation>WAV (非圧縮)</translation>
+    </message>
+    <message>
+        <source>FLAC (lossless, smaller than WAV)</source>
+        <translation>FLAC (可逆圧縮、WAV より小さい)</translation>
+    </message>
+    <message>
+        <source>MP4 · %1p</source>
+        <translation>MP4 · %1p</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>Short name of the best video quality</extracomment>
+        <translation>最高画質</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>Short name of the sound kept as it is</extracomment>
+        <translation>音声</translation>
     </message>
 </context>
 <context>
     <name>QuitConfirmation</name>
     <message>
         <source>Downloads are still in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードがまだ進行中です</translation>
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると、ダウンロードは一時停止されます。次に Nubito を開いたときに再開できます。</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation type="unfinished"></translation>
+        <translation>これをブラウザーのブックマークバーにドラッグしてください</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading of the settings about where files are saved</extracomment>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードフォルダー</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>変更…</translation>
     </message>
     <message>
         <source>Ask where to save each time</source>
-        <translation type="unfinished"></translation>
+        <translation>毎回保存先を確認する</translation>
     </message>
     <message>
         <source>Save converted files next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルを元のファイルと同じ場所に保存する</translation>
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピーした YouTube のリンクを自動で入力する</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
-        <translation type="unfinished"></translation>
+        <translation>項目の完了時に通知する</translation>
     </message>
     <message>
         <source>Converted files are the sound or smaller copy you make from a file on this computer. Otherwise they go in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換したファイルとは、このコンピューター上のファイルから作成した音声や縮小コピーのことです。この設定がオフの場合は、ダウンロードフォルダーに保存されます。</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Language codes, comma-separated, e.g. en or en,fr. Saved as .vtt beside the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>言語コードをカンマ区切りで指定します (例: en、en,fr)。動画と同じ場所に .vtt として保存されます。</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>Use YouTube sign-in from</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube のサインイン情報を使うブラウザー</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation type="unfinished"></translation>
+        <translation>年齢制限付き、非公開、メンバー限定の動画にのみ必要です。Nubito はそのブラウザーの YouTube ログイン情報を借用します。</translation>
     </message>
     <message>
         <source>Browser button</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading: a bookmark in the web browser that sends the page to Nubito</extracomment>
+        <translation>ブラウザー用ボタン</translation>
     </message>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>これをブラウザーのブックマークバーにドラッグしてください：</translation>
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックマークレットのコードをコピー</translation>
     </message>
     <message>
         <source>On any YouTube page, click the bookmark to send the video to Nubito. If dragging doesn&apos;t work, make a new bookmark and paste the copied code as its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube の任意のページでこのブックマークをクリックすると、動画を Nubito に送信します。ドラッグできない場合は、新しいブックマークを作成し、コピーしたコードをその URL として貼り付けてください。</translation>
     </message>
     <message>
         <source>App updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのアップデート</translation>
     </message>
     <message>
         <source>Check for new versions automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを自動的に確認する</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ確認</translation>
     </message>
     <message>
         <source>Download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードエンジン</translation>
     </message>
     <message>
         <source>Update automatically each week</source>
-        <translation type="unfinished"></translation>
+        <translation>毎週自動的にアップデートする</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐアップデート</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>エンジンを再インストール</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp はダウンロードを行う自由なツールです。OpenSnitch などのファイアウォールがこれについて確認を求めることがあります。yt-dlp は自身のアップデートのために GitHub に接続し、保存元のサイトにも接続します。&lt;a href=&quot;%1&quot;&gt;詳細&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
+        <translation>コピーしました</translation>
     </message>
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最終確認: %1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は週に一度、新しいバージョンがあるかどうかを %1 に問い合わせます。あなたやダウンロードに関する情報は一切送信されません。</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート中…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ビルド %2)</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>たった今</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日後</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>明日</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 週間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 週間後</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>先週</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>来週</translation>
     </message>
     <message numerus="yes">
         <source>%n months ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n か月前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n か月後</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>先月</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>来月</translation>
     </message>
     <message numerus="yes">
         <source>%n years ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年後</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>昨年</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>来年</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the download speed settings</extracomment>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>同時に取得する断片数</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>同時に処理する項目数</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>ダウンロード速度を制限</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>速度制限</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>速度制限の単位</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>ストリーミング動画は断片に分かれて届き、各ダウンロードはこの数だけ同時に取得します。通常のファイルはまとめて届きます。「同時に処理する項目数」は並行して実行するダウンロードと変換の数で、減らすと実行中のものが先に完了します。速度制限を設定すると各ダウンロードはその速度以下に抑えられ、ストリーミング動画の断片は 1 つずつ取得されます。</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Nubito can&apos;t make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito はフォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>The folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 が存在しません。</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーではありません。</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は別のユーザーが所有しています。</translation>
     </message>
     <message>
         <source>The folder %1 is open to other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は他のユーザーからアクセスできる状態です。</translation>
     </message>
     <message>
         <source>Another start of Nubito is still under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito の別の起動処理がまだ進行中です。</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は既に実行中ですが、接続できません: %1。</translation>
     </message>
     <message>
         <source>Too many files were given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>一度に指定されたファイルが多すぎます。</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は既に実行中ですが、応答がありませんでした。</translation>
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は以降の起動を待ち受けできません: %1。</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> 次の項目は渡されませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>Nubito は既に実行中ですが、接続できません。</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> この起動では何も変更されません。</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>以降に起動した Nubito はこの Nubito に接続できません。</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>Nubito は既に実行中ですが、処理中のため応答できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>速度を数字で入力してください (1 KB/s 以上、例: 2.5)。</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>
@@ -946,80 +1299,88 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Working</source>
         <extracomment>Accessible name of the busy spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>処理中</translation>
     </message>
 </context>
 <context>
     <name>StandardUserDriver</name>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態です。</translation>
     </message>
     <message>
         <source>Nubito %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito %1 が最新のバージョンです。</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito はアップデートを確認できませんでした。</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Save Here</source>
+        <translation>ここに保存</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアアップデート</translation>
     </message>
     <message>
         <source>A new version of Nubito is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito の新しいバージョンが利用可能です。</translation>
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito %1 が利用可能です (現在のバージョンは %2)。今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;notes&quot;&gt;リリースノート&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンをスキップ</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で通知</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the new version of Nubito</extracomment>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>The check for updates was interrupted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの確認が中断されました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The update server answered with an error (HTTP %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートサーバーがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>The update server took too long to answer. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートサーバーの応答に時間がかかりすぎました。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t reach the update server. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito はアップデートサーバーに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The update information from the server couldn&apos;t be read. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから受け取ったアップデート情報を読み取れませんでした。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
 </TS>

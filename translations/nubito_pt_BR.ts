@@ -5,242 +5,245 @@
     <name>AboutCommand</name>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Nubito</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
 </context>
 <context>
     <name>AboutView</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Nubito</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Save and convert video and audio on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve e converta vídeo e áudio no seu computador.</translation>
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da web: cole um link do YouTube ou de outro site, escolha uma qualidade de 360p até 4K ou só o som, e o Nubito extrai e salva no seu computador, incluindo playlists e legendas.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do seu computador: solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo, nivelar o volume ou deixar um vídeo menor.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso e compartilhamento gratuitos.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito com ferramentas livres e de código aberto:</translation>
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vínculo com o YouTube ou o Google. Baixe apenas vídeos que você tem permissão para salvar.</translation>
     </message>
 </context>
 <context>
     <name>Analysis</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole um link ou solte um vídeo ou áudio</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Empties the link field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar um link, ou um arquivo de vídeo ou áudio copiado no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivo…</translation>
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo de vídeo ou áudio deste computador para converter</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>Whole playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist inteira</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Download with the chosen format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar no formato escolhido (Enter)</translation>
     </message>
     <message>
         <source>Convert the chosen files with this format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter os arquivos escolhidos para este formato (Enter)</translation>
     </message>
     <message>
         <source>Even out loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelar volume</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproxima as partes baixas e altas, em um nível confortável. O som é recodificado.</translation>
     </message>
     <message>
         <source>Trim</source>
         <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter só uma parte do som. Os tempos são em minutos e segundos, como 1:30.</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Trim start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início do corte</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Trim end</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do corte</translation>
     </message>
     <message>
         <source>Save or convert video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve ou converta vídeo e áudio</translation>
     </message>
     <message>
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cole um link do YouTube ou de outro site, e o Nubito extrai o vídeo, ou só o som, e salva no seu computador.
+
+Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo ou deixar um vídeo menor.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar…</translation>
     </message>
     <message>
         <source>Choose the folder downloads are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta onde os downloads são salvos</translation>
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar concluídos</translation>
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista os itens concluídos</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
         </translation>
     </message>
     <message>
         <source>Convert the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter o som</translation>
     </message>
     <message>
         <source>Keep only the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter só o som</translation>
     </message>
     <message>
         <source>Make the video smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar o vídeo menor</translation>
     </message>
     <message>
         <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva uma cópia MP4 menor. O vídeo original não é alterado.</translation>
     </message>
     <message>
         <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Áudio original” mantém o som exatamente como está: é o mais rápido, sem perda de qualidade.</translation>
     </message>
     <message>
         <source>Make Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Saving next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando ao lado do original</translation>
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando em %1</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
 </context>
 <context>
@@ -248,153 +251,189 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1× speed</source>
         <extracomment>How fast ffmpeg works, such as &quot;12× speed&quot; or &quot;1.5× speed&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>velocidade %1×</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo original foi movido ou excluído.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler esse arquivo. Talvez não seja vídeo nem áudio.</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível converter o som.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível deixar o vídeo menor.</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
-        <extracomment>%1 is ffmpeg&apos;s error line, as ffmpeg printed it</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
+        <translation>Não foi possível converter o som: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível deixar o vídeo menor: %1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
         <extracomment>%1 is the new file&apos;s type, such as MP3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Concluído · %1</translation>
     </message>
     <message>
         <source> (was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (antes %1)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>Não foi possível converter o som: o resultado não tem som.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>Não foi possível reduzir o vídeo: o resultado não tem vídeo.</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>O Nubito ainda está sendo configurado. Aguarde a conclusão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>O fim precisa ser depois do início.</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>O início passa do fim do arquivo (%1).</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>Este vídeo já é pequeno. Uma cópia reduzida ficou maior, então o Nubito manteve só o original.</translation>
     </message>
 </context>
 <context>
     <name>DesktopPorts</name>
     <message>
         <source>Video and audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo e áudio (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mecanismo de download ainda não está instalado. Aguarde a configuração terminar e tente novamente.</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando…</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1</translation>
     </message>
     <message>
         <source>video %1 of %2</source>
         <extracomment>Which video of a playlist is downloading, such as &quot;video 3 of 12&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vídeo %1 de %2</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Retrying (%1 of 2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentando novamente (%1 de 2)…</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status line of a download that is done</extracomment>
+        <translation>Concluído</translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n video</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concluído · %n vídeo</numerusform>
+            <numerusform>Concluído · %n vídeos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Finished · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Concluído · %n vídeo</numerusform>
+            <numerusform>Concluído · %n vídeos</numerusform>
         </translation>
     </message>
     <message>
         <source> · some were unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation> · alguns estavam indisponíveis</translation>
     </message>
     <message>
         <source>Finished · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído · %1</translation>
     </message>
     <message>
         <source>%1 Try Settings → Sign-in.</source>
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tente em Configurações → Login.</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>O download terminou sem salvar nenhum arquivo.</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>O download terminou, mas o arquivo não foi encontrado.</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da configuração</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando o Nubito (só uma vez, cerca de 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar as ferramentas novamente</translation>
     </message>
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
         <extracomment>Markdown: keep [Why?](%1) as a link; %1 is the help page&apos;s address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se um firewall como o OpenSnitch perguntar sobre o yt-dlp, isso é esperado. [Por quê?](%1)</translation>
     </message>
 </context>
 <context>
@@ -402,795 +441,882 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
         <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar %1. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não passou na verificação de checksum e por isso não foi instalado.</translation>
     </message>
     <message>
         <source>%1 isn&apos;t signed by its developer, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é assinado pelo desenvolvedor e por isso não foi instalado.</translation>
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível descompactar %1.</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo deu errado.</translation>
     </message>
 </context>
 <context>
     <name>EngineManager</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação expirou.</translation>
     </message>
     <message>
         <source>The install was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A instalação foi interrompida.</translation>
     </message>
     <message>
         <source>Nubito needs ffmpeg and ffprobe from your system. Install the package ffmpeg with your package manager, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito precisa do ffmpeg e do ffprobe do seu sistema. Instale o pacote ffmpeg pelo gerenciador de pacotes e tente novamente.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the folder %1 for the install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta %1 para a instalação.</translation>
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o yt-dlp (1 de 4)…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>os checksums do yt-dlp</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando o ambiente de execução JavaScript (2 de 4)…</translation>
     </message>
     <message>
         <source>deno checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>o checksum do deno</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando %1 (%2 de 4)…</translation>
     </message>
     <message>
         <source>Finishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando…</translation>
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colocar %1 em %2: %3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível tornar %1 executável.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão foi encerrada.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>O download de %1 estava lento demais e foi interrompido. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>O download de %1 demorou demais e foi interrompido. Verifique sua conexão com a internet.</translation>
     </message>
 </context>
 <context>
     <name>EngineSettings</name>
     <message>
         <source>Not installed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não instalado</translation>
     </message>
     <message>
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sistema)</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler esse arquivo. Talvez não seja vídeo nem áudio.</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito ainda está sendo configurado. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha arquivos de vídeo ou áudio para converter</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the files in the file chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
 </context>
 <context>
     <name>FilePreviewRow</name>
     <message numerus="yes">
         <source>%n files · each one is saved as its own file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo · cada um é salvo como um arquivo separado</numerusform>
+            <numerusform>%n arquivos · cada um é salvo como um arquivo separado</numerusform>
         </translation>
     </message>
     <message>
         <source>Video on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo neste computador</translation>
     </message>
     <message>
         <source>Audio on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio neste computador</translation>
     </message>
     <message>
         <source>%1 audio</source>
         <extracomment>%1 is the sound&apos;s codec, such as AAC or PCM</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Áudio %1</translation>
     </message>
 </context>
 <context>
     <name>FileSelection</name>
     <message>
         <source>Type times as minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite os tempos em minutos e segundos, como 1:30.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fim precisa ser depois do início.</translation>
     </message>
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O início passa do fim do arquivo (%1).</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado — pressione ▶︎ para continuar</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando…</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>Downloads and conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads e conversões</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu item: opens the saved file</extracomment>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Extract Audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar original</translation>
     </message>
     <message>
         <source>Convert Again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter novamente…</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar novamente</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
 </context>
 <context>
     <name>ItemRow</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar de novo</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Row button: opens the saved file</extracomment>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da lista</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Smaller video · %1</source>
         <extracomment>%1 is the size, such as 720p</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo menor · %1</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Kind of entry: the sound taken from a file</extracomment>
+        <translation>Som</translation>
     </message>
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cortado: %1–%2</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>fim</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation type="unfinished"></translation>
+        <translation>volume nivelado</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · playlist</translation>
     </message>
 </context>
 <context>
     <name>Job</name>
     <message>
         <source>Couldn&apos;t start %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar %1 (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível saber como %1 terminou (%2).</translation>
+    </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 terminou com uma mensagem que não pode ser lida.</translation>
     </message>
 </context>
 <context>
     <name>LinkIntake</name>
     <message>
         <source>Couldn&apos;t read that link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler esse link.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Nubito</translation>
     </message>
 </context>
 <context>
     <name>MediaInfo</name>
     <message>
         <source>This file has no video to make smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não tem vídeo para reduzir.</translation>
     </message>
     <message>
         <source>This file has no sound to extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não tem som para extrair.</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>A leitura desse arquivo demorou demais. Ele pode estar em uma unidade que não está respondendo.</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>A descrição desse arquivo é grande demais para ser lida. Ele pode estar danificado.</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>
     <name>NubitoApp</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Nubito</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation type="unfinished"></translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>“%1” não é um link nem um arquivo; foi ignorado.</translation>
     </message>
 </context>
 <context>
     <name>PreviewRow</name>
     <message numerus="yes">
         <source>Playlist · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Playlist · %n vídeo</numerusform>
+            <numerusform>Playlist · %n vídeos</numerusform>
         </translation>
     </message>
     <message>
         <source>up to %1p</source>
         <extracomment>The highest quality offered, such as &quot;up to 1080p&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>até %1p</translation>
     </message>
 </context>
 <context>
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · melhor disponível</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · 2160p (4K)</translation>
     </message>
     <message>
         <source>MP3 audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio MP3</translation>
     </message>
     <message>
         <source>M4A audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio M4A</translation>
     </message>
     <message>
         <source>Original audio (no re-encode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio original (sem recodificar)</translation>
     </message>
     <message>
         <source>Smaller video · 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo menor · 1080p</translation>
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo menor · 720p (o menor)</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV (sem compressão)</translation>
     </message>
     <message>
         <source>FLAC (lossless, smaller than WAV)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC (sem perdas, menor que WAV)</translation>
     </message>
     <message>
         <source>MP4 · %1p</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 · %1p</translation>
     </message>
     <message>
         <source>Best</source>
         <extracomment>Short name of the best video quality</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Melhor</translation>
     </message>
     <message>
         <source>Audio</source>
         <extracomment>Short name of the sound kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
 </context>
 <context>
     <name>QuitConfirmation</name>
     <message>
         <source>Downloads are still in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda há downloads em andamento</translation>
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se você sair, eles serão pausados. Você poderá retomá-los na próxima vez que abrir o Nubito.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste isto para a barra de favoritos do navegador</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading of the settings about where files are saved</extracomment>
+        <translation>Salvamento</translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de downloads</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar…</translation>
     </message>
     <message>
         <source>Ask where to save each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar onde salvar toda vez</translation>
     </message>
     <message>
         <source>Save converted files next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivos convertidos ao lado do original</translation>
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher links do YouTube copiados para a área de transferência</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar quando os itens forem concluídos</translation>
     </message>
     <message>
         <source>Converted files are the sound or smaller copy you make from a file on this computer. Otherwise they go in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos convertidos são o som ou a cópia menor que você cria a partir de um arquivo deste computador. Caso contrário, eles vão para a pasta de downloads.</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>Language codes, comma-separated, e.g. en or en,fr. Saved as .vtt beside the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de idioma separados por vírgula, como pt ou pt,en. Salvos como .vtt ao lado do vídeo.</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Use YouTube sign-in from</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o login do YouTube de</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é necessário para vídeos com restrição de idade, privados ou exclusivos para membros. O Nubito usa o login do YouTube desse navegador.</translation>
     </message>
     <message>
         <source>Browser button</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading: a bookmark in the web browser that sends the page to Nubito</extracomment>
+        <translation>Botão para o navegador</translation>
     </message>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste isto para a barra de favoritos do navegador:</translation>
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar código do bookmarklet</translation>
     </message>
     <message>
         <source>On any YouTube page, click the bookmark to send the video to Nubito. If dragging doesn&apos;t work, make a new bookmark and paste the copied code as its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em qualquer página do YouTube, clique no favorito para enviar o vídeo ao Nubito. Se arrastar não funcionar, crie um novo favorito e cole o código copiado como endereço.</translation>
     </message>
     <message>
         <source>App updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações do aplicativo</translation>
     </message>
     <message>
         <source>Check for new versions automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar novas versões automaticamente</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismo de download</translation>
     </message>
     <message>
         <source>Update automatically each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar automaticamente toda semana</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar mecanismo</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>O yt-dlp é a ferramenta livre que faz os downloads. Um firewall como o OpenSnitch pode perguntar sobre ele. Ele se conecta ao GitHub para as próprias atualizações e aos sites de onde você salva. &lt;a href=&quot;%1&quot;&gt;Saiba mais&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Última verificação: %1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por semana, o Nubito pergunta a %1 se há uma versão mais nova. Nada sobre você ou seus downloads é enviado.</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (build %2)</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n segundo</numerusform>
+            <numerusform>há %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n segundo</numerusform>
+            <numerusform>em %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n segundo</numerusform>
+            <numerusform>em %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n minuto</numerusform>
+            <numerusform>em %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n minuto</numerusform>
+            <numerusform>em %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n hora</numerusform>
+            <numerusform>em %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n hora</numerusform>
+            <numerusform>em %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>ontem</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>amanhã</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n semana</numerusform>
+            <numerusform>há %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n semana</numerusform>
+            <numerusform>em %n semanas</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>semana passada</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>semana que vem</translation>
     </message>
     <message numerus="yes">
         <source>%n months ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n mês</numerusform>
+            <numerusform>há %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n mês</numerusform>
+            <numerusform>em %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>mês passado</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>mês que vem</translation>
     </message>
     <message numerus="yes">
         <source>%n years ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n ano</numerusform>
+            <numerusform>há %n anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n ano</numerusform>
+            <numerusform>em %n anos</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>ano passado</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>ano que vem</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the download speed settings</extracomment>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>Fragmentos simultâneos</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>Itens simultâneos</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>Limitar a velocidade de download</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite de velocidade</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Unidade do limite de velocidade</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>Um vídeo por streaming chega em fragmentos, e cada download baixa essa quantidade deles ao mesmo tempo; um arquivo comum chega inteiro. “Itens simultâneos” é quantos downloads e conversões rodam lado a lado; ao reduzir esse número, os que estão em andamento terminam normalmente. Um limite de velocidade mantém cada download abaixo do valor definido, baixando os fragmentos de um vídeo por streaming um de cada vez.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Nubito can&apos;t make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito não consegue criar a pasta %1.</translation>
     </message>
     <message>
         <source>The folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 pertence a outro usuário.</translation>
     </message>
     <message>
         <source>The folder %1 is open to other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 está acessível a outros usuários.</translation>
     </message>
     <message>
         <source>Another start of Nubito is still under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra inicialização do Nubito ainda está em andamento.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito já está em execução, mas não pode ser contatado: %1.</translation>
     </message>
     <message>
         <source>Too many files were given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram passados arquivos demais de uma vez.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito já está em execução, mas não respondeu.</translation>
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito não consegue aguardar as próximas inicializações: %1.</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> Estes não foram repassados: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>O Nubito já está em execução, mas não pode ser contatado.</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> Esta inicialização não altera nada.</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>As próximas inicializações do Nubito não poderão contatar esta instância.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>O Nubito já está em execução, mas estava ocupado demais para responder.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>Digite a velocidade em algarismos, no mínimo 1 KB/s, por exemplo 2.5.</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>
@@ -1198,87 +1324,88 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Working</source>
         <extracomment>Accessible name of the busy spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando</translation>
     </message>
 </context>
 <context>
     <name>StandardUserDriver</name>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem a versão mais recente.</translation>
     </message>
     <message>
         <source>Nubito %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito %1 é a versão mais recente.</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito não conseguiu verificar se há atualizações.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Save Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar aqui</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>A new version of Nubito is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão do Nubito está disponível.</translation>
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito %1 está disponível; você tem a versão %2. Deseja baixá-la agora?</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;notes&quot;&gt;Notas da versão&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular esta versão</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar mais tarde</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the new version of Nubito</extracomment>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>The check for updates was interrupted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação de atualizações foi interrompida. Tente novamente.</translation>
     </message>
     <message>
         <source>The update server answered with an error (HTTP %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualizações respondeu com um erro (HTTP %1). Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The update server took too long to answer. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualizações demorou demais para responder. Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t reach the update server. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nubito não conseguiu acessar o servidor de atualizações. Verifique sua conexão com a internet e tente novamente.</translation>
     </message>
     <message>
         <source>The update information from the server couldn&apos;t be read. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as informações de atualização do servidor. Tente novamente mais tarde.</translation>
     </message>
 </context>
 </TS>

@@ -5,277 +5,432 @@
     <name>AboutCommand</name>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Aç…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle…</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito Hakkında</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
 </context>
 <context>
     <name>AboutView</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito Hakkında</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>Save and convert video and audio on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızda video ve ses kaydedin, dönüştürün.</translation>
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web’den: YouTube’dan veya başka bir siteden bir bağlantı yapıştırın, 360p’den 4K’ya kadar bir kalite ya da yalnızca sesi seçin; Nubito da onu ayıklayıp oynatma listeleri ve altyazılarla birlikte bilgisayarınıza kaydetsin.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarınızdan: Bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçimini değiştirin, kırpın, ses düzeyini dengeleyin ya da videoyu küçültün.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ücretsiz kullanın ve paylaşın.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgür ve açık kaynaklı araçlar üzerine kuruludur:</translation>
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube veya Google ile bağlantılı değildir. Lütfen yalnızca kaydetme izniniz olan videoları indirin.</translation>
+    </message>
+</context>
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Adsız</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı</translation>
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı yapıştırın ya da video veya ses bırakın</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Empties the link field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir bağlantıyı ya da dosya yöneticisinde kopyaladığınız bir video veya ses dosyasını yapıştırın</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Seç…</translation>
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürmek için bu bilgisayardaki bir video veya ses dosyasını seçin</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar</translation>
     </message>
     <message>
         <source>Whole playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm oynatma listesi</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the link</extracomment>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Download with the chosen format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen biçimde indir (Enter)</translation>
     </message>
     <message>
         <source>Convert the chosen files with this format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosyaları bu biçime dönüştür (Enter)</translation>
     </message>
     <message>
         <source>Even out loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyini dengele</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessiz ve yüksek bölümleri rahat bir düzeyde birbirine yaklaştırır. Ses yeniden kodlanır.</translation>
     </message>
     <message>
         <source>Trim</source>
         <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesin yalnızca bir bölümünü tutun. Süreler dakika ve saniye olarak yazılır, örneğin 1:30.</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>başlangıç</translation>
     </message>
     <message>
         <source>Trim start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma başlangıcı</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bitiş</translation>
     </message>
     <message>
         <source>Trim end</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma bitişi</translation>
     </message>
     <message>
         <source>Save or convert video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ve ses kaydedin ya da dönüştürün</translation>
     </message>
     <message>
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube’dan veya başka bir siteden bir bağlantı yapıştırın; Nubito videoyu ya da yalnızca sesini ayıklayıp bilgisayarınıza kaydetsin.
+
+Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçimini değiştirin, kırpın veya videoyu küçültün.</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir…</translation>
     </message>
     <message>
         <source>Choose the folder downloads are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmelerin kaydedileceği klasörü seçin</translation>
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitenleri Temizle</translation>
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Biten girdileri listeden kaldır</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya</numerusform>
         </translation>
     </message>
     <message>
         <source>Convert the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi dönüştür</translation>
     </message>
     <message>
         <source>Keep only the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sesi tut</translation>
     </message>
     <message>
         <source>Make the video smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu küçült</translation>
     </message>
     <message>
         <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha küçük bir MP4 kopyası kaydeder. Özgün video değiştirilmez.</translation>
     </message>
     <message>
         <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Özgün” sesi olduğu gibi bırakır: en hızlısıdır ve kalite kaybı olmaz.</translation>
     </message>
     <message>
         <source>Make Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçült</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştür</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Ayıkla</translation>
     </message>
     <message>
         <source>Saving next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün dosyanın yanına kaydediliyor</translation>
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumuna kaydediliyor</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionRunner</name>
+    <message>
+        <source>%1× speed</source>
+        <extracomment>How fast ffmpeg works, such as &quot;12× speed&quot; or &quot;1.5× speed&quot;</extracomment>
+        <translation>%1× hız</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>Ses dönüştürülemedi: sonuçta ses yok.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>Video küçültülemedi: sonuçta video yok.</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>Nubito hâlâ kuruluyor. Kurulumun bitmesini bekleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>The original file was moved or deleted.</source>
+        <translation>Özgün dosya taşınmış ya da silinmiş.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Bu dosya okunamadı. Bir video ya da ses dosyası olmayabilir.</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>Bitiş, başlangıçtan sonra olmalı.</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>Başlangıç, dosyanın sonunu aşıyor (%1).</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>Bu video zaten küçük. Küçültülmüş kopya daha büyük çıktı, bu yüzden Nubito yalnızca özgün dosyayı tuttu.</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>An entry whose conversion was stopped</extracomment>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound.</source>
+        <translation>Ses dönüştürülemedi.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller.</source>
+        <translation>Video küçültülemedi.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: %1</source>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
+        <translation>Ses dönüştürülemedi: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: %1</source>
+        <translation>Video küçültülemedi: %1</translation>
+    </message>
+    <message>
+        <source>Finished · %1</source>
+        <extracomment>%1 is the new file&apos;s type, such as MP3</extracomment>
+        <translation>Bitti · %1</translation>
+    </message>
+    <message>
+        <source> (was %1)</source>
+        <translation> (önceden %1)</translation>
     </message>
 </context>
 <context>
     <name>DesktopPorts</name>
     <message>
         <source>Video and audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ve ses (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRunner</name>
+    <message>
+        <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <translation>İndirme motoru henüz kurulmadı. Kurulumun bitmesini bekleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
+        <translation>%1 kaldı</translation>
+    </message>
+    <message>
+        <source>video %1 of %2</source>
+        <extracomment>Which video of a playlist is downloading, such as &quot;video 3 of 12&quot;</extracomment>
+        <translation>video %1/%2</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>Duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of 2)…</source>
+        <translation>Yeniden deneniyor (%1/2)…</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>İndirme başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>İndirme, hiçbir dosya kaydedilmeden sona erdi.</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>İndirme bitti ancak dosyası bulunamıyor.</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>Status line of a download that is done</extracomment>
+        <translation>Bitti</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished · %n video</source>
+        <translation>
+            <numerusform>Bitti · %n video</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished · %n videos</source>
+        <translation>
+            <numerusform>Bitti · %n video</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · some were unavailable</source>
+        <translation> · bazıları kullanılamıyordu</translation>
+    </message>
+    <message>
+        <source>Finished · %1</source>
+        <translation>Bitti · %1</translation>
+    </message>
+    <message>
+        <source>%1 Try Settings → Sign-in.</source>
+        <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
+        <translation>%1 Ayarlar → Oturum açma bölümünü deneyin.</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <translation>Kurulum</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum ilerlemesi</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito kuruluyor (bir kereye mahsus, yaklaşık 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
-        <translation type="unfinished"></translation>
+        <translation>Araçları yeniden kur</translation>
     </message>
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
         <extracomment>Markdown: keep [Why?](%1) as a link; %1 is the help page&apos;s address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OpenSnitch gibi bir güvenlik duvarı yt-dlp hakkında soru sorarsa bu beklenen bir durumdur. [Neden?](%1)</translation>
     </message>
 </context>
 <context>
@@ -283,662 +438,860 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
         <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 indirilemedi. İnternet bağlantınızı denetleyin.</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sağlama toplamı doğrulamasını geçemediği için kurulmadı.</translation>
     </message>
     <message>
         <source>%1 isn&apos;t signed by its developer, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geliştiricisi tarafından imzalanmadığı için kurulmadı.</translation>
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arşivden çıkarılamadı.</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir şeyler ters gitti.</translation>
     </message>
 </context>
 <context>
     <name>EngineManager</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek zaman aşımına uğradı.</translation>
     </message>
     <message>
         <source>The install was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum durduruldu.</translation>
     </message>
     <message>
         <source>Nubito needs ffmpeg and ffprobe from your system. Install the package ffmpeg with your package manager, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito, sisteminizdeki ffmpeg ve ffprobe araçlarına ihtiyaç duyar. Paket yöneticinizle ffmpeg paketini kurun, ardından yeniden deneyin.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the folder %1 for the install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum için %1 klasörü oluşturulamadı.</translation>
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp indiriliyor (1/4)…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp sağlama toplamları</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript çalışma ortamı indiriliyor (2/4)…</translation>
     </message>
     <message>
         <source>deno checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>deno sağlama toplamı</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indiriliyor (%2/4)…</translation>
     </message>
     <message>
         <source>Finishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlanıyor…</translation>
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 konumuna yerleştirilemedi: %3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çalıştırılabilir yapılamadı.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kapatıldı.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>%1 indirmesi çok yavaştı, bu yüzden durduruldu. İnternet bağlantınızı denetleyin.</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>%1 indirmesi çok uzun sürdü, bu yüzden durduruldu. İnternet bağlantınızı denetleyin.</translation>
     </message>
 </context>
 <context>
     <name>EngineSettings</name>
     <message>
         <source>Not installed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz kurulmadı</translation>
     </message>
     <message>
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sistem)</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Bu dosya okunamadı. Bir video ya da ses dosyası olmayabilir.</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito hâlâ kuruluyor. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Choose video or audio files to convert</source>
+        <translation>Dönüştürülecek video veya ses dosyalarını seçin</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the files in the file chooser</extracomment>
+        <translation>Seç</translation>
     </message>
 </context>
 <context>
     <name>FilePreviewRow</name>
     <message numerus="yes">
         <source>%n files · each one is saved as its own file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya · her biri ayrı bir dosya olarak kaydedilir</numerusform>
         </translation>
     </message>
     <message>
         <source>Video on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayardaki video</translation>
     </message>
     <message>
         <source>Audio on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bilgisayardaki ses</translation>
     </message>
     <message>
         <source>%1 audio</source>
         <extracomment>%1 is the sound&apos;s codec, such as AAC or PCM</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ses</translation>
+    </message>
+</context>
+<context>
+    <name>FileSelection</name>
+    <message>
+        <source>Type times as minutes and seconds, such as 1:30.</source>
+        <translation>Süreleri dakika ve saniye olarak yazın, örneğin 1:30.</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>Bitiş, başlangıçtan sonra olmalı.</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>Başlangıç, dosyanın sonunu aşıyor (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ItemList</name>
+    <message>
+        <source>Waiting…</source>
+        <translation>Bekliyor…</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to resume</source>
+        <translation>Duraklatıldı — sürdürmek için ▶︎ düğmesine basın</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>Duraklatıldı</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>Downloads and conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler ve dönüştürmeler</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu item: opens the saved file</extracomment>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Extract Audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi Ayıkla…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde Göster</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün Dosyayı Göster</translation>
     </message>
     <message>
         <source>Convert Again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dönüştür…</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı Kopyala</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden İndir</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeden Kaldır</translation>
     </message>
 </context>
 <context>
     <name>ItemRow</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlat</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi ayıkla</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Row button: opens the saved file</extracomment>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde Göster</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeden kaldır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Smaller video · %1</source>
         <extracomment>%1 is the size, such as 720p</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Küçültülmüş video · %1</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Kind of entry: the sound taken from a file</extracomment>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kırpıldı: %1 – %2</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>son</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation type="unfinished"></translation>
+        <translation>ses düzeyi dengelendi</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · oynatma listesi</translation>
     </message>
 </context>
 <context>
     <name>Job</name>
     <message>
         <source>Couldn&apos;t start %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 başlatılamadı (%2).</translation>
     </message>
     <message>
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 işleminin nasıl sona erdiği öğrenilemedi (%2).</translation>
+    </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 okunamayan bir iletiyle sona erdi.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkIntake</name>
+    <message>
+        <source>Couldn&apos;t read that link.</source>
+        <translation>Bu bağlantı okunamadı.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğu</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito Hakkında</translation>
     </message>
 </context>
 <context>
     <name>MediaInfo</name>
     <message>
         <source>This file has no video to make smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyada küçültülecek bir video yok.</translation>
     </message>
     <message>
         <source>This file has no sound to extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyada ayıklanacak bir ses yok.</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>Bu dosyanın okunması çok uzun sürdü. Yanıt vermeyen bir sürücüde olabilir.</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>Bu dosyanın açıklaması okunamayacak kadar büyük. Dosya bozuk olabilir.</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
 </context>
 <context>
     <name>NubitoApp</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito Hakkında</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation type="unfinished"></translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>“%1” ne bir bağlantı ne de bir dosya; yok sayıldı.</translation>
     </message>
 </context>
 <context>
     <name>PreviewRow</name>
     <message numerus="yes">
         <source>Playlist · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Oynatma listesi · %n video</numerusform>
         </translation>
     </message>
     <message>
         <source>up to %1p</source>
         <extracomment>The highest quality offered, such as &quot;up to 1080p&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1p’ye kadar</translation>
+    </message>
+</context>
+<context>
+    <name>Qualities</name>
+    <message>
+        <source>MP4 · best available</source>
+        <translation>MP4 · mevcut en iyi</translation>
+    </message>
+    <message>
+        <source>MP4 · 2160p (4K)</source>
+        <translation>MP4 · 2160p (4K)</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3 ses</translation>
+    </message>
+    <message>
+        <source>M4A audio</source>
+        <translation>M4A ses</translation>
+    </message>
+    <message>
+        <source>Original audio (no re-encode)</source>
+        <translation>Özgün ses (yeniden kodlama yok)</translation>
+    </message>
+    <message>
+        <source>Smaller video · 1080p</source>
+        <translation>Küçültülmüş video · 1080p</translation>
+    </message>
+    <message>
+        <source>Smaller video · 720p (smallest)</source>
+        <translation>Küçültülmüş video · 720p (en küçük)</translation>
+    </message>
+    <message>
+        <source>WAV (uncompressed)</source>
+        <translation>WAV (sıkıştırmasız)</translation>
+    </message>
+    <message>
+        <source>FLAC (lossless, smaller than WAV)</source>
+        <translation>FLAC (kayıpsız, WAV’dan küçük)</translation>
+    </message>
+    <message>
+        <source>MP4 · %1p</source>
+        <translation>MP4 · %1p</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>Short name of the best video quality</extracomment>
+        <translation>En iyi</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>Short name of the sound kept as it is</extracomment>
+        <translation>Ses</translation>
     </message>
 </context>
 <context>
     <name>QuitConfirmation</name>
     <message>
         <source>Downloads are still in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeler hâlâ sürüyor</translation>
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış yaparsanız indirmeler duraklatılır. Nubito’yu bir sonraki açışınızda onları sürdürebilirsiniz.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu tarayıcınızın yer imleri çubuğuna sürükleyin</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading of the settings about where files are saved</extracomment>
+        <translation>Kaydetme</translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme klasörü</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir…</translation>
     </message>
     <message>
         <source>Ask where to save each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Her seferinde nereye kaydedileceğini sor</translation>
     </message>
     <message>
         <source>Save converted files next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülen dosyaları özgün dosyanın yanına kaydet</translation>
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoya kopyalanan YouTube bağlantılarını otomatik doldur</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdiler bitince bildir</translation>
     </message>
     <message>
         <source>Converted files are the sound or smaller copy you make from a file on this computer. Otherwise they go in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülen dosyalar, bu bilgisayardaki bir dosyadan elde ettiğiniz ses ya da küçültülmüş kopyadır. Aksi hâlde indirme klasörüne kaydedilirler.</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazılar</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Diller</translation>
     </message>
     <message>
         <source>Language codes, comma-separated, e.g. en or en,fr. Saved as .vtt beside the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgülle ayrılmış dil kodları, örn. en veya en,fr. Videonun yanına .vtt olarak kaydedilir.</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açma</translation>
     </message>
     <message>
         <source>Use YouTube sign-in from</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube oturumunu şuradan al</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbiri</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca yaş kısıtlamalı, özel ya da yalnızca kanal üyelerine açık videolar için gereklidir. Nubito, o tarayıcıdaki YouTube oturumunu ödünç alır.</translation>
     </message>
     <message>
         <source>Browser button</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading: a bookmark in the web browser that sends the page to Nubito</extracomment>
+        <translation>Tarayıcı düğmesi</translation>
     </message>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu tarayıcınızın yer imleri çubuğuna sürükleyin:</translation>
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmarklet Kodunu Kopyala</translation>
     </message>
     <message>
         <source>On any YouTube page, click the bookmark to send the video to Nubito. If dragging doesn&apos;t work, make a new bookmark and paste the copied code as its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi bir YouTube sayfasında yer imine tıklayarak videoyu Nubito’ya gönderin. Sürükleme işe yaramazsa yeni bir yer imi oluşturun ve kopyalanan kodu adresi olarak yapıştırın.</translation>
     </message>
     <message>
         <source>App updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama güncellemeleri</translation>
     </message>
     <message>
         <source>Check for new versions automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni sürümleri otomatik olarak denetle</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Denetle</translation>
     </message>
     <message>
         <source>Download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme motoru</translation>
     </message>
     <message>
         <source>Update automatically each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Her hafta otomatik olarak güncelle</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Güncelle</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motoru Yeniden Kur</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp, indirme işini yapan özgür araçtır. OpenSnitch gibi bir güvenlik duvarı onun hakkında soru sorabilir. Kendi güncellemeleri için GitHub’a, kaydettiğiniz içerikler için de ilgili sitelere bağlanır. &lt;a href=&quot;%1&quot;&gt;Daha fazla bilgi&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
+        <translation>Kopyalandı</translation>
     </message>
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Son denetim: %1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito haftada bir kez %1 sunucusuna daha yeni bir sürüm olup olmadığını sorar. Sizinle veya indirmelerinizle ilgili hiçbir bilgi gönderilmez.</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleniyor…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (yapı %2)</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>şimdi</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>dün</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>yarın</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hafta önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hafta sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>geçen hafta</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>gelecek hafta</translation>
     </message>
     <message numerus="yes">
         <source>%n months ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ay önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ay sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>geçen ay</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>gelecek ay</translation>
     </message>
     <message numerus="yes">
         <source>%n years ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yıl önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yıl sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>geçen yıl</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>gelecek yıl</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the download speed settings</extracomment>
+        <translation>Hız</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>Eşzamanlı parça sayısı</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>Eşzamanlı girdi sayısı</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>İndirme hızını sınırla</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Hız sınırı</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>Hız sınırı birimi</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>Akış olarak sunulan bir video parçalar hâlinde gelir ve her indirme bu sayıda parçayı aynı anda alır; sıradan bir dosya tek parça hâlinde gelir. “Eşzamanlı girdi sayısı”, yan yana çalışan indirme ve dönüştürmelerin sayısıdır; bu sayıyı düşürmek, çalışmakta olanların bitmesini sağlar. Hız sınırı her indirmeyi bu hızın altında tutar; akış videosunun parçaları o zaman tek tek alınır.</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Nubito can&apos;t make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito, %1 klasörünü oluşturamıyor.</translation>
     </message>
     <message>
         <source>The folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü mevcut değil.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir klasör değil.</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü başka bir kullanıcıya ait.</translation>
     </message>
     <message>
         <source>The folder %1 is open to other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne diğer kullanıcılar erişebiliyor.</translation>
     </message>
     <message>
         <source>Another start of Nubito is still under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito’nun başka bir açılışı hâlâ sürüyor.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito zaten çalışıyor ancak ona ulaşılamıyor: %1.</translation>
     </message>
     <message>
         <source>Too many files were given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anda çok fazla dosya verildi.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito zaten çalışıyor ancak yanıt vermedi.</translation>
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito sonraki açılışları dinleyemiyor: %1.</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> Şunlar aktarılmadı: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>Nubito zaten çalışıyor ancak ona ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> Bu açılış hiçbir şeyi değiştirmez.</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>Nubito’nun sonraki açılışları bu açılışa ulaşamaz.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>Nubito zaten çalışıyor ancak yanıt veremeyecek kadar meşguldü.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>Hızı rakamla yazın; en az 1 KB/sn, örneğin 2.5.</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>MB/sn</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/sn</translation>
     </message>
 </context>
 <context>
@@ -946,80 +1299,88 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Working</source>
         <extracomment>Accessible name of the busy spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Çalışıyor</translation>
     </message>
 </context>
 <context>
     <name>StandardUserDriver</name>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelsiniz.</translation>
     </message>
     <message>
         <source>Nubito %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito %1 en yeni sürümdür.</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito güncellemeleri denetleyemedi.</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Save Here</source>
+        <translation>Buraya Kaydet</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım Güncellemesi</translation>
     </message>
     <message>
         <source>A new version of Nubito is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito’nun yeni bir sürümü var.</translation>
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito %1 kullanıma sunuldu; sizdeki sürüm %2. Şimdi indirmek ister misiniz?</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;notes&quot;&gt;Sürüm Notları&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Sürümü Atla</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha Sonra Hatırlat</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the new version of Nubito</extracomment>
+        <translation>İndir</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>The check for updates was interrupted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme denetimi yarıda kesildi. Yeniden deneyin.</translation>
     </message>
     <message>
         <source>The update server answered with an error (HTTP %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme sunucusu bir hatayla yanıt verdi (HTTP %1). Daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The update server took too long to answer. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme sunucusu yanıt vermekte çok gecikti. Daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t reach the update server. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito güncelleme sunucusuna ulaşamadı. İnternet bağlantınızı denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>The update information from the server couldn&apos;t be read. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucudan gelen güncelleme bilgileri okunamadı. Daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 </TS>

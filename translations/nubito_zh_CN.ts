@@ -5,277 +5,432 @@
     <name>AboutCommand</name>
     <message>
         <source>Open File…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新…</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Nubito</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
     <name>AboutView</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Nubito</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Save and convert video and audio on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>在电脑上保存和转换视频与音频。</translation>
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自网络：粘贴 YouTube 或其他网站的链接，选择 360p 到 4K 的画质或仅音频，Nubito 便会将其提取并保存到本地，包括播放列表和字幕。</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>来自电脑：拖入视频或音频文件，即可提取音频、转换格式、裁剪、均衡响度或缩小视频。</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>免费使用和分享。</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
-        <translation type="unfinished"></translation>
+        <translation>基于自由开源工具构建：</translation>
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 YouTube 或 Google 无关。请仅下载您有权保存的视频。</translation>
+    </message>
+</context>
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>链接</translation>
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴链接，或拖入视频或音频文件</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Empties the link field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴链接，或粘贴在文件管理器中复制的视频或音频文件</translation>
     </message>
     <message>
         <source>Choose File…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件…</translation>
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>选择此电脑上要转换的视频或音频文件</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>Whole playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>整个播放列表</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the link</extracomment>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Download with the chosen format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>以所选格式下载（Enter）</translation>
     </message>
     <message>
         <source>Convert the chosen files with this format (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选文件转换为此格式（Enter）</translation>
     </message>
     <message>
         <source>Even out loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡响度</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>拉近安静与响亮部分的音量差距，使其保持在舒适的水平。音频将被重新编码。</translation>
     </message>
     <message>
         <source>Trim</source>
         <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅保留音频的一部分。时间以分和秒表示，例如 1:30。</translation>
     </message>
     <message>
         <source>from</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从</translation>
     </message>
     <message>
         <source>Trim start</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪起点</translation>
     </message>
     <message>
         <source>to</source>
         <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>到</translation>
     </message>
     <message>
         <source>Trim end</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪终点</translation>
     </message>
     <message>
         <source>Save or convert video and audio</source>
-        <translation type="unfinished"></translation>
+        <translation>保存或转换视频与音频</translation>
     </message>
     <message>
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴 YouTube 或其他网站的链接，Nubito 便会提取视频或仅提取其音频，并保存到本地。
+
+或者拖入视频或音频文件，即可提取音频、转换格式、裁剪或缩小视频。</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>更改…</translation>
     </message>
     <message>
         <source>Choose the folder downloads are saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>选择下载内容的保存文件夹</translation>
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>清除已完成</translation>
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中移除已完成的条目</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
         </translation>
     </message>
     <message>
         <source>Convert the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>转换音频</translation>
     </message>
     <message>
         <source>Keep only the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>仅保留音频</translation>
     </message>
     <message>
         <source>Make the video smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小视频</translation>
     </message>
     <message>
         <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存一个更小的 MP4 副本。原视频不会被更改。</translation>
     </message>
     <message>
         <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>“原始”会将音频保持原样：速度最快，且没有质量损失。</translation>
     </message>
     <message>
         <source>Make Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音频</translation>
     </message>
     <message>
         <source>Saving next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>保存在原文件旁</translation>
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到 %1</translation>
     </message>
     <message>
         <source>Choose</source>
         <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionRunner</name>
+    <message>
+        <source>%1× speed</source>
+        <extracomment>How fast ffmpeg works, such as &quot;12× speed&quot; or &quot;1.5× speed&quot;</extracomment>
+        <translation>%1 倍速</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
+        <translation>无法转换音频：结果中没有音频。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
+        <translation>无法缩小视频：结果中没有视频。</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <translation>Nubito 仍在配置中。请等待配置完成后重试。</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>正在启动…</translation>
+    </message>
+    <message>
+        <source>The original file was moved or deleted.</source>
+        <translation>原文件已被移动或删除。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>无法读取该文件。它可能不是视频或音频。</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>终点必须晚于起点。</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>起点超出了文件末尾（%1）。</translation>
+    </message>
+    <message>
+        <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
+        <translation>此视频已经很小。缩小后的副本反而更大，因此 Nubito 只保留了原视频。</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>An entry whose conversion was stopped</extracomment>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound.</source>
+        <translation>无法转换音频。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller.</source>
+        <translation>无法缩小视频。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t convert the sound: %1</source>
+        <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
+        <translation>无法转换音频：%1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the video smaller: %1</source>
+        <translation>无法缩小视频：%1</translation>
+    </message>
+    <message>
+        <source>Finished · %1</source>
+        <extracomment>%1 is the new file&apos;s type, such as MP3</extracomment>
+        <translation>已完成 · %1</translation>
+    </message>
+    <message>
+        <source> (was %1)</source>
+        <translation> (原为 %1)</translation>
     </message>
 </context>
 <context>
     <name>DesktopPorts</name>
     <message>
         <source>Video and audio (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>视频和音频 (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRunner</name>
+    <message>
+        <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <translation>下载引擎尚未安装。请等待配置完成后重试。</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>正在启动…</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>video %1 of %2</source>
+        <extracomment>Which video of a playlist is downloading, such as &quot;video 3 of 12&quot;</extracomment>
+        <translation>第 %1/%2 个视频</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Retrying (%1 of 2)…</source>
+        <translation>正在重试（%1/2）…</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>The download ended without saving a file.</source>
+        <translation>下载已结束，但未保存任何文件。</translation>
+    </message>
+    <message>
+        <source>The download ended, but its file isn&apos;t there.</source>
+        <translation>下载已结束，但找不到其文件。</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>Status line of a download that is done</extracomment>
+        <translation>已完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished · %n video</source>
+        <translation>
+            <numerusform>已完成 · %n 个视频</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished · %n videos</source>
+        <translation>
+            <numerusform>已完成 · %n 个视频</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · some were unavailable</source>
+        <translation> · 部分视频不可用</translation>
+    </message>
+    <message>
+        <source>Finished · %1</source>
+        <translation>已完成 · %1</translation>
+    </message>
+    <message>
+        <source>%1 Try Settings → Sign-in.</source>
+        <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
+        <translation>%1 请尝试“设置 → 登录”。</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation type="unfinished"></translation>
+        <translation>配置进度</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在配置 Nubito（仅需一次，约 100 MB）</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新配置工具</translation>
     </message>
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
         <extracomment>Markdown: keep [Why?](%1) as a link; %1 is the help page&apos;s address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>如果 OpenSnitch 等防火墙询问有关 yt-dlp 的事项，这属于正常现象。[为什么？](%1)</translation>
     </message>
 </context>
 <context>
@@ -283,662 +438,860 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
         <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法下载 %1。请检查您的网络连接。</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未通过校验和检查，因此未安装。</translation>
     </message>
     <message>
         <source>%1 isn&apos;t signed by its developer, so it wasn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有开发者签名，因此未安装。</translation>
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解压 %1。</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了。</translation>
     </message>
 </context>
 <context>
     <name>EngineManager</name>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求超时。</translation>
     </message>
     <message>
         <source>The install was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装已停止。</translation>
     </message>
     <message>
         <source>Nubito needs ffmpeg and ffprobe from your system. Install the package ffmpeg with your package manager, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 需要系统中的 ffmpeg 和 ffprobe。请使用包管理器安装 ffmpeg 软件包，然后重试。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the folder %1 for the install.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建用于安装的文件夹 %1。</translation>
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 yt-dlp（1/4）…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp 校验和</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 JavaScript 运行时（2/4）…</translation>
     </message>
     <message>
         <source>deno checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>deno 校验和</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 %1（%2/4）…</translation>
     </message>
     <message>
         <source>Finishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在完成…</translation>
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 放入 %2：%3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 设为可执行。</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
+        <translation>下载 %1 时速度过慢，已停止。请检查您的网络连接。</translation>
+    </message>
+    <message>
+        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
+        <translation>下载 %1 耗时过长，已停止。请检查您的网络连接。</translation>
     </message>
 </context>
 <context>
     <name>EngineSettings</name>
     <message>
         <source>Not installed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未安装</translation>
     </message>
     <message>
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（系统）</translation>
+    </message>
+</context>
+<context>
+    <name>FileIntake</name>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>无法读取该文件。它可能不是视频或音频。</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito 仍在配置中。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Choose video or audio files to convert</source>
+        <translation>选择要转换的视频或音频文件</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the files in the file chooser</extracomment>
+        <translation>选择</translation>
     </message>
 </context>
 <context>
     <name>FilePreviewRow</name>
     <message numerus="yes">
         <source>%n files · each one is saved as its own file</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件 · 每个文件单独保存</numerusform>
         </translation>
     </message>
     <message>
         <source>Video on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>此电脑上的视频</translation>
     </message>
     <message>
         <source>Audio on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>此电脑上的音频</translation>
     </message>
     <message>
         <source>%1 audio</source>
         <extracomment>%1 is the sound&apos;s codec, such as AAC or PCM</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 音频</translation>
+    </message>
+</context>
+<context>
+    <name>FileSelection</name>
+    <message>
+        <source>Type times as minutes and seconds, such as 1:30.</source>
+        <translation>请以分和秒输入时间，例如 1:30。</translation>
+    </message>
+    <message>
+        <source>The end has to be after the start.</source>
+        <translation>终点必须晚于起点。</translation>
+    </message>
+    <message>
+        <source>The start is past the end of the file (%1).</source>
+        <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
+        <translation>起点超出了文件末尾（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>ItemList</name>
+    <message>
+        <source>Waiting…</source>
+        <translation>正在等待…</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to resume</source>
+        <translation>已暂停 — 按 ▶︎ 继续</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Status line of an entry the user paused</extracomment>
+        <translation>已暂停</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>Downloads and conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>下载和转换</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Menu item: opens the saved file</extracomment>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Extract Audio…</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音频…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation type="unfinished"></translation>
+        <translation>显示原文件</translation>
     </message>
     <message>
         <source>Convert Again…</source>
-        <translation type="unfinished"></translation>
+        <translation>再次转换…</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>复制链接</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中移除</translation>
     </message>
 </context>
 <context>
     <name>ItemRow</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Extract audio</source>
-        <translation type="unfinished"></translation>
+        <translation>提取音频</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Row button: opens the saved file</extracomment>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Remove from list</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中移除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Smaller video · %1</source>
         <extracomment>%1 is the size, such as 720p</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缩小的视频 · %1</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Kind of entry: the sound taken from a file</extracomment>
+        <translation>音频</translation>
     </message>
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已裁剪为 %1 至 %2</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>结尾</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation type="unfinished"></translation>
+        <translation>已均衡响度</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 播放列表</translation>
     </message>
 </context>
 <context>
     <name>Job</name>
     <message>
         <source>Couldn&apos;t start %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 %1（%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取 %1 的退出状态（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 ended with a message that can&apos;t be read.</source>
+        <translation>%1 结束时返回了无法读取的消息。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkIntake</name>
+    <message>
+        <source>Couldn&apos;t read that link.</source>
+        <translation>无法读取该链接。</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Nubito</translation>
     </message>
 </context>
 <context>
     <name>MediaInfo</name>
     <message>
         <source>This file has no video to make smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件没有可缩小的视频。</translation>
     </message>
     <message>
         <source>This file has no sound to extract.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件没有可提取的音频。</translation>
+    </message>
+    <message>
+        <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
+        <translation>读取该文件耗时过长。它可能位于没有响应的驱动器上。</translation>
+    </message>
+    <message>
+        <source>That file&apos;s description is too large to read. It may be damaged.</source>
+        <translation>该文件的描述信息过大，无法读取。文件可能已损坏。</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
 </context>
 <context>
     <name>NubitoApp</name>
     <message>
         <source>About Nubito</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Nubito</translation>
     </message>
     <message>
-        <source>“%1” is neither a nubito: link nor a file; it is ignored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Later launches start on their own.</source>
-        <extracomment>%1 is a sentence that says why the running Nubito cannot be reached</extracomment>
-        <translation type="unfinished"></translation>
+        <source>“%1” is neither a link nor a file; it is ignored.</source>
+        <translation>“%1”既不是链接也不是文件，已忽略。</translation>
     </message>
 </context>
 <context>
     <name>PreviewRow</name>
     <message numerus="yes">
         <source>Playlist · %n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>播放列表 · %n 个视频</numerusform>
         </translation>
     </message>
     <message>
         <source>up to %1p</source>
         <extracomment>The highest quality offered, such as &quot;up to 1080p&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最高 %1p</translation>
+    </message>
+</context>
+<context>
+    <name>Qualities</name>
+    <message>
+        <source>MP4 · best available</source>
+        <translation>MP4 · 最佳画质</translation>
+    </message>
+    <message>
+        <source>MP4 · 2160p (4K)</source>
+        <translation>MP4 · 2160p (4K)</translation>
+    </message>
+    <message>
+        <source>MP3 audio</source>
+        <translation>MP3 音频</translation>
+    </message>
+    <message>
+        <source>M4A audio</source>
+        <translation>M4A 音频</translation>
+    </message>
+    <message>
+        <source>Original audio (no re-encode)</source>
+        <translation>原始音频（不重新编码）</translation>
+    </message>
+    <message>
+        <source>Smaller video · 1080p</source>
+        <translation>缩小的视频 · 1080p</translation>
+    </message>
+    <message>
+        <source>Smaller video · 720p (smallest)</source>
+        <translation>缩小的视频 · 720p（最小）</translation>
+    </message>
+    <message>
+        <source>WAV (uncompressed)</source>
+        <translation>WAV（无压缩）</translation>
+    </message>
+    <message>
+        <source>FLAC (lossless, smaller than WAV)</source>
+        <translation>FLAC（无损，比 WAV 小）</translation>
+    </message>
+    <message>
+        <source>MP4 · %1p</source>
+        <translation>MP4 · %1p</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>Short name of the best video quality</extracomment>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <extracomment>Short name of the sound kept as it is</extracomment>
+        <translation>音频</translation>
     </message>
 </context>
 <context>
     <name>QuitConfirmation</name>
     <message>
         <source>Downloads are still in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>仍有下载正在进行</translation>
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果退出，这些下载将被暂停。下次打开 Nubito 时可以继续。</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation type="unfinished"></translation>
+        <translation>将此拖到浏览器的书签栏</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading of the settings about where files are saved</extracomment>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>下载文件夹</translation>
     </message>
     <message>
         <source>Change…</source>
-        <translation type="unfinished"></translation>
+        <translation>更改…</translation>
     </message>
     <message>
         <source>Ask where to save each time</source>
-        <translation type="unfinished"></translation>
+        <translation>每次询问保存位置</translation>
     </message>
     <message>
         <source>Save converted files next to the original</source>
-        <translation type="unfinished"></translation>
+        <translation>将转换后的文件保存在原文件旁</translation>
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>自动填入复制到剪贴板的 YouTube 链接</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
-        <translation type="unfinished"></translation>
+        <translation>条目完成时发送通知</translation>
     </message>
     <message>
         <source>Converted files are the sound or smaller copy you make from a file on this computer. Otherwise they go in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换后的文件是指您从此电脑上的文件生成的音频或缩小副本。若未勾选此项，它们将保存到下载文件夹。</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Language codes, comma-separated, e.g. en or en,fr. Saved as .vtt beside the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>语言代码，以逗号分隔，例如 en 或 en,fr。将以 .vtt 格式保存在视频旁。</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Use YouTube sign-in from</source>
-        <translation type="unfinished"></translation>
+        <translation>使用以下浏览器的 YouTube 登录信息</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在下载年龄限制、私享或会员专属视频时需要。Nubito 会借用该浏览器的 YouTube 登录状态。</translation>
     </message>
     <message>
         <source>Browser button</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Heading: a bookmark in the web browser that sends the page to Nubito</extracomment>
+        <translation>浏览器按钮</translation>
     </message>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>将此拖到浏览器的书签栏：</translation>
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
-        <translation type="unfinished"></translation>
+        <translation>复制书签小工具代码</translation>
     </message>
     <message>
         <source>On any YouTube page, click the bookmark to send the video to Nubito. If dragging doesn&apos;t work, make a new bookmark and paste the copied code as its address.</source>
-        <translation type="unfinished"></translation>
+        <translation>在任意 YouTube 页面上点击该书签，即可将视频发送到 Nubito。如果拖动不起作用，请新建一个书签，并将复制的代码粘贴为其网址。</translation>
     </message>
     <message>
         <source>App updates</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更新</translation>
     </message>
     <message>
         <source>Check for new versions automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查新版本</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即检查</translation>
     </message>
     <message>
         <source>Download engine</source>
-        <translation type="unfinished"></translation>
+        <translation>下载引擎</translation>
     </message>
     <message>
         <source>Update automatically each week</source>
-        <translation type="unfinished"></translation>
+        <translation>每周自动更新</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>重新安装引擎</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp 是负责下载的自由工具。OpenSnitch 等防火墙可能会询问有关它的情况。它会连接 GitHub 以获取自身更新，也会连接您保存内容所在的网站。&lt;a href=&quot;%1&quot;&gt;了解更多&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>上次检查：%1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 每周向 %1 查询一次是否有新版本。不会发送任何关于您或您的下载的信息。</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新…</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（构建 %2）</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天后</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>明天</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 周前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 周后</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>上周</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>下周</translation>
     </message>
     <message numerus="yes">
         <source>%n months ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个月前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个月后</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>上个月</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>下个月</translation>
     </message>
     <message numerus="yes">
         <source>%n years ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年后</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>去年</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>明年</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Heading of the download speed settings</extracomment>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Fragments at once</source>
+        <translation>同时下载的分片数</translation>
+    </message>
+    <message>
+        <source>Entries at once</source>
+        <translation>同时进行的条目数</translation>
+    </message>
+    <message>
+        <source>Limit download speed</source>
+        <translation>限制下载速度</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>速度限制</translation>
+    </message>
+    <message>
+        <source>Speed limit unit</source>
+        <translation>速度限制单位</translation>
+    </message>
+    <message>
+        <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
+        <translation>流媒体视频分为多个分片传输，每个下载会同时获取此数量的分片；普通文件则整体传输。“同时进行的条目数”是可以并行运行的下载和转换数量；调低该值时，正在运行的条目仍会继续完成。速度限制会让每个下载保持在设定速率以下，此时流媒体视频的分片将逐个获取。</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Nubito can&apos;t make the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 无法创建文件夹 %1。</translation>
     </message>
     <message>
         <source>The folder %1 doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 不存在。</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件夹。</translation>
     </message>
     <message>
         <source>The folder %1 belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 属于其他用户。</translation>
     </message>
     <message>
         <source>The folder %1 is open to other users.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 对其他用户开放。</translation>
     </message>
     <message>
         <source>Another start of Nubito is still under way.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个 Nubito 启动过程仍在进行中。</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 已在运行，但无法与其通信：%1。</translation>
     </message>
     <message>
         <source>Too many files were given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>一次提供的文件过多。</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 已在运行，但没有响应。</translation>
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 无法监听后续启动：%1。</translation>
+    </message>
+    <message>
+        <source> These were not passed on: %1.</source>
+        <translation> 以下内容未被传递：%1。</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but can&apos;t be reached.</source>
+        <translation>Nubito 已在运行，但无法与其通信。</translation>
+    </message>
+    <message>
+        <source> This launch changes nothing.</source>
+        <translation> 本次启动不会产生任何效果。</translation>
+    </message>
+    <message>
+        <source>Later launches of Nubito can&apos;t reach this one.</source>
+        <translation>之后启动的 Nubito 将无法与此实例通信。</translation>
+    </message>
+    <message>
+        <source>Nubito is already running but was too busy to answer.</source>
+        <translation>Nubito 已在运行，但过于繁忙，未能响应。</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimit</name>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
+        <translation>请用数字输入速度，至少 1 KB/s，例如 2.5。</translation>
+    </message>
+    <message>
+        <source>MB/s</source>
+        <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <source>KB/s</source>
+        <translation>KB/s</translation>
     </message>
 </context>
 <context>
@@ -946,80 +1299,88 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Working</source>
         <extracomment>Accessible name of the busy spinner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在处理</translation>
     </message>
 </context>
 <context>
     <name>StandardUserDriver</name>
     <message>
         <source>You&apos;re up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>已是最新版本。</translation>
     </message>
     <message>
         <source>Nubito %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito %1 是最新版本。</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 无法检查更新。</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>Save Here</source>
+        <translation>保存到此处</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>软件更新</translation>
     </message>
     <message>
         <source>A new version of Nubito is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 有新版本可用。</translation>
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito %1 现已推出，您当前的版本是 %2。要立即下载吗？</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;notes&quot;&gt;发行说明&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过此版本</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后提醒</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Button: download the new version of Nubito</extracomment>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>The check for updates was interrupted. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新被中断。请重试。</translation>
     </message>
     <message>
         <source>The update server answered with an error (HTTP %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新服务器返回错误（HTTP %1）。请稍后重试。</translation>
     </message>
     <message>
         <source>The update server took too long to answer. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新服务器响应超时。请稍后重试。</translation>
     </message>
     <message>
         <source>Nubito couldn&apos;t reach the update server. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito 无法连接到更新服务器。请检查网络连接后重试。</translation>
     </message>
     <message>
         <source>The update information from the server couldn&apos;t be read. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取服务器返回的更新信息。请稍后重试。</translation>
     </message>
 </context>
 </TS>
