@@ -609,6 +609,16 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Waiting…</source>
         <translation>In attesa…</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>non è stato possibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito non è riuscito a salvare l’elenco (%1). Riproverà a ogni modifica.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

@@ -605,6 +605,16 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>Status line of an entry the user paused</extracomment>
         <translation>一時停止中</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito は一覧を保存できませんでした（%1）。変更のたびに再試行します。</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

@@ -613,6 +613,16 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Waiting…</source>
         <translation>Oczekiwanie…</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito nie może zapisać listy (%1). Spróbuje ponownie przy każdej zmianie.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

@@ -609,6 +609,16 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>Waiting…</source>
         <translation>Aguardando…</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>O Nubito não conseguiu salvar a lista (%1). Ele tenta de novo a cada alteração.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

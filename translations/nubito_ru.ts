@@ -613,6 +613,16 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Waiting…</source>
         <translation>Ожидание…</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>не удалось записать файл</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito не удалось сохранить список (%1). Попытка повторится при каждом изменении.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

@@ -605,6 +605,16 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <extracomment>Status line of an entry the user paused</extracomment>
         <translation>Duraklatıldı</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>dosya yazılamadı</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito listeyi kaydedemedi (%1). Her değişiklikte yeniden dener.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>

@@ -613,6 +613,16 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>Status line of an entry the user paused</extracomment>
         <translation>Призупинено</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>не вдалося записати файл</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito не вдалося зберегти список (%1). Спроба повториться після кожної зміни.</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -706,7 +716,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation>обрізано від %1 до %2</translation>
+        <translation>обрізано: %1–%2</translation>
     </message>
     <message>
         <source>end</source>

@@ -605,6 +605,16 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>Status line of an entry the user paused</extracomment>
         <translation>已暂停</translation>
     </message>
+    <message>
+        <source>the file couldn&apos;t be written</source>
+        <extracomment>Why the list was not saved, when the system gives no reason; it goes in the parentheses of &quot;Nubito couldn&apos;t save the list (%1).&quot;</extracomment>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
+        <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
+        <translation>Nubito 无法保存列表（%1）。每次更改时都会重试。</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
