@@ -152,7 +152,7 @@ QStringList placeholders(const QString &text)
 
 // The sources' texts, as lupdate finds them now, each with a finished translation in every
 // shipped language that keeps its placeholders.
-TEST(Translations, DISABLED_EverySourceTextIsTranslatedInEveryShippedLanguage)
+TEST(Translations, EverySourceTextIsTranslatedInEveryShippedLanguage)
 {
     const QString lupdate = QStringLiteral(NUBITO_LUPDATE);
     if (lupdate.isEmpty() || lupdate.endsWith(QLatin1String("NOTFOUND")))
