@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(!request.start || request.link);
     FUZZ_CHECK(!request.link || !request.link->isEmpty());
     // Only a query's "url" item gives a link that does not begin with "http".
-    FUZZ_CHECK(!request.link || request.link->startsWith(QLatin1String("http"))
+    FUZZ_CHECK(!request.link || request.link->startsWith(QLatin1String("http"), Qt::CaseInsensitive)
                || text.contains(QLatin1Char('?')));
     if (LinkIntake::isWatchedLink(text.trimmed()))
         FUZZ_CHECK(text.trimmed().toLower().startsWith(QLatin1String("http")));
