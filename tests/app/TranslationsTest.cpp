@@ -415,8 +415,8 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
         leadNowhere(preferences);
         preferences.setFolder(QDir::homePath() + QStringLiteral("/Downloads"));
     }
-    // A list with an entry in every state, each with the texts its row and menu show; their
-    // status lines are left empty, as a list saved under another language keeps its own.
+    // A list with an entry in every state, each with the texts its row and menu show, and the
+    // status line its runner would have written in the language under test.
     const auto entry = [&](const char *title, Item::State state, Quality quality, bool local) {
         Item item;
         item.title = QString::fromLatin1(title);
@@ -424,8 +424,23 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
         item.quality = quality;
         item.url = local ? QUrl::fromLocalFile(home.filePath(QStringLiteral("a.wav"))).toString()
                          : QStringLiteral("https://example.com/v");
-        if (state == Item::State::done)
+        const char *runner = local ? "ConversionRunner" : "DownloadRunner";
+        switch (state) {
+        case Item::State::done:
             item.filePath = home.filePath(QStringLiteral("a.mp4"));
+            item.detail = QCoreApplication::translate(runner, "Finished · %1")
+                              .arg(local ? QStringLiteral("MP3") : QStringLiteral("1.4 MB"));
+            break;
+        case Item::State::failed:
+            item.detail = QCoreApplication::translate("DownloadRunner",
+                                                      "The download ended without saving a file.");
+            break;
+        case Item::State::paused:
+            item.detail =
+                QCoreApplication::translate("ItemList", "Paused — press ▶︎ to resume");
+            break;
+        default: break;
+        }
         return item;
     };
     QList<Item> items{entry("Concert in the park", Item::State::paused, Quality::p1080, false),
