@@ -93,10 +93,8 @@ bool Item::holds(const QString &path) const
 
 void Item::boundTexts()
 {
-    if (title.size() > OutsideText::maxLength)
-        title = OutsideText::cut(title);
-    if (detail.size() > OutsideText::maxLength)
-        detail = OutsideText::cut(detail);
+    title = OutsideText::cut(title);
+    detail = OutsideText::cut(detail);
     if (thumbnail && thumbnail->size() > maxThumbnailLength)
         thumbnail.reset();
 }
