@@ -80,6 +80,9 @@ protected:
     {
         // The installer gives up on the unreachable sources before the application goes.
         EXPECT_TRUE(waitUntil([&] { return !application->engineManager().installing(); }));
+        // What the windows asked of the tools (the settings' yt-dlp version) ends too, so that
+        // no run is still waiting when the application goes.
+        waitForChildProcesses();
         application.reset();
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("XDG_CONFIG_HOME");
