@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -25,6 +26,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -329,7 +331,18 @@ void passOnStop(int)
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // A tool that was just written can be busy for a moment: a process forked elsewhere while
+    // the file was open for writing holds it until that process execs or closes its files
+    // (the installer's downloads, a guard that hasn't yet closed what it inherited).
+    constexpr int busyTries = 200;
+    constexpr struct timespec busyWait {
+        0, 10'000'000
+    };
     ::execve(path, argv, envp);
+    for (int attempt = 1; errno == ETXTBSY && attempt < busyTries; ++attempt) {
+        ::nanosleep(&busyWait, nullptr);
+        ::execve(path, argv, envp);
+    }
     reportAndExit(report);
 }
 
@@ -356,6 +369,11 @@ void passOnStop(int)
     const int input = ::open("/dev/null", O_RDONLY);
     if (input < 0 || ::dup2(input, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
         reportAndExit(report);
+    // Nubito's other files go before the tool is forked, so that the guard holds none of them
+    // for the length of the run.
+    if (report > 3)
+        ::close_range(3, unsigned(report) - 1, 0);
+    ::close_range(unsigned(std::max(report + 1, 3)), ~0U, 0);
     const pid_t guard = ::getpid();
     const pid_t tool = ::fork();
     if (tool < 0)

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -209,6 +210,29 @@ TEST(Job, ReportsAProgramThatCannotStart)
         EXPECT_TRUE(result.error.endsWith(QLatin1Char('.'))) << result.error.toStdString();
         EXPECT_FALSE(called);
     }
+}
+
+TEST(Job, StartsAToolThatIsBrieflyHeldOpenForWriting)
+{
+    // Another process still has the new tool open for writing, as one forked while it was
+    // being written does until it execs: starting it waits for that rather than failing.
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("tool"));
+    QFile file(tool);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho started\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess holder;
+    holder.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("exec 3>>\"$1\"; echo open; sleep 0.3"),
+                  QStringLiteral("sh"), tool});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+
+    const Outcome run = runJob(tool, {});
+    EXPECT_EQ(run.result.status, 0) << run.result.error.toStdString();
+    EXPECT_EQ(run.lines, QStringList{QStringLiteral("started")});
+    holder.waitForFinished(10000);
 }
 
 TEST(Job, PassesArgumentsUnchangedWithoutAShell)
