@@ -1,13 +1,13 @@
 #include "model/DownloadRunner.h"
 
 #include "engine/Engine.h"
+#include "engine/FragmentState.h"
 #include "engine/OutsideText.h"
 #include "engine/ProgressThrottle.h"
 #include "model/ItemList.h"
 #include "platform/Preferences.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -134,43 +134,13 @@ void DownloadRunner::start(const QUuid &id)
     });
     entry = m_list.item(id);
     if (entry->tmpPath)
-        dropUnreadableFragmentState(QDir(entry->folder).filePath(*entry->tmpPath));
+        FragmentState::prepareToContinue(QDir(entry->folder).filePath(*entry->tmpPath));
 
     QStringList arguments = this->arguments(*entry);
 
     auto job = std::make_shared<Job>();
     m_list.trackJob(id, job);
     run(id, std::move(job), *ytdlp, std::move(arguments));
-}
-
-void DownloadRunner::dropUnreadableFragmentState(const QString &partial)
-{
-    if (!partial.endsWith(QLatin1String(".part")) || !QFileInfo::exists(partial))
-        return;
-    const QFileInfo part(partial);
-    const QString state = partial.chopped(5) + QStringLiteral(".ytdl");
-    const bool fragmented =
-        QFileInfo::exists(state)
-        || !part.dir()
-                .entryList({part.fileName() + QStringLiteral("-Frag*")}, QDir::Files)
-                .isEmpty();
-    if (!fragmented)
-        return; // a plain file's part is continued from its length
-    QFile file(state);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QJsonValue index = QJsonDocument::fromJson(file.readAll())
-                                     .object()
-                                     .value(QLatin1String("downloader"))
-                                     .toObject()
-                                     .value(QLatin1String("current_fragment"))
-                                     .toObject()
-                                     .value(QLatin1String("index"));
-        if (index.isDouble())
-            return;
-        file.close();
-    }
-    QFile::remove(partial);
-    QFile::remove(state);
 }
 
 QStringList DownloadRunner::arguments(const Item &entry) const

@@ -38,12 +38,6 @@ public:
     static QString clean(const QString &error);
     // Whether a failure is worth a retry.
     static bool isTransient(const QString &error);
-    // yt-dlp keeps how far a fragmented download has come in "<name>.ytdl" beside its part
-    // file. A run stopped while writing it leaves it empty, and yt-dlp then fetches the stream
-    // again but appends it to the old part file, doubling what was there. Without a readable
-    // state the part file goes too, so the stream is joined afresh; fragments fetched but not
-    // yet joined stay and are used again.
-    static void dropUnreadableFragmentState(const QString &partial);
 
 private:
     QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString program, QStringList arguments);

@@ -184,6 +184,81 @@ TEST_F(FragmentedDownload, APausedStreamContinuesAndEndsComplete)
     }
 }
 
+TEST_F(FragmentedDownload, ARecordOutOfStepWithItsPartialFileIsMendedBeforeItContinues)
+{
+    // What a stop can leave of a stream fetched several fragments at once, made by hand from
+    // the served fragments: how many the partial file holds, what the record says, and which
+    // fragments' files are on disk, whole or cut short.
+    auto store = makeStore();
+    const QString reference =
+        downloadInto(QStringLiteral("reference"), serveStream(QStringLiteral("/whole"), 0), *store);
+    ASSERT_FALSE(reference.isEmpty());
+    struct Case {
+        const char *name;
+        int joined;
+        int recorded;
+        QList<int> whole;
+        QList<int> cutShort;
+        bool continues; // the joined fragments aren't fetched again
+    };
+    const Case cases[] = {
+        {"the last joined fragment's file still there", 3, 3, {3, 4}, {}, true},
+        {"one joined past the record", 3, 2, {3, 4}, {5}, true},
+        {"the record ahead of the joins", 2, 4, {2, 3, 4}, {}, true},
+        {"the record ahead, the last joined gone", 2, 4, {3, 4}, {5}, false},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prefix = QStringLiteral("/mend-%1").arg(++number);
+        preferences->setFolder(path(prefix.mid(1)));
+        const QUuid id = download(serveStream(prefix, fragmentRate / 3), *store);
+        ASSERT_TRUE(waitUntil([&] {
+            const Item *item = store->list().item(id);
+            return item && item->tmpPath;
+        }));
+        store->list().pause(id);
+        ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+        const QDir folder(path(prefix.mid(1)));
+        const QString partial = folder.filePath(QStringLiteral("stream.mp4.part"));
+        for (const QString &file : folder.entryList({QStringLiteral("stream.mp4.*")}, QDir::Files))
+            QFile::remove(folder.filePath(file));
+        const auto fragment = [&](int n) { return server.body(fragmentPaths.at(n - 1)); };
+        QByteArray joined;
+        for (int n = 1; n <= c.joined; ++n)
+            joined += fragment(n);
+        writeFile(partial, joined);
+        writeFile(folder.filePath(QStringLiteral("stream.mp4.ytdl")),
+                  QByteArrayLiteral("{\"downloader\": {\"current_fragment\": {\"index\": ")
+                      + QByteArray::number(c.recorded) + "}}}");
+        for (int n : c.whole)
+            writeFile(partial + QStringLiteral("-Frag%1").arg(n), fragment(n));
+        for (int n : c.cutShort)
+            writeFile(partial + QStringLiteral("-Frag%1.part").arg(n),
+                      fragment(n).first(fragment(n).size() / 2));
+        const qsizetype before = server.requests().size();
+
+        store->list().resume(id);
+        ASSERT_TRUE(settled(*store));
+        const Item &item = *store->list().item(id);
+        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        ASSERT_TRUE(item.filePath);
+        EXPECT_EQ(readFile(*item.filePath), readFile(reference))
+            << "nothing twice, nothing missing";
+        EXPECT_TRUE(
+            folder.entryList({QStringLiteral("*.part*"), QStringLiteral("*.ytdl")}, QDir::Files)
+                .isEmpty())
+            << "no partial files left";
+        if (c.continues) {
+            for (qsizetype i = before; i < server.requests().size(); ++i) {
+                for (int n = 1; n <= c.joined; ++n)
+                    EXPECT_NE(server.requests()[i].path, fragmentPaths.at(n - 1).toUtf8())
+                        << "fragment " << n << " was joined already";
+            }
+        }
+    }
+}
+
 TEST_F(FragmentedDownload, NeverMoreEntriesRunThanTheCountAllows)
 {
     // Plain files at a rate that makes each run last about two seconds.

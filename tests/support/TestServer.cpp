@@ -173,10 +173,10 @@ QList<QByteArray> TestServer::ranges(const QString &path) const
     return found;
 }
 
-qint64 TestServer::bodySize(const QString &path) const
+QByteArray TestServer::body(const QString &path) const
 {
     const auto it = m_routes.constFind(path.toUtf8());
-    return it == m_routes.cend() ? 0 : it->body.size();
+    return it == m_routes.cend() ? QByteArray() : it->body;
 }
 
 int TestServer::mostAtOnce(const QString &prefix) const

@@ -51,8 +51,9 @@ public:
     int count(const QString &path) const;
     // The requests for path that asked for a range.
     QList<QByteArray> ranges(const QString &path) const;
-    // The size of what path serves; 0 when nothing is served there.
-    qint64 bodySize(const QString &path) const;
+    // What path serves; empty when nothing is served there.
+    QByteArray body(const QString &path) const;
+    qint64 bodySize(const QString &path) const { return body(path).size(); }
     // The most requests under prefix whose transfers ran at the same time.
     int mostAtOnce(const QString &prefix) const;
 
