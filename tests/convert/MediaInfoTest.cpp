@@ -481,7 +481,11 @@ TEST_F(Probe, AnFfprobeThatHangsOrFloodsIsEnded)
     const auto probe = [&](std::shared_ptr<Job> job, std::chrono::milliseconds limit) {
         return QCoro::waitFor(MediaInfo::probe(path(QStringLiteral("song.mp3")), job, limit));
     };
-    const auto ended = [&] { return ::kill(readFile(pid).trimmed().toInt(), 0) != 0; };
+    // The stand-in notes its process once it runs; under load the time limit may end it before.
+    const auto ended = [&] {
+        const QByteArray id = readFile(pid).trimmed();
+        return !id.isEmpty() && ::kill(id.toInt(), 0) != 0;
+    };
 
     // One that never answers: ended at the time limit, with a sentence.
     standIn("exec sleep 60\n");
@@ -490,7 +494,7 @@ TEST_F(Probe, AnFfprobeThatHangsOrFloodsIsEnded)
     EXPECT_EQ(hung.failure, ProbeResult::Failure::timedOut);
     EXPECT_EQ(hung.limitText(), QStringLiteral("Reading that file took too long. It may be on a "
                                                "drive that isn't answering."));
-    EXPECT_TRUE(waitUntil(ended, 5000));
+    EXPECT_TRUE(waitUntil(ended, 5000) || !QFile::exists(pid)) << "the probe lives on";
 
     // A well-formed report of 70 MB is refused unread, and ffprobe doesn't run on.
     standIn("printf '{\"streams\":['\nyes '{\"codec_type\":\"data\",\"codec_name\":\"bin\"},' | "

@@ -141,7 +141,11 @@ TEST_F(FileIntakeTest, OnlyFilesThatExistAreTaken)
 TEST_F(FileIntakeTest, AProbeThatHangsOrFloodsSaysSo)
 {
     const QString pid = path(QStringLiteral("pid"));
-    const auto ended = [&] { return ::kill(readFile(pid).trimmed().toInt(), 0) != 0; };
+    // The stand-in notes its process once it runs; under load the time limit may end it before.
+    const auto ended = [&] {
+        const QByteArray id = readFile(pid).trimmed();
+        return !id.isEmpty() && ::kill(id.toInt(), 0) != 0;
+    };
     writeScript(binDir() + QStringLiteral("/ffprobe"),
                 "#!/bin/sh\necho $$ > '" + pid.toUtf8() + "'\nexec sleep 60\n");
     probeTimeLimit = std::chrono::milliseconds(300);
@@ -152,7 +156,7 @@ TEST_F(FileIntakeTest, AProbeThatHangsOrFloodsSaysSo)
     EXPECT_EQ(store->fileIntake().fileError(),
               QStringLiteral("Reading that file took too long. It may be on "
                              "a drive that isn't answering."));
-    EXPECT_TRUE(waitUntil(ended, 5000));
+    EXPECT_TRUE(waitUntil(ended, 5000) || !QFile::exists(pid)) << "the probe lives on";
 
     // A new choice ends the probe of the one before.
     probeTimeLimit = std::chrono::milliseconds(0);
@@ -160,7 +164,7 @@ TEST_F(FileIntakeTest, AProbeThatHangsOrFloodsSaysSo)
     QFile::remove(pid);
     ASSERT_TRUE(
         store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("b.wav"))}));
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pid); }));
+    ASSERT_TRUE(waitUntil([&] { return !readFile(pid).trimmed().isEmpty(); }));
     const int first = readFile(pid).trimmed().toInt();
     ASSERT_TRUE(
         store->fileIntake().addFiles({sample(SampleMedia::Kind::wav16, QStringLiteral("c.wav"))}));
