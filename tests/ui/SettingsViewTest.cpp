@@ -63,6 +63,9 @@ protected:
         view.reset();
         updates.reset();
         manager.reset();
+        // The window's question to yt-dlp for its version ends before the test does, so that
+        // its run isn't left waiting at exit.
+        waitForChildProcesses();
         Sandbox::TearDown();
     }
 
