@@ -78,7 +78,9 @@ protected:
     }
     void TearDown() override
     {
-        // The installer gives up on the unreachable sources before the application goes.
+        // The installer gives up on the unreachable sources before the application goes. A
+        // window shown just now starts it from the event loop, so that runs first.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(waitUntil([&] { return !application->engineManager().installing(); }));
         // What the windows asked of the tools (the settings' yt-dlp version) ends too, so that
         // no run is still waiting when the application goes.
