@@ -218,11 +218,9 @@ TEST(Job, StartsAToolThatIsBrieflyHeldOpenForWriting)
     // being written does until it execs: starting it waits for that rather than failing.
     QTemporaryDir dir;
     const QString tool = dir.filePath(QStringLiteral("tool"));
-    QFile file(tool);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\necho started\n");
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeFile(tool, "#!/bin/sh\necho started\n");
+    QFile::setPermissions(tool,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcess holder;
     holder.start(QStringLiteral("/bin/sh"),
                  {QStringLiteral("-c"), QStringLiteral("exec 3>>\"$1\"; echo open; sleep 0.3"),

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -86,6 +87,35 @@ protected:
         return item && item->filePath ? *item->filePath : QString();
     }
 
+    // Pauses the download once ready holds and waits until its run has ended.
+    void pauseWhen(Store &store, const QUuid &id, const std::function<bool(const Item &)> &ready)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            const Item *item = store.list().item(id);
+            return item && ready(*item);
+        }));
+        store.list().pause(id);
+        EXPECT_EQ(store.list().item(id)->state, Item::State::paused);
+        ASSERT_TRUE(waitUntil([&] { return !store.list().isRunning(id); }));
+    }
+
+    // Resumes the paused download and checks that it ends as the reference, leaving nothing.
+    void resumeToTheEnd(Store &store, const QUuid &id, const QString &reference)
+    {
+        store.list().resume(id);
+        ASSERT_TRUE(settled(store));
+        const Item &item = *store.list().item(id);
+        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        ASSERT_TRUE(item.filePath);
+        EXPECT_EQ(readFile(*item.filePath), readFile(reference))
+            << "nothing twice, nothing missing";
+        EXPECT_TRUE(
+            QDir(item.folder)
+                .entryList({QStringLiteral("*.part*"), QStringLiteral("*.ytdl")}, QDir::Files)
+                .isEmpty())
+            << "no partial files left";
+    }
+
     double duration(const QString &file)
     {
         const auto info = QCoro::waitFor(MediaInfo::probe(file));
@@ -143,13 +173,9 @@ TEST_F(FragmentedDownload, APausedStreamContinuesAndEndsComplete)
         preferences->setFolder(path(prefix.mid(1)));
         // Each fragment takes a second on its connection.
         const QUuid id = download(serveStream(prefix, fragmentRate / 3), *store);
-        ASSERT_TRUE(waitUntil([&] {
-            const Item *item = store->list().item(id);
-            return item && item->progress >= 0.3;
-        }));
-        store->list().pause(id);
-        EXPECT_EQ(store->list().item(id)->state, Item::State::paused);
-        ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+        pauseWhen(*store, id, [](const Item &item) { return item.progress >= 0.3; });
+        if (HasFatalFailure())
+            return;
         const auto asked = [&](qsizetype from) {
             qsizetype count = 0;
             for (qsizetype i = from; i < server.requests().size(); ++i)
@@ -165,22 +191,13 @@ TEST_F(FragmentedDownload, APausedStreamContinuesAndEndsComplete)
         const bool readable = !readFile(state).isEmpty();
         const qsizetype before = server.requests().size();
 
-        store->list().resume(id);
-        ASSERT_TRUE(settled(*store));
-        const Item &item = *store->list().item(id);
-        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
-        ASSERT_TRUE(item.filePath);
-        EXPECT_EQ(readFile(*item.filePath), readFile(reference))
-            << "nothing twice, nothing missing";
+        resumeToTheEnd(*store, id, reference);
+        if (HasFatalFailure())
+            return;
         if (readable) { // a stop may still cut the state short by chance
             EXPECT_LT(asked(before), fragmentPaths.size())
                 << "the second run went on from where the first stopped";
         }
-        EXPECT_TRUE(
-            QDir(item.folder)
-                .entryList({QStringLiteral("*.part*"), QStringLiteral("*.ytdl")}, QDir::Files)
-                .isEmpty())
-            << "no partial files left";
     }
 }
 
@@ -213,12 +230,9 @@ TEST_F(FragmentedDownload, ARecordOutOfStepWithItsPartialFileIsMendedBeforeItCon
         const QString prefix = QStringLiteral("/mend-%1").arg(++number);
         preferences->setFolder(path(prefix.mid(1)));
         const QUuid id = download(serveStream(prefix, fragmentRate / 3), *store);
-        ASSERT_TRUE(waitUntil([&] {
-            const Item *item = store->list().item(id);
-            return item && item->tmpPath;
-        }));
-        store->list().pause(id);
-        ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+        pauseWhen(*store, id, [](const Item &item) { return item.tmpPath.has_value(); });
+        if (HasFatalFailure())
+            return;
         const QDir folder(path(prefix.mid(1)));
         const QString partial = folder.filePath(QStringLiteral("stream.mp4.part"));
         for (const QString &file : folder.entryList({QStringLiteral("stream.mp4.*")}, QDir::Files))
@@ -238,17 +252,9 @@ TEST_F(FragmentedDownload, ARecordOutOfStepWithItsPartialFileIsMendedBeforeItCon
                       fragment(n).first(fragment(n).size() / 2));
         const qsizetype before = server.requests().size();
 
-        store->list().resume(id);
-        ASSERT_TRUE(settled(*store));
-        const Item &item = *store->list().item(id);
-        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
-        ASSERT_TRUE(item.filePath);
-        EXPECT_EQ(readFile(*item.filePath), readFile(reference))
-            << "nothing twice, nothing missing";
-        EXPECT_TRUE(
-            folder.entryList({QStringLiteral("*.part*"), QStringLiteral("*.ytdl")}, QDir::Files)
-                .isEmpty())
-            << "no partial files left";
+        resumeToTheEnd(*store, id, reference);
+        if (HasFatalFailure())
+            return;
         if (c.continues) {
             for (qsizetype i = before; i < server.requests().size(); ++i) {
                 for (int n = 1; n <= c.joined; ++n)
