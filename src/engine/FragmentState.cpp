@@ -20,23 +20,29 @@ struct Fragments {
 
 Fragments fragmentsOf(const QFileInfo &part)
 {
-    static const QRegularExpression name(QStringLiteral("-Frag(\\d+)(\\.part)?$"));
-    Fragments fragments;
+    // The name may hold wildcard characters ("Song [Live]"), so the folder is read whole
+    // rather than filtered by it.
+    static const QRegularExpression suffix(QStringLiteral("^-Frag(\\d+)(\\.part)?$"));
+    const QString name = part.fileName();
     const QDir dir = part.dir();
-    const QStringList names =
-        dir.entryList({part.fileName() + QStringLiteral("-Frag*")}, QDir::Files);
-    for (const QString &file : names) {
-        const auto match = name.match(file);
-        if (!match.hasMatch() || file.size() != part.fileName().size() + match.capturedLength())
+    Fragments fragments;
+    for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!file.startsWith(name))
             continue;
+        const auto match = suffix.match(QStringView(file).mid(name.size()));
         bool ok = false;
         const qint64 number = match.captured(1).toLongLong(&ok);
-        if (!ok)
+        if (!match.hasMatch() || !ok)
             continue;
         (match.hasCaptured(2) ? fragments.partial : fragments.whole)
             .emplace(number, dir.filePath(file));
     }
     return fragments;
+}
+
+QString recordOf(const QString &partial)
+{
+    return partial.chopped(5) + QStringLiteral(".ytdl");
 }
 
 // Whether the partial file ends with exactly the fragment's bytes: the fragment was joined.
@@ -100,9 +106,8 @@ FragmentState::Outcome FragmentState::prepareToContinue(const QString &partial)
 {
     if (!partial.endsWith(QLatin1String(".part")) || !QFileInfo::exists(partial))
         return Outcome::notFragmented;
-    const QFileInfo part(partial);
-    const QString stateFile = partial.chopped(5) + QStringLiteral(".ytdl");
-    const Fragments fragments = fragmentsOf(part);
+    const QString stateFile = recordOf(partial);
+    const Fragments fragments = fragmentsOf(QFileInfo(partial));
     if (!QFileInfo::exists(stateFile) && fragments.whole.empty() && fragments.partial.empty())
         return Outcome::notFragmented;
 
@@ -148,4 +153,16 @@ FragmentState::Outcome FragmentState::prepareToContinue(const QString &partial)
             QFile::remove(it->second);
     }
     return *joined == *recorded ? Outcome::inStep : Outcome::mended;
+}
+
+void FragmentState::remove(const QString &partial)
+{
+    // Failures leave a file behind; there is nothing else to do about them.
+    const Fragments fragments = fragmentsOf(QFileInfo(partial));
+    QFile::remove(partial);
+    QFile::remove(recordOf(partial));
+    for (const auto *set : {&fragments.whole, &fragments.partial}) {
+        for (const auto &[number, file] : *set)
+            QFile::remove(file);
+    }
 }

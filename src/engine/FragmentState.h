@@ -24,4 +24,6 @@ public:
 
     // partial: the ".part" file of the download, by its full path.
     static Outcome prepareToContinue(const QString &partial);
+    // Deletes all a download left: the partial file, the record and the fragments' files.
+    static void remove(const QString &partial);
 };

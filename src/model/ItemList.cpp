@@ -1,12 +1,12 @@
 #include "model/ItemList.h"
 
+#include "engine/FragmentState.h"
 #include "model/ListFile.h"
 #include "platform/Ports.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -190,7 +190,7 @@ void ItemList::untrackJob(const QUuid &id, const Job &job)
         return;
     m_jobs.erase(it);
     if (const QString partial = m_deleteWhenEnded.take(id); !partial.isEmpty())
-        deletePartialFiles(partial);
+        FragmentState::remove(partial);
 }
 
 qsizetype ItemList::slotsTaken() const
@@ -266,7 +266,7 @@ void ItemList::remove(const QUuid &id)
             if (m_jobs.contains(id))
                 m_deleteWhenEnded.insert(id, partial);
             else
-                deletePartialFiles(partial);
+                FragmentState::remove(partial);
         }
     }
     if (const auto job = m_jobs.value(id))
@@ -274,23 +274,6 @@ void ItemList::remove(const QUuid &id)
     removeItem(*row);
     Q_EMIT removed(id);
     pump();
-}
-
-void ItemList::deletePartialFiles(const QString &partial)
-{
-    const QFileInfo info(partial);
-    const QString name = info.fileName();
-    QDir folder = info.dir();
-    // Failures leave a file behind; there is nothing else to do about them.
-    QFile::remove(partial);
-    QFile::remove(folder.filePath(name.chopped(5) + QStringLiteral(".ytdl")));
-    // Fragments: name-Frag1, and name-Frag1.part while one is being written. The name may
-    // hold wildcard characters, so the folder is read whole rather than filtered.
-    static const QRegularExpression fragment(QStringLiteral("^-Frag\\d+(\\.part)?$"));
-    for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (file.startsWith(name) && fragment.match(QStringView(file).mid(name.size())).hasMatch())
-            QFile::remove(folder.filePath(file));
-    }
 }
 
 void ItemList::clearFinished()

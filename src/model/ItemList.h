@@ -104,9 +104,6 @@ private:
     void updateBadge();
     // Entries that hold a run slot: those downloading, and those whose process is ending.
     qsizetype slotsTaken() const;
-    // Deletes a download's partial file and yt-dlp's companions of it: its fragments and its
-    // ".ytdl" state file.
-    static void deletePartialFiles(const QString &partial);
 
     const QString m_file;
     BadgePort *const m_badge;

@@ -53,8 +53,9 @@ TEST(FragmentState, MendsTheRecordToThePartialFileOrStartsTheJoinAfresh)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString partial = dir.filePath(QStringLiteral("clip.mp4.part"));
-        const QString state = dir.filePath(QStringLiteral("clip.mp4.ytdl"));
+        // Brackets, as in many titles, are wildcards to a name filter.
+        const QString partial = dir.filePath(QStringLiteral("clip [720p].mp4.part"));
+        const QString state = dir.filePath(QStringLiteral("clip [720p].mp4.ytdl"));
         writeFile(partial, joined(c.joined));
         if (c.state)
             writeFile(state, *c.state);
