@@ -1,5 +1,7 @@
 #include "app/Appcast.h"
 
+#include "platform/WebAddress.h"
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -10,12 +12,7 @@ namespace {
 // A link from the feed is opened in the browser; nothing but the web is.
 QUrl webUrl(const QString &text)
 {
-    QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return {};
-    return url;
+    return WebAddress::url(text.trimmed(), QUrl::StrictMode);
 }
 
 struct Part {

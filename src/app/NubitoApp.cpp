@@ -7,7 +7,6 @@
 #include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SingleInstance.h"
-#include "platform/WebAddress.h"
 #include "ui/AboutView.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsView.h"
@@ -137,7 +136,7 @@ void NubitoApp::open(const QStringList &entries)
             m_delegate.openURLs(std::exchange(files, {}));
     };
     for (const QString &entry : entries) {
-        if (InstanceMessage::isNubitoLink(entry) || WebAddress::isValid(entry)) {
+        if (InstanceMessage::isLink(entry)) {
             handFiles();
             m_window->openURL(entry); // as given: a QUrl would rewrite "nubito://https://…"
             continue;

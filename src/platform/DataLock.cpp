@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,17 +26,12 @@ DataLock::Result DataLock::tryLock()
     // O_CLOEXEC: a tool started by Nubito must not keep the folder locked after Nubito ends.
     const int fd = open(QFile::encodeName(m_path).constData(),
                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+    if (fd < 0)
         return Result::unavailable;
-    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(fd);
-        if (error == EWOULDBLOCK)
-            return Result::held;
-        m_error = QString::fromLocal8Bit(std::strerror(error));
-        return Result::unavailable;
+        return error == EWOULDBLOCK ? Result::held : Result::unavailable;
     }
     m_fd = fd;
     return Result::taken;

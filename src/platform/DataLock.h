@@ -19,13 +19,8 @@ public:
     };
     // Takes the lock if it is free; never waits.
     Result tryLock();
-    bool isLocked() const { return m_fd >= 0; }
-    QString path() const { return m_path; }
-    // Why the lock file couldn't be opened, after unavailable.
-    QString error() const { return m_error; }
 
 private:
     QString m_path;
-    QString m_error;
     int m_fd = -1;
 };

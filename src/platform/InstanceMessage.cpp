@@ -33,14 +33,15 @@ bool isLocalFileEntry(const QString &entry)
 
 } // namespace
 
-bool isNubitoLink(const QString &text)
+bool isLink(const QString &text)
 {
-    return text.startsWith(QLatin1String("nubito:"), Qt::CaseInsensitive);
+    return text.startsWith(QLatin1String("nubito:"), Qt::CaseInsensitive)
+           || WebAddress::isValid(text);
 }
 
 bool isAccepted(const QString &entry)
 {
-    return isNubitoLink(entry) || WebAddress::isValid(entry) || isLocalFileEntry(entry);
+    return isLink(entry) || isLocalFileEntry(entry);
 }
 
 QByteArray encode(const QStringList &entries)
@@ -116,7 +117,7 @@ Arguments fromCommandLine(const QStringList &arguments, const QString &workingDi
             result.ignored.append(argument);
             continue;
         }
-        if (isNubitoLink(argument) || WebAddress::isValid(argument)) {
+        if (isLink(argument)) {
             result.entries.append(argument);
             continue;
         }

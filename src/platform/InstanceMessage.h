@@ -22,8 +22,9 @@ inline constexpr char acknowledgement[] = "OK\n";
 // Its answer, before reading anything, when it has no room for another launch now.
 inline constexpr char busy[] = "BUSY\n";
 
-// Whether text begins with the scheme "nubito:", in any case.
-bool isNubitoLink(const QString &text);
+// A link, which goes to the link field as given: one with the scheme "nubito:", in any case,
+// or a web address.
+bool isLink(const QString &text);
 // Only these reach the running instance: nubito: links and web addresses as text, and local
 // files as the text of their file: URL ("file:///home/me/a%20song.m4a").
 bool isAccepted(const QString &entry);

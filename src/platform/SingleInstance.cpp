@@ -135,7 +135,6 @@ SingleInstance::Outcome SingleInstance::start(const QStringList &entries)
             }
             switch (handOver(entries, why)) {
             case HandOver::done: return Outcome::handedOver;
-            case HandOver::noAnswer:
             case HandOver::failed: m_error += notPassedOn(entries); return Outcome::failed;
             case HandOver::nobodyListening:
             case HandOver::busy: break;
@@ -206,7 +205,7 @@ SingleInstance::HandOver SingleInstance::handOver(const QStringList &entries, QS
     }
     m_error = QCoreApplication::translate("SingleInstance",
                                           "Nubito is already running but didn't answer.");
-    return HandOver::noAnswer;
+    return HandOver::failed;
 }
 
 bool SingleInstance::listen()

@@ -56,7 +56,7 @@ Q_SIGNALS:
 private:
     // nobodyListening and busy leave the entries untaken, so trying again is safe; the others
     // end the attempt.
-    enum class HandOver { done, nobodyListening, busy, noAnswer, failed };
+    enum class HandOver { done, nobodyListening, busy, failed };
     HandOver handOver(const QStringList &entries, QString &why);
     Outcome becomeInstance();
     bool listen();

@@ -1,18 +1,20 @@
 #include "platform/WebAddress.h"
 
-#include <QUrl>
-
 namespace WebAddress {
+
+QUrl url(const QString &text, QUrl::ParsingMode mode)
+{
+    QUrl url(text, mode);
+    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return {};
+    return url;
+}
 
 bool isValid(const QString &text)
 {
-    // Tolerant, as a person types or pastes it: a space or a non-ASCII letter is still a link.
-    const QUrl url(text, QUrl::TolerantMode);
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
-    return (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+    return !url(text).isEmpty();
 }
 
 } // namespace WebAddress
