@@ -239,6 +239,26 @@ void ItemListView::act(const QUuid &id, ItemRow::Action action)
     }
 }
 
+std::optional<ItemRow::Action> ItemListView::actionForKey(const Item &entry, int key)
+{
+    switch (key) {
+    case Qt::Key_Space: {
+        const QList<ItemRow::Button> offered = ItemRow::buttons(entry);
+        const ItemRow::Action first = offered.first().action;
+        if (first == ItemRow::Action::pause || first == ItemRow::Action::resume)
+            return first;
+        return std::nullopt;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (entry.state == Item::State::done)
+            return ItemRow::Action::open;
+        return std::nullopt;
+    case Qt::Key_Delete: return ItemRow::Action::remove;
+    default: return std::nullopt;
+    }
+}
+
 void ItemListView::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -256,15 +276,10 @@ void ItemListView::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Space:
         if (plain && entry) {
-            if (focused >= 0) {
+            if (focused >= 0)
                 pressFocused();
-            } else {
-                // Pause or resume: the row's first button when it is one of those.
-                const QList<ItemRow::Button> offered = ItemRow::buttons(*entry);
-                const ItemRow::Action first = offered.first().action;
-                if (first == ItemRow::Action::pause || first == ItemRow::Action::resume)
-                    act(entry->id, first);
-            }
+            else if (const auto action = actionForKey(*entry, Qt::Key_Space))
+                act(entry->id, *action);
             event->accept();
             return;
         }
@@ -274,8 +289,8 @@ void ItemListView::keyPressEvent(QKeyEvent *event)
         // Taken here in every case: it must never reach the window's Download button.
         if (entry && focused >= 0)
             pressFocused();
-        else if (entry && entry->state == Item::State::done)
-            act(entry->id, ItemRow::Action::open);
+        else if (const auto action = entry ? actionForKey(*entry, event->key()) : std::nullopt)
+            act(entry->id, *action);
         event->accept();
         return;
     case Qt::Key_Menu:
@@ -291,12 +306,10 @@ void ItemListView::keyPressEvent(QKeyEvent *event)
     }
     // Delete only: Backspace is pressed by habit while typing elsewhere, and must not remove
     // (and so cancel) a running download.
-    if (event->key() == Qt::Key_Delete) {
-        if (entry) {
-            act(entry->id, ItemRow::Action::remove);
-            event->accept();
-            return;
-        }
+    if (event->key() == Qt::Key_Delete && entry) {
+        act(entry->id, *actionForKey(*entry, Qt::Key_Delete));
+        event->accept();
+        return;
     }
     QListView::keyPressEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QUuid>
 
+#include <optional>
+
 class ItemListAccessible;
 class ItemListModel;
 class QMenu;
@@ -32,6 +34,10 @@ public:
     // Carries out one of the entry's buttons as a click on it does; nothing when the entry
     // has gone or no longer offers it.
     void act(const QUuid &id, ItemRow::Action action);
+    // What a key does to the current row while none of its buttons has the keyboard: Space
+    // pauses or resumes (the row's first button, when it is one of those), Return opens a
+    // finished entry, Delete removes. Assistive technology learns the row's keys from here.
+    static std::optional<ItemRow::Action> actionForKey(const Item &entry, int key);
     // The button the keyboard has reached in the current row; -1 for the row itself.
     int focusedButton() const;
 

@@ -189,19 +189,13 @@ QStringList ItemRowAccessible::keyBindingsForAction(const QString &name) const
     if (!entry)
         return {};
     const QList<ItemRow::Button> buttons = ItemRow::buttons(*entry);
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].tooltip != name)
+    for (const ItemRow::Button &button : buttons) {
+        if (button.tooltip != name)
             continue;
-        const ItemRow::Action action = buttons[i].action;
-        Qt::Key key = Qt::Key_unknown;
-        if (i == 0 && (action == ItemRow::Action::pause || action == ItemRow::Action::resume))
-            key = Qt::Key_Space;
-        else if (action == ItemRow::Action::open)
-            key = Qt::Key_Return;
-        else if (action == ItemRow::Action::remove)
-            key = Qt::Key_Delete;
-        if (key != Qt::Key_unknown)
-            return {QKeySequence(key).toString(QKeySequence::NativeText)};
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete}) {
+            if (ItemListView::actionForKey(*entry, key) == button.action)
+                return {QKeySequence(key).toString(QKeySequence::NativeText)};
+        }
     }
     return {};
 }
