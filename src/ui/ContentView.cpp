@@ -11,6 +11,7 @@
 #include "ui/FilePreviewRow.h"
 #include "ui/ItemListView.h"
 #include "ui/PreviewRow.h"
+#include "ui/SymbolLabel.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 #include "ui/Thumb.h"
@@ -157,7 +158,7 @@ QWidget *ContentView::makeLinkField()
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(8);
 
-    m_linkSymbol = symbolLabel(QStringLiteral("link"), 18, m_linkField);
+    m_linkSymbol = new SymbolLabel(QStringLiteral("link"), 18, m_linkField);
     m_linkSymbol->setObjectName(QStringLiteral("linkSymbol"));
     row->addWidget(m_linkSymbol);
 
@@ -371,7 +372,7 @@ QWidget *ContentView::makeEntries()
     column->setContentsMargins(40, 24, 40, 24);
     column->setSpacing(8);
     column->addStretch(1);
-    column->addWidget(symbolLabel(QStringLiteral("arrow.down.circle"), 44, m_placeholder), 0,
+    column->addWidget(new SymbolLabel(QStringLiteral("arrow.down.circle"), 44, m_placeholder), 0,
                       Qt::AlignHCenter);
     auto *title = new QLabel(tr("Save or convert video and audio"), m_placeholder);
     title->setObjectName(QStringLiteral("placeholderTitle"));
@@ -409,7 +410,7 @@ QWidget *ContentView::makeFooter()
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 8, 16, 8);
     row->setSpacing(6);
-    m_folderSymbol = symbolLabel(QStringLiteral("folder"), 16, footer);
+    m_folderSymbol = new SymbolLabel(QStringLiteral("folder"), 16, footer);
     row->addWidget(m_folderSymbol);
     m_folderText = new ElidedLabel(QString(), 1, footer);
     m_folderText->setObjectName(QStringLiteral("folderText"));
@@ -536,8 +537,7 @@ void ContentView::refreshLinkField()
     m_fileName->setVisible(files);
     m_linkEdit->setVisible(!files);
     if (files) {
-        setSymbol(*m_linkSymbol, audioOnly() ? QStringLiteral("waveform") : QStringLiteral("film"),
-                  18);
+        m_linkSymbol->setSymbol(audioOnly() ? QStringLiteral("waveform") : QStringLiteral("film"));
         const QList<QUrl> &chosen = m_store.fileIntake().files();
         m_fileName->setText(chosen.size() == 1 ? chosen.first().fileName()
                                                : tr("%n files", nullptr, int(chosen.size())));
@@ -545,7 +545,7 @@ void ContentView::refreshLinkField()
         m_clear->show();
         return;
     }
-    setSymbol(*m_linkSymbol, QStringLiteral("link"), 18);
+    m_linkSymbol->setSymbol(QStringLiteral("link"));
     if (m_linkEdit->text() != m_store.linkIntake().link()) {
         const int cursor = m_linkEdit->cursorPosition();
         m_linkEdit->setText(m_store.linkIntake().link());

@@ -21,6 +21,7 @@ class FolderChooser;
 class LinkButton;
 class PreviewRow;
 class ProminentButton;
+class SymbolLabel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -107,7 +108,7 @@ private:
 
     // The link field.
     FieldFrame *m_linkField = nullptr;
-    QLabel *m_linkSymbol = nullptr;
+    SymbolLabel *m_linkSymbol = nullptr;
     ElidedLabel *m_fileName = nullptr;
     QLineEdit *m_linkEdit = nullptr;
     Spinner *m_spinner = nullptr;

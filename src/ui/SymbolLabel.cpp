@@ -14,8 +14,6 @@ SymbolLabel::SymbolLabel(const QString &symbol, int size, QWidget *parent)
 
 void SymbolLabel::setSymbol(const QString &symbol)
 {
-    // Read by the tests and by anyone looking at the widget tree.
-    setProperty("symbol", symbol);
     if (symbol == m_symbol && !pixmap().isNull())
         return;
     m_symbol = symbol;

@@ -6,6 +6,8 @@
 // switches between a light and a dark theme.
 class SymbolLabel : public QLabel {
     Q_OBJECT
+    // Read by the tests and by anyone looking at the widget tree.
+    Q_PROPERTY(QString symbol READ symbol)
 public:
     SymbolLabel(const QString &symbol, int size, QWidget *parent = nullptr);
 

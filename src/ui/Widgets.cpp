@@ -1,7 +1,6 @@
 #include "ui/Widgets.h"
 
 #include "ui/ElidedLabel.h"
-#include "ui/SymbolLabel.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 
@@ -135,17 +134,6 @@ LinkButton::LinkButton(const QString &text, QWidget *parent) : QPushButton(text,
                                  "QPushButton:pressed { color: %2; }")
                       .arg(palette().color(QPalette::Link).name(),
                            palette().color(QPalette::Link).darker(130).name()));
-}
-
-void setSymbol(QLabel &label, const QString &symbol, int)
-{
-    if (auto *drawn = qobject_cast<SymbolLabel *>(&label))
-        drawn->setSymbol(symbol);
-}
-
-QLabel *symbolLabel(const QString &symbol, int size, QWidget *parent)
-{
-    return new SymbolLabel(symbol, size, parent);
 }
 
 QFrame *divider(QWidget *parent)

@@ -71,9 +71,5 @@ public:
     explicit LinkButton(const QString &text, QWidget *parent = nullptr);
 };
 
-// A symbol drawn in the secondary colour.
-QLabel *symbolLabel(const QString &symbol, int size, QWidget *parent);
-void setSymbol(QLabel &label, const QString &symbol, int size);
-
 // A thin line between the window's parts.
 QFrame *divider(QWidget *parent);
