@@ -746,9 +746,8 @@ QString SettingsView::relativeTime(const QDateTime &then, const QDateTime &now)
         {year, nullptr, QT_TR_N_NOOP("%n years ago"), nullptr, QT_TR_N_NOOP("in %n years"),
          QT_TR_NOOP("last year"), QT_TR_NOOP("next year")},
     };
-    const qint64 lengths[] = {minute, hour, day, week, month, year};
     std::size_t index = 0;
-    while (index < std::size(lengths) && span >= lengths[index])
+    while (index + 1 < std::size(units) && span >= units[index + 1].length)
         ++index;
     const Unit &unit = units[index];
     const auto count = static_cast<int>(std::min<qint64>(span / unit.length, INT_MAX));

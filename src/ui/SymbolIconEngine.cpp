@@ -1,5 +1,7 @@
 #include "ui/SymbolIconEngine.h"
 
+#include "ui/TextStyles.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -74,7 +76,7 @@ QColor SymbolIconEngine::inkColour(Ink ink, QIcon::Mode mode)
             ? palette.color(QPalette::HighlightedText)
             : palette.color(disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
     if (ink == Ink::secondary)
-        colour.setAlphaF(colour.alphaF() * 0.6f);
+        colour.setAlphaF(colour.alphaF() * TextStyles::secondaryOpacity);
     return colour;
 }
 

@@ -50,7 +50,7 @@ QFont title3()
 QColor secondary(const QWidget &widget)
 {
     QColor colour = widget.palette().color(QPalette::WindowText);
-    colour.setAlphaF(0.6f);
+    colour.setAlphaF(secondaryOpacity);
     return colour;
 }
 
