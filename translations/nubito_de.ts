@@ -262,10 +262,6 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <translation>Die Originaldatei wurde verschoben oder gelöscht.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Diese Datei konnte nicht gelesen werden. Vielleicht ist sie kein Video und kein Audio.</translation>
-    </message>
-    <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
         <translation>Angehalten</translation>
@@ -538,10 +534,6 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Diese Datei konnte nicht gelesen werden. Vielleicht ist sie kein Video und kein Audio.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito wird noch eingerichtet. Versuchen Sie es gleich noch einmal.</translation>
     </message>
@@ -778,6 +770,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>Die Beschreibung dieser Datei ist zu groß zum Lesen. Vielleicht ist sie beschädigt.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Diese Datei konnte nicht gelesen werden. Vielleicht ist sie kein Video und kein Audio.</translation>
     </message>
 </context>
 <context>

@@ -262,10 +262,6 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <translation>El archivo original se movió o se eliminó.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>No se pudo leer ese archivo. Puede que no sea vídeo ni audio.</translation>
-    </message>
-    <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
         <translation>Detenido</translation>
@@ -538,10 +534,6 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>No se pudo leer ese archivo. Puede que no sea vídeo ni audio.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito aún se está preparando. Vuelva a intentarlo en un momento.</translation>
     </message>
@@ -778,6 +770,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>La descripción de ese archivo es demasiado grande para leerla. Puede que esté dañado.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>No se pudo leer ese archivo. Puede que no sea vídeo ni audio.</translation>
     </message>
 </context>
 <context>

@@ -262,10 +262,6 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <translation>Le fichier d’origine a été déplacé ou supprimé.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Impossible de lire ce fichier. Ce n’est peut-être ni de la vidéo ni de l’audio.</translation>
-    </message>
-    <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
         <translation>Arrêté</translation>
@@ -538,10 +534,6 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Impossible de lire ce fichier. Ce n’est peut-être ni de la vidéo ni de l’audio.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito est encore en cours d’installation. Réessayez dans un instant.</translation>
     </message>
@@ -778,6 +770,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>La description de ce fichier est trop volumineuse pour être lue. Il est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Impossible de lire ce fichier. Ce n’est peut-être ni de la vidéo ni de l’audio.</translation>
     </message>
 </context>
 <context>

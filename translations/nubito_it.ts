@@ -262,10 +262,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>Il file originale è stato spostato o eliminato.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Impossibile leggere il file. Potrebbe non essere un video o un audio.</translation>
-    </message>
-    <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
         <translation>Interrotto</translation>
@@ -538,10 +534,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Impossibile leggere il file. Potrebbe non essere un video o un audio.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito è ancora in fase di configurazione. Riprova tra poco.</translation>
     </message>
@@ -778,6 +770,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>La descrizione del file è troppo grande per essere letta. Il file potrebbe essere danneggiato.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Impossibile leggere il file. Potrebbe non essere un video o un audio.</translation>
     </message>
 </context>
 <context>

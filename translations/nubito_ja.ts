@@ -273,10 +273,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>元のファイルが移動または削除されました。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>このファイルを読み取れませんでした。動画や音声のファイルではない可能性があります。</translation>
-    </message>
-    <message>
         <source>The end has to be after the start.</source>
         <translation>終了位置は開始位置より後にしてください。</translation>
     </message>
@@ -535,10 +531,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>このファイルを読み取れませんでした。動画や音声のファイルではない可能性があります。</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito はまだセットアップ中です。しばらくしてからもう一度お試しください。</translation>
     </message>
@@ -774,6 +766,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>このファイルの情報が大きすぎて読み取れません。ファイルが破損している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>このファイルを読み取れませんでした。動画や音声のファイルではない可能性があります。</translation>
     </message>
 </context>
 <context>

@@ -273,10 +273,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>원본 파일이 이동되었거나 삭제되었습니다.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>이 파일을 읽을 수 없습니다. 동영상이나 오디오 파일이 아닐 수 있습니다.</translation>
-    </message>
-    <message>
         <source>The end has to be after the start.</source>
         <translation>끝 지점은 시작 지점보다 뒤여야 합니다.</translation>
     </message>
@@ -535,10 +531,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>이 파일을 읽을 수 없습니다. 동영상이나 오디오 파일이 아닐 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito 초기 설정이 아직 진행 중입니다. 잠시 후 다시 시도하세요.</translation>
     </message>
@@ -774,6 +766,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>이 파일의 정보가 너무 커서 읽을 수 없습니다. 파일이 손상되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>이 파일을 읽을 수 없습니다. 동영상이나 오디오 파일이 아닐 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <translation>Oryginalny plik został przeniesiony lub usunięty.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Nie można odczytać tego pliku. Być może nie jest to wideo ani audio.</translation>
-    </message>
-    <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
         <translation>Zatrzymano</translation>
@@ -541,10 +537,6 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Nie można odczytać tego pliku. Być może nie jest to wideo ani audio.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito jest jeszcze konfigurowany. Spróbuj ponownie za chwilę.</translation>
     </message>
@@ -782,6 +774,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>Opis tego pliku jest zbyt duży, aby go odczytać. Plik może być uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Nie można odczytać tego pliku. Być może nie jest to wideo ani audio.</translation>
     </message>
 </context>
 <context>

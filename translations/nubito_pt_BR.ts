@@ -262,10 +262,6 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <translation>O arquivo original foi movido ou excluído.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Não foi possível ler esse arquivo. Talvez não seja vídeo nem áudio.</translation>
-    </message>
-    <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
         <translation>Interrompido</translation>
@@ -538,10 +534,6 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Não foi possível ler esse arquivo. Talvez não seja vídeo nem áudio.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>O Nubito ainda está sendo configurado. Tente novamente em instantes.</translation>
     </message>
@@ -778,6 +770,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>A descrição desse arquivo é grande demais para ser lida. Ele pode estar danificado.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Não foi possível ler esse arquivo. Talvez não seja vídeo nem áudio.</translation>
     </message>
 </context>
 <context>

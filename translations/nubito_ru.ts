@@ -263,10 +263,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Исходный файл был перемещён или удалён.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Не удалось прочитать этот файл. Возможно, это не видео и не аудио.</translation>
-    </message>
-    <message>
         <source>Stopped</source>
         <extracomment>An entry whose conversion was stopped</extracomment>
         <translation>Остановлено</translation>
@@ -541,10 +537,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Не удалось прочитать этот файл. Возможно, это не видео и не аудио.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito ещё настраивается. Повторите попытку чуть позже.</translation>
     </message>
@@ -782,6 +774,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>Описание этого файла слишком велико для чтения. Возможно, файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Не удалось прочитать этот файл. Возможно, это не видео и не аудио.</translation>
     </message>
 </context>
 <context>

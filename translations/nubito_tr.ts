@@ -273,10 +273,6 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <translation>Özgün dosya taşınmış ya da silinmiş.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Bu dosya okunamadı. Bir video ya da ses dosyası olmayabilir.</translation>
-    </message>
-    <message>
         <source>The end has to be after the start.</source>
         <translation>Bitiş, başlangıçtan sonra olmalı.</translation>
     </message>
@@ -535,10 +531,6 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Bu dosya okunamadı. Bir video ya da ses dosyası olmayabilir.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito hâlâ kuruluyor. Birazdan yeniden deneyin.</translation>
     </message>
@@ -774,6 +766,10 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>Bu dosyanın açıklaması okunamayacak kadar büyük. Dosya bozuk olabilir.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Bu dosya okunamadı. Bir video ya da ses dosyası olmayabilir.</translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Оригінальний файл переміщено або видалено.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Не вдалося прочитати цей файл. Можливо, це не відео й не аудіо.</translation>
-    </message>
-    <message>
         <source>The end has to be after the start.</source>
         <translation>Кінець має бути після початку.</translation>
     </message>
@@ -541,10 +537,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Не вдалося прочитати цей файл. Можливо, це не відео й не аудіо.</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito ще готується до роботи. Спробуйте ще раз за мить.</translation>
     </message>
@@ -782,6 +774,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>Опис цього файлу завеликий для читання. Можливо, файл пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>Не вдалося прочитати цей файл. Можливо, це не відео й не аудіо.</translation>
     </message>
 </context>
 <context>

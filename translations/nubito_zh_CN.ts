@@ -273,10 +273,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>原文件已被移动或删除。</translation>
     </message>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>无法读取该文件。它可能不是视频或音频。</translation>
-    </message>
-    <message>
         <source>The end has to be after the start.</source>
         <translation>终点必须晚于起点。</translation>
     </message>
@@ -535,10 +531,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
 <context>
     <name>FileIntake</name>
     <message>
-        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>无法读取该文件。它可能不是视频或音频。</translation>
-    </message>
-    <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
         <translation>Nubito 仍在配置中。请稍后重试。</translation>
     </message>
@@ -774,6 +766,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>That file&apos;s description is too large to read. It may be damaged.</source>
         <translation>该文件的描述信息过大，无法读取。文件可能已损坏。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read that file. It may not be video or audio.</source>
+        <translation>无法读取该文件。它可能不是视频或音频。</translation>
     </message>
 </context>
 <context>

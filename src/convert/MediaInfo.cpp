@@ -142,6 +142,12 @@ QStringList MediaInfo::probeArguments(const QString &path)
             path};
 }
 
+QString ProbeResult::notMediaText()
+{
+    return QCoreApplication::translate("MediaInfo",
+                                       "Couldn't read that file. It may not be video or audio.");
+}
+
 std::optional<QString> ProbeResult::limitText() const
 {
     if (info)

@@ -72,4 +72,6 @@ struct ProbeResult {
     // The sentence for a probe that ran into a limit; none for the other failures, whose
     // texts are the caller's.
     std::optional<QString> limitText() const;
+    // The sentence for a file the probe could read nothing of.
+    static QString notMediaText();
 };

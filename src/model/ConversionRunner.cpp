@@ -180,8 +180,7 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
         co_return;
     const std::optional<MediaInfo> &info = probed.info;
     if (!info) {
-        failBefore(probed.limitText().value_or(
-            tr("Couldn't read that file. It may not be video or audio.")));
+        failBefore(probed.limitText().value_or(ProbeResult::notMediaText()));
         co_return;
     }
     if (const auto problem = info->problem(entry.quality)) {

@@ -128,7 +128,7 @@ QCoro::Task<> FileIntake::runProbe(quint64 generation, QString path)
         setFileError(*limit);
     } else {
         setFileError(result.failure != ProbeResult::Failure::noTool
-                         ? tr("Couldn't read that file. It may not be video or audio.")
+                         ? ProbeResult::notMediaText()
                          : tr("Nubito is still setting up. Try again in a moment."));
     }
 }
