@@ -810,6 +810,7 @@ TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
                                 home.filePath(QStringLiteral("data/Nubito")));
         ASSERT_EQ(instance.start({}), SingleInstance::Outcome::listening)
             << instance.error().toStdString();
+        instance.serve();
         QObject::connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
 
         QProcess later;

@@ -5,7 +5,7 @@
 #include "../convert/SampleMedia.h"
 #include "app/AboutCommand.h"
 #include "app/NubitoApp.h"
-#include "app/Translations.h"
+#include "platform/Translations.h"
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
 #include "model/Analysis.h"
