@@ -274,7 +274,7 @@ protected:
     }
 
     // Waits until the saved list holds count entries; their links, newest first.
-    QStringList savedLinks(qsizetype count) const
+    QStringList savedLinks(qsizetype count, int timeout = 60000) const
     {
         QStringList links;
         waitUntil(
@@ -284,7 +284,7 @@ protected:
                     links.append(item.url);
                 return links.size() >= count;
             },
-            60000);
+            timeout);
         return links;
     }
 
@@ -465,7 +465,8 @@ TEST_F(ShellProcess, ThousandsOfLinksFromOneLaunchAllArriveInOrder)
     std::printf(
         "[ measure ] a later launch with 700 links, while the first takes 10,000: %lld ms\n",
         static_cast<long long>(clock.elapsed()));
-    const QStringList saved = savedLinks(first.size() + later.size());
+    // Slow under the sanitizers: the list is saved many times on the way.
+    const QStringList saved = savedLinks(first.size() + later.size(), 150000);
     ASSERT_EQ(saved.size(), first.size() + later.size());
     // Newest first: each launch's links in the order given.
     QStringList expected;
