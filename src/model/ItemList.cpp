@@ -44,6 +44,22 @@ ItemList::~ItemList()
     stopAll();
 }
 
+QString ItemList::pausedDetail(const Item &entry)
+{
+    if (entry.isStretch())
+        //: Status line of a paused download of part of a video, which can't go on where it stopped
+        return tr("Paused · resuming starts the stretch again");
+    //: Status line of an entry the user paused
+    return tr("Paused");
+}
+
+QString ItemList::pausedUntilNextStartDetail(const Item &entry)
+{
+    if (entry.isStretch())
+        return tr("Paused — press ▶︎ to start the stretch again");
+    return tr("Paused — press ▶︎ to resume");
+}
+
 void ItemList::restore()
 {
     QFile file(m_file);
@@ -60,7 +76,7 @@ void ItemList::restore()
     for (Item &item : *restored) {
         if (item.isActive()) {
             item.state = Item::State::paused;
-            item.detail = tr("Paused — press ▶︎ to resume");
+            item.detail = pausedUntilNextStartDetail(item);
         }
     }
     m_items = std::move(*restored);
@@ -229,8 +245,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            //: Status line of an entry the user paused
-            entry.detail = tr("Paused");
+            entry.detail = pausedDetail(entry);
         }))
         return;
     // The run's completion finds the entry already paused and only runs the queue.
@@ -342,7 +357,7 @@ void ItemList::pauseForQuit()
     for (const QUuid &id : std::as_const(running)) {
         update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = tr("Paused — press ▶︎ to resume");
+            entry.detail = pausedUntilNextStartDetail(entry);
         });
     }
     save();
