@@ -109,8 +109,8 @@ TEST(Appcast, AFeedThatCouldGrowOrShowsNoRealVersionIsRefused)
     const QByteArray item = "<item><enclosure url=\"https://example.org/n.deb\" version=\"%1\"/>"
                             "</item>";
     const auto feed = [&](const QByteArray &prologue, const QByteArray &version) -> QByteArray {
-        return prologue + "<rss version=\"2.0\"><channel>"
-               + QByteArray(item).replace("%1", version) + "</channel></rss>";
+        return prologue + "<rss version=\"2.0\"><channel>" + QByteArray(item).replace("%1", version)
+               + "</channel></rss>";
     };
     const QByteArray laughs = "<!DOCTYPE rss [<!ENTITY a \"1234567890\">"
                               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"

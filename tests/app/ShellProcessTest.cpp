@@ -874,8 +874,8 @@ TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
     ASSERT_TRUE(oneFinished());
     EXPECT_TRUE(QFileInfo(listFile()).isFile());
     struct stat aside {};
-    ASSERT_EQ(lstat(QFile::encodeName(listFile() + QStringLiteral(".rejected")).constData(), &aside),
-              0);
+    ASSERT_EQ(
+        lstat(QFile::encodeName(listFile() + QStringLiteral(".rejected")).constData(), &aside), 0);
     EXPECT_TRUE(S_ISFIFO(aside.st_mode));
 
     first->terminate();
