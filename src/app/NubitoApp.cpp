@@ -40,6 +40,8 @@ constexpr qint64 stopTimeout = 5000; // milliseconds
 
 NubitoApp::NubitoApp()
 {
+    if (!m_preferences.problem().isEmpty())
+        printLine(m_preferences.problem());
     m_engineManager = std::make_unique<EngineManager>(m_preferences, m_network);
     EngineManager::setShared(m_engineManager.get());
     m_updates = std::make_unique<Updates>(m_preferences, m_network);
