@@ -5,7 +5,6 @@
 #include "ui/TrimFields.h"
 #include "ui/Widgets.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 LinkStretch::LinkStretch(Store &store, QWidget *parent) : QWidget(parent), m_store(store)
@@ -14,22 +13,15 @@ LinkStretch::LinkStretch(Store &store, QWidget *parent) : QWidget(parent), m_sto
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-
-    auto *switches = new QWidget(this);
-    switches->setMinimumHeight(24);
-    auto *row = new QHBoxLayout(switches);
-    row->setContentsMargins(0, 0, 0, 0);
     m_trim = new TrimFields(
         QStringLiteral("stretch"),
-        tr("Download only part of the video. Times are minutes and seconds, such as 1:30."),
-        switches);
+        tr("Download only part of the video. Times are minutes and seconds, such as 1:30."), this);
+    m_trim->setMinimumHeight(24);
     LinkIntake &link = m_store.linkIntake();
     connect(m_trim, &TrimFields::trimmingClicked, &link, &LinkIntake::setTrimming);
     connect(m_trim, &TrimFields::startEdited, &link, &LinkIntake::setTrimStart);
     connect(m_trim, &TrimFields::endEdited, &link, &LinkIntake::setTrimEnd);
-    row->addWidget(m_trim);
-    row->addStretch(1);
-    column->addWidget(switches);
+    column->addWidget(m_trim);
 
     m_warning = new WarningLabel(0, this);
     m_warning->setObjectName(QStringLiteral("stretchWarning"));

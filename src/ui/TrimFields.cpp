@@ -52,6 +52,7 @@ TrimFields::TrimFields(const QString &name, const QString &toolTip, QWidget *par
     connect(m_end, &QLineEdit::textEdited, this, &TrimFields::endEdited);
     times->addWidget(m_end);
     row->addWidget(m_times);
+    row->addStretch(1);
 }
 
 void TrimFields::showState(bool trimming, const QString &start, const QString &end,
