@@ -705,7 +705,10 @@ void ContentView::refreshFileControls()
 
 void ContentView::refreshEntries()
 {
-    m_entries->setCurrentWidget(m_store.list().items().isEmpty() ? m_placeholder : m_list);
+    // While the list is read, its place stays empty rather than saying that there is nothing.
+    const ItemList &list = m_store.list();
+    m_entries->setCurrentWidget(list.items().isEmpty() && list.isRestored() ? m_placeholder
+                                                                            : m_list);
     refreshClearFinished();
 }
 
