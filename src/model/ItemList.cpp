@@ -3,9 +3,9 @@
 #include "engine/FragmentState.h"
 #include "model/ListFile.h"
 #include "platform/Ports.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -62,13 +62,31 @@ ItemList::~ItemList()
     stopAll();
 }
 
-ItemList::ReadList ItemList::read(const QString &file)
+QString ItemList::pausedDetail(const Item &entry)
 {
+    if (entry.isStretch())
+        //: Status line of a paused download of part of a video, which can't go on where it stopped
+        return tr("Paused · resuming starts the stretch again");
+    //: Status line of an entry the user paused
+    return tr("Paused");
+}
+
+QString ItemList::pausedUntilNextStartDetail(const Item &entry)
+{
+    if (entry.isStretch())
+        return tr("Paused — press ▶︎ to start the stretch again");
+    return tr("Paused — press ▶︎ to resume");
+}
+
+ItemList::ReadList ItemList::read(const QString &path)
+{
+    // Far beyond the file of a list of a hundred thousand entries.
+    constexpr qint64 limit = qint64(1) << 30;
+    const RegularFile::Result file = RegularFile::read(path, limit);
     ReadList list;
-    QFile in(file);
-    list.found = in.exists();
-    if (list.found && in.open(QIODevice::ReadOnly))
-        list.entries = ListFile::decode(in.readAll());
+    list.found = file.outcome != RegularFile::Outcome::absent;
+    if (file.outcome == RegularFile::Outcome::read)
+        list.entries = ListFile::decode(file.bytes);
     return list;
 }
 
@@ -83,7 +101,7 @@ void ItemList::takeRestored(ReadList read)
         for (Item &item : *read.entries) {
             if (item.isActive()) {
                 item.state = Item::State::paused;
-                item.detail = tr("Paused — press ▶︎ to resume");
+                item.detail = pausedUntilNextStartDetail(item);
             }
         }
         // Entries added while the file was read are newer: they stay in front.
@@ -285,8 +303,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            //: Status line of an entry the user paused
-            entry.detail = tr("Paused");
+            entry.detail = pausedDetail(entry);
         }))
         return;
     // The run's completion finds the entry already paused and only runs the queue.
@@ -398,7 +415,7 @@ void ItemList::pauseForQuit()
     for (const QUuid &id : std::as_const(running)) {
         update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = tr("Paused — press ▶︎ to resume");
+            entry.detail = pausedUntilNextStartDetail(entry);
         });
     }
     save();

@@ -33,6 +33,11 @@ public:
     // How many entries may run at once, asked afresh every time the queue runs.
     using SlotCount = std::function<int()>;
 
+    // What a paused entry's row says; a stretch can't go on where it stopped, so its row says
+    // that resuming starts it again. The second is for entries paused until the next start.
+    static QString pausedDetail(const Item &entry);
+    static QString pausedUntilNextStartDetail(const Item &entry);
+
     // When the list is read from its file: before the constructor returns, or on a worker
     // while the window is built, the entries handed over to the main thread when decoded.
     enum class Restore { now, inBackground };
