@@ -17,11 +17,16 @@ for part in "$@"; do
         # lrelease builds the translations; Qt's own translations are read at run time.
         qt6-l10n-tools qt6-translations-l10n
         yt-dlp ffmpeg unzip xdg-utils
+        # Wayland sessions: Qt's platform plugin for them.
+        qt6-wayland
       ) ;;
     tests)
       packages+=(
         googletest libgtest-dev libbenchmark-dev openssl dbus-daemon xvfb xdotool
         desktop-file-utils appstream dpkg-dev
+        # A headless Wayland compositor with xdg-activation, and what the suite's client that
+        # asks it for a token is built from.
+        sway libwayland-dev libwayland-bin wayland-protocols
         # A font with Chinese, Japanese and Korean glyphs, so that the translation checks
         # measure those languages' real text rather than placeholder boxes.
         fonts-wqy-microhei
