@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs on Debian 12 the packages that the named parts of the work need, only those missing.
-#   scripts/packages.sh program|tests|fuzz…
+#   scripts/packages.sh program|tests|bench|fuzz…
 #     program  building and running Nubito (what scripts/run.sh needs)
 #     tests    the test suite and the benchmarks, with the desktop-file and packaging checks
+#     bench    the start benchmark's display servers, and the platform pieces desktops load
 #     fuzz     clang and its libFuzzer runtime for the fuzz targets
 set -euo pipefail
 
@@ -31,8 +32,11 @@ for part in "$@"; do
         # measure those languages' real text rather than placeholder boxes.
         fonts-wqy-microhei
       ) ;;
+    bench)
+      # GNOME's start loads Qt's gtk3 theme, which Debian's Qt recommends.
+      packages+=(xvfb sway qt6-wayland qt6-gtk-platformtheme dbus-daemon) ;;
     fuzz) packages+=(clang libclang-rt-14-dev llvm-14) ;;
-    *) echo "usage: scripts/packages.sh program|tests|fuzz…" >&2; exit 2 ;;
+    *) echo "usage: scripts/packages.sh program|tests|bench|fuzz…" >&2; exit 2 ;;
   esac
 done
 

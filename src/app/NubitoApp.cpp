@@ -56,6 +56,9 @@ NubitoApp::NubitoApp()
     context.folderChooser = &m_folderChooser;
     context.fileChooser = &m_fileChooser;
     context.workspace = &m_workspace;
+    // Neither reading a long list nor the weekly yt-dlp update holds up the first picture.
+    context.restoreInBackground = true;
+    context.autoUpdateEngine = false;
     m_store = std::make_unique<Store>(std::move(context));
     Store::setShared(m_store.get());
 
@@ -120,8 +123,14 @@ NubitoApp::~NubitoApp()
 
 void NubitoApp::show()
 {
+    connect(
+        m_window.get(), &MainWindow::firstPictureShown, this,
+        [this] {
+            m_store->autoUpdateEngine();
+            m_delegate.applicationDidFinishLaunching();
+        },
+        Qt::SingleShotConnection);
     m_window->show();
-    m_delegate.applicationDidFinishLaunching();
 }
 
 void NubitoApp::activate(const InstanceMessage::Activation &activation)

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -197,12 +196,12 @@ SingleInstance::Outcome SingleInstance::start(const QStringList &entries,
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        // Two launches at once must not both decide to listen.
-        std::optional<QLockFile> starting;
+        // Two launches at once must not both decide to listen. A lock the system drops with
+        // its process: nothing stale is left, and taking it writes nothing to the disk.
+        std::optional<DataLock> starting;
         if (!m_folder.isEmpty()) {
-            starting.emplace(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
-            starting->setStaleLockTime(15000);
-            if (!starting->tryLock(answerTimeout)) {
+            starting.emplace(m_folder, QStringLiteral("starting.lock"));
+            if (starting->lock(answerTimeout) != DataLock::Result::taken) {
                 fail(Problem::startUnderWay);
                 return Outcome::failed;
             }
