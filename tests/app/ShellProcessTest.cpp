@@ -730,7 +730,11 @@ TEST_F(ShellProcess, ALaunchThatCantHandOverSaysSoInAWindowWhereThereIsADisplay)
     QLocalServer::removeServer(socketPath()); // the running one can't be reached any more
 
     QProcess later;
-    later.setProcessEnvironment(environment());
+    QProcessEnvironment env = environment();
+    // Under the leak checker: libdbus's own buffer, left when no session bus is there.
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" NUBITO_SOURCE_DIR
+                                                              "/tests/support/lsan-libdbus.supp"));
+    later.setProcessEnvironment(env);
     const QString link = QStringLiteral("https://example.com/not-passed-on");
     later.start(QStringLiteral(NUBITO_BINARY), {link});
     ASSERT_TRUE(later.waitForStarted(10000));
