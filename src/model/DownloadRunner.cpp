@@ -386,8 +386,13 @@ QString DownloadRunner::clean(const QString &error)
     static const QRegularExpression prefix(
         QStringLiteral("^ERROR:\\s*(\\[[^\\]]+\\]\\s*[\\w-]+:\\s*)?"),
         QRegularExpression::UseUnicodePropertiesOption);
+    // A transfer that broke: yt-dlp's own tag and the system's error number say nothing to
+    // a person.
+    static const QRegularExpression transferTag(
+        QStringLiteral("^\\[download\\]\\s*Got error:\\s*(\\[Errno -?\\d+\\]\\s*)?"));
     QString text = error;
     text.remove(prefix);
+    text.remove(transferTag);
     for (const char *marker : {" Use --cookies", " See  http", " See http", "; please report"}) {
         const qsizetype at = text.indexOf(QLatin1String(marker));
         if (at >= 0)
@@ -403,9 +408,10 @@ QString DownloadRunner::clean(const QString &error)
 bool DownloadRunner::isTransient(const QString &error)
 {
     const QString lower = error.toLower();
-    for (const char *marker :
-         {"http error 403", "http error 5", "timed out", "connection", "network", "reset by peer",
-          "incompleteread", "unable to download"}) {
+    for (const char *marker : {"http error 403", "http error 5", "timed out", "connection",
+                               "network", "reset by peer", "incompleteread", "unable to download",
+                               // a body shorter than announced, and a peer that hung up
+                               "bytes, expected", "did not get any data blocks", "closed"}) {
         if (lower.contains(QLatin1String(marker)))
             return true;
     }

@@ -457,6 +457,26 @@ TEST_F(ShellProcess, AKilledInstanceTakesWhatItsToolsStartedWithIt)
                          [&] { return QFile::exists(path(QStringLiteral("started"))); });
 }
 
+TEST_F(ShellProcess, AKilledInstanceTakesWhatLeftItsToolsSessionWithIt)
+{
+    // A program the tool started that has left the tool's session and process group.
+    const QString bin = path(QStringLiteral("data/Nubito/bin"));
+    QDir().mkpath(bin);
+    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+        writeTool(bin + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    const QString pidFile = path(QStringLiteral("away"));
+    writeTool(bin + QStringLiteral("/yt-dlp"),
+              "#!/bin/sh\nsetsid sleep 300 </dev/null >/dev/null 2>&1 &\necho $! > '"
+                  + pidFile.toUtf8() + "'\necho 'PROG|1%|NA|NA|NA|NA|NA'\nwait\n");
+    killWhileDownloading(QStringLiteral("https://example.com/stream"),
+                         [&] { return !readFile(pidFile).trimmed().isEmpty(); });
+    const pid_t away = static_cast<pid_t>(QString::fromUtf8(readFile(pidFile)).trimmed().toInt());
+    ASSERT_GT(away, 0);
+    EXPECT_TRUE(waitUntil([&] { return !alive(away); }, 5000)) << "it outlived the instance";
+    if (alive(away))
+        kill(away, SIGKILL);
+}
+
 TEST_F(ShellProcess, TheSocketAndItsFolderAreTheUsersAloneAndAStaleOneIsReplaced)
 {
     QProcess *first = startFirst();

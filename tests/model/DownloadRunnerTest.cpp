@@ -456,6 +456,10 @@ TEST(DownloadErrors, CleanTurnsAnErrorIntoAStatusLine)
         {"WARNING: [x] id: kept", "WARNING: [x] id: kept"},
         {"mentions --cookies-from-browser only",
          "mentions --cookies-from-browser only Try Settings → Sign-in."},
+        {"ERROR: [download] Got error: [Errno 104] Connection reset by peer",
+         "Connection reset by peer"},
+        {"ERROR: [download] Got error: Downloaded 7541 bytes, expected 15082 bytes",
+         "Downloaded 7541 bytes, expected 15082 bytes"},
     };
     for (const auto &[error, cleaned] : cases)
         EXPECT_EQ(DownloadRunner::clean(QString::fromUtf8(error)), QString::fromUtf8(cleaned))
@@ -475,6 +479,10 @@ TEST(DownloadErrors, TransientErrorsAreRetried)
         {"[Errno 104] Connection reset by peer", true},
         {"IncompleteRead(100 bytes read)", true},
         {"A network error has occurred", true},
+        {"ERROR: [download] Got error: Downloaded 7541 bytes, expected 15082 bytes", true},
+        {"Remote end closed connection without response", true},
+        {"ERROR: The peer closed the stream", true},
+        {"ERROR: Did not get any data blocks", true},
         {"ERROR: [site] 1: HTTP Error 404: Not Found", false},
         {"ERROR: Unsupported URL: https://x", false},
         {"", false},

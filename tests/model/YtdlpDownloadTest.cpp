@@ -249,6 +249,47 @@ TEST_F(YtdlpDownload, AnUnavailableServerIsRetriedTwiceWithTheExtractorArguments
     EXPECT_GE(server->count(QStringLiteral("/busy")), 3);
 }
 
+TEST_F(YtdlpDownload, ABrokenTransferIsRetriedAndFailsWithItsReason)
+{
+    const auto broken = [&](bool answer, bool reset) {
+        TestServer::Route route;
+        route.body = clip;
+        route.contentType = "video/mp4";
+        route.closeUnanswered = !answer;
+        route.breakAfter = clip.size() / 2;
+        route.resetOnBreak = reset;
+        return route;
+    };
+    const struct {
+        const char *why;
+        TestServer::Route route;
+        QString reason;
+    } cases[] = {
+        {"closed unanswered", broken(false, false),
+         QStringLiteral("Remote end closed connection without response")},
+        {"reset by the peer", broken(true, true), QStringLiteral("Connection reset by peer")},
+        // yt-dlp continues from where the body broke off, and gets nothing more there.
+        {"shorter than announced", broken(true, false),
+         QStringLiteral("Did not get any data blocks")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString served = QStringLiteral("/broken-%1.mp4").arg(&c - cases);
+        server->serve(served, c.route);
+        auto store = makeStore();
+        QStringList details;
+        QObject::connect(&store->list(), &ItemList::itemChanged,
+                         [&](int row) { details.append(store->list().items()[row].detail); });
+        const QUuid id = download(server->url(served), *store);
+        ASSERT_TRUE(settled(*store, 120000));
+        const Item &item = *store->list().item(id);
+        EXPECT_EQ(item.state, Item::State::failed);
+        EXPECT_TRUE(item.detail.contains(c.reason)) << item.detail.toStdString();
+        EXPECT_TRUE(details.contains(QStringLiteral("Retrying (2 of 2)…")));
+        EXPECT_EQ(item.retries, 2);
+    }
+}
+
 TEST_F(YtdlpDownload, NeverMoreThanTwoRunAndTheThirdStartsWhenOneEnds)
 {
     const int rate = static_cast<int>(clip.size()); // about a second each
