@@ -915,3 +915,73 @@ TEST_F(Conversion, AwkwardFileNames)
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files).size(), 1);
     ::unlink(raw.constData()); // Qt can't name it to clean the sandbox up
 }
+
+TEST_F(Conversion, AResultWhoseCheckCannotFinishIsKept)
+{
+    // The real ffprobe reads the source; for the result a stand-in hangs, says too much, or
+    // is stopped by a pause or a quit. None of these says the result is bad.
+    const QString checking = path(QStringLiteral("checking"));
+    const auto checkDoes = [&](const QByteArray &lines) {
+        writeScript(binDir() + QStringLiteral("/ffprobe"),
+                    "#!/bin/sh\nfor last; do :; done\ncase \"$last\" in\n'"
+                        + downloadsDir().toUtf8() + "'/*) touch '" + checking.toUtf8() + "'\n"
+                        + lines + ";;\nesac\nexec /usr/bin/ffprobe \"$@\"\n");
+    };
+    const struct {
+        const char *why;
+        QByteArray check;
+        std::function<void(const QUuid &)> meanwhile;
+    } cases[] = {
+        {"the check runs out of time", "exec sleep 60\n", {}},
+        {"the check's report is too large",
+         "head -c 20000000 /dev/zero | tr '\\0' ' '\nexit 0\n",
+         {}},
+        {"a pause stops the check", "exec sleep 60\n",
+         [&](const QUuid &id) { store->list().pause(id); }},
+        {"a quit stops the check", "exec sleep 60\n",
+         [&](const QUuid &) { store->list().pauseForQuit(); }},
+    };
+    probeTimeLimit = std::chrono::milliseconds(3000);
+    store = makeStore();
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(checking);
+        checkDoes(c.check);
+        const QUuid id = convert(file, Quality::mp3);
+        if (c.meanwhile) {
+            ASSERT_TRUE(waitUntil([&] { return QFile::exists(checking); }));
+            c.meanwhile(id);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+        EXPECT_EQ(entry(id).state, Item::State::done) << entry(id).detail.toStdString();
+        EXPECT_TRUE(entry(id).detail.startsWith(QStringLiteral("Finished · MP3 · ")));
+        EXPECT_TRUE(entry(id).detail.endsWith(QStringLiteral(" · couldn't be checked")))
+            << entry(id).detail.toStdString();
+        ASSERT_TRUE(entry(id).filePath);
+        EXPECT_NEAR(inspect(*entry(id).filePath).duration, 2, 0.1) << "the result is gone";
+    }
+}
+
+TEST_F(Conversion, AnFfmpegThatDoesNotExitAfterItsWorkIsEndedAndItsResultJudged)
+{
+    // The real ffmpeg does the work and reports its end; then its stand-in never exits.
+    standInFfmpeg("/usr/bin/ffmpeg \"$@\"\nexec sleep 120\n");
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    const QUuid good = convert(file, Quality::mp3);
+    ASSERT_TRUE(allEnded(40000)) << "the run slot is held";
+    EXPECT_EQ(entry(good).state, Item::State::done) << entry(good).detail.toStdString();
+    EXPECT_TRUE(entry(good).detail.startsWith(QStringLiteral("Finished · MP3 · ")));
+    ASSERT_TRUE(entry(good).filePath);
+    EXPECT_NEAR(inspect(*entry(good).filePath).duration, 2, 0.1);
+
+    // What it left is judged as any result: a file of no sound goes.
+    standInFfmpeg("printf 'x' > \"$out\"\nprintf 'progress=end\\n'\nexec sleep 120\n");
+    const QUuid bad = convert(file, Quality::mp3);
+    ASSERT_TRUE(allEnded(40000)) << "the run slot is held";
+    EXPECT_EQ(entry(bad).state, Item::State::failed);
+    EXPECT_EQ(entry(bad).detail,
+              QStringLiteral("Couldn't convert the sound: the result holds no sound."));
+    EXPECT_FALSE(entry(bad).filePath);
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files), QStringList{QStringLiteral("song.mp3")});
+}
