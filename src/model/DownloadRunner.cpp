@@ -254,7 +254,8 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         if (!values || values->size() < 3)
             return;
         const QStringList pieces = QStringList{QStringLiteral("TITLE")} + *values;
-        const bool titleKnown = current->title != current->url;
+        // Until a title is known the entry shows its link, cut as every title is.
+        const bool titleKnown = OutsideText::cut(current->title) != OutsideText::cut(current->url);
         if (titleKnown && current->thumbnail)
             return;
         m_list.update(id, [&](Item &entry) {

@@ -81,6 +81,20 @@ TEST_F(YtdlpDownload, ASingleVideoEndsFinishedWithItsSize)
     EXPECT_EQ(item.progress, 1.0);
 }
 
+TEST_F(YtdlpDownload, ALinkLongerThanATitleTakesYtdlpsTitle)
+{
+    // Queued before any analysis, the entry's title is the link, cut as titles are.
+    const QString link =
+        server->url(QStringLiteral("/a.mp4")) + QStringLiteral("?session=") + QString(400, u'q');
+    auto store = makeStore();
+    const QUuid id = download(link, *store);
+    EXPECT_EQ(store->list().item(id)->url, link);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->list().item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(item.title, QStringLiteral("a"));
+}
+
 TEST_F(YtdlpDownload, ATitleHoldingBarsIsReadWhole)
 {
     const QString served = QStringLiteral("/Song%20%7C%20Official%20Video%20%7C%202024.mp4");
