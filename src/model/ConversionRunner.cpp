@@ -5,6 +5,7 @@
 #include "convert/MediaInfo.h"
 #include "engine/Box.h"
 #include "engine/Engine.h"
+#include "engine/OutsideText.h"
 #include "model/ItemList.h"
 #include "platform/Preferences.h"
 
@@ -117,7 +118,11 @@ QString ConversionRunner::saveFolder(const QUrl &source) const
 QString ConversionRunner::uniquePath(const QString &folder, const QString &name, const QString &ext,
                                      const QSet<QString> &reserved)
 {
-    QString base = name;
+    // Room for " 99999" and the extension in the 255 bytes of a name.
+    constexpr qsizetype nameBytes = 255;
+    constexpr qsizetype numberBytes = 12;
+    QString base =
+        OutsideText::fileName(name, nameBytes - numberBytes - 1 - QStringView(ext).toUtf8().size());
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
     base.replace(QLatin1Char(':'), QLatin1Char('-'));
     const QDir dir(folder);
@@ -225,13 +230,16 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     const bool sound = !Qualities::shrinkHeight(entry.quality);
     if (const auto height = Qualities::shrinkHeight(entry.quality)) {
         ext = QStringLiteral("mp4");
-        output = uniquePath(entry.folder, entry.title + QStringLiteral(" (%1p)").arg(*height), ext,
-                            m_reservedOutputs);
+        output =
+            uniquePath(entry.folder,
+                       OutsideText::fileName(entry.title) + QStringLiteral(" (%1p)").arg(*height),
+                       ext, m_reservedOutputs);
         presetArgs = MediaInfo::shrinkArgs(*info, *height);
     } else {
         const ConversionPlan plan = info->plan(entry.quality, loud);
         ext = plan.ext;
-        output = uniquePath(entry.folder, entry.title, ext, m_reservedOutputs);
+        output =
+            uniquePath(entry.folder, OutsideText::fileName(entry.title), ext, m_reservedOutputs);
         presetArgs << QStringLiteral("-map") << QStringLiteral("0:a:0")
                    << QStringLiteral("-map_metadata") << QStringLiteral("0") << plan.args;
         if (ext == QLatin1String("m4a"))

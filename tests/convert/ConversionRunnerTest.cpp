@@ -506,6 +506,23 @@ TEST(UniquePath, FindsAFreeName)
               at(QStringLiteral("song 5.mp3")));
     EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("flac")),
               at(QStringLiteral("song.flac")));
+
+    // A name fits a file system's 255 bytes with its number and extension, cut between two
+    // characters; it begins with no dot and holds nothing that reorders text.
+    const struct {
+        QString name;
+        QString expected; // without the folder
+    } names[] = {
+        {QString(300, u'a'), QString(255 - 12 - 1 - 4, u'a') + QStringLiteral(".flac")},
+        {QString(100, u'\u6F22'), QString(79, u'\u6F22') + QStringLiteral(".flac")},
+        {QStringLiteral("..bashrc"), QStringLiteral("bashrc.flac")},
+        {QStringLiteral("abc\u202Egpj.exe"), QStringLiteral("abcgpj.exe.flac")},
+    };
+    for (const auto &[name, expected] : names) {
+        const QString made = ConversionRunner::uniquePath(folder, name, QStringLiteral("flac"));
+        EXPECT_EQ(made, at(expected));
+        EXPECT_LE(QFileInfo(made).fileName().toUtf8().size(), 255);
+    }
 }
 
 TEST_F(Conversion, FailuresSayWhy)
@@ -984,4 +1001,20 @@ TEST_F(Conversion, AnFfmpegThatDoesNotExitAfterItsWorkIsEndedAndItsResultJudged)
               QStringLiteral("Couldn't convert the sound: the result holds no sound."));
     EXPECT_FALSE(entry(bad).filePath);
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files), QStringList{QStringLiteral("song.mp3")});
+}
+
+TEST_F(Conversion, ASmallerCopyOfALongNamedVideoHasANameThatFits)
+{
+    // 83 CJK characters and ".mp4": 253 bytes, about as long as a name can be. " (1080p)"
+    // would take it past the 255 bytes a name may have.
+    const QString title = QString(83, u'\u6F22');
+    const QUuid id =
+        convert(sample(Kind::silentVideo, title + QStringLiteral(".mp4")), Quality::small1080);
+    ASSERT_TRUE(allEnded(120000));
+    const Item &item = entry(id);
+    ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(item.title, title) << "the row keeps the whole name";
+    const QString name = QFileInfo(*item.filePath).fileName();
+    EXPECT_EQ(name, QString(66, u'\u6F22') + QStringLiteral(" (1080p).mp4"));
+    EXPECT_GT(inspect(*item.filePath).duration, 0);
 }
