@@ -161,7 +161,8 @@ std::optional<QString> ProbeResult::limitText() const
         return QCoreApplication::translate(
             "MediaInfo", "That file's description is too large to read. It may be damaged.");
     case ProbeResult::Failure::notMedia:
-    case ProbeResult::Failure::noTool: break;
+    case ProbeResult::Failure::noTool:
+    case ProbeResult::Failure::badReport: break;
     }
     return std::nullopt;
 }
@@ -192,14 +193,14 @@ QCoro::Task<ProbeResult> MediaInfo::probe(QString path, std::shared_ptr<Job> job
     auto run = job->run(*ffprobe, probeArguments(path), true);
     const JobResult result = co_await run;
     timer.stop();
-    job->setOutputLimit(-1);
+    job->setOutputLimit(Job::defaultOutputLimit);
     if (*timedOut)
         co_return ProbeResult{std::nullopt, ProbeResult::Failure::timedOut};
     if (result.outputCut)
         co_return ProbeResult{std::nullopt, ProbeResult::Failure::tooLarge};
     if (result.status != 0)
         co_return ProbeResult{std::nullopt, ProbeResult::Failure::notMedia};
-    co_return ProbeResult{read(result.output), ProbeResult::Failure::notMedia};
+    co_return ProbeResult{read(result.output), ProbeResult::Failure::badReport};
 }
 
 std::optional<MediaInfo> MediaInfo::read(const QByteArray &report)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/MediaInfo.h"
 #include "engine/Job.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <chrono>
 #include <memory>
 
 struct Item;
@@ -24,8 +26,11 @@ public:
 
     // Runs the entry, which holds a run slot.
     void start(const QUuid &id);
-    // The yt-dlp command line that downloads the entry, as the preferences now choose it.
-    QStringList arguments(const Item &entry) const;
+    // The yt-dlp command line that downloads the entry, as the preferences now choose it,
+    // under the name numbered so (0: the name as yt-dlp makes it).
+    QStringList arguments(const Item &entry, int number = 0) const;
+    // The yt-dlp command line that asks for the name of the entry's file.
+    QStringList nameQuery(const Item &entry) const;
     // One line of the entry's yt-dlp output.
     void handle(const QString &line, const QUuid &id);
     // The files the entry's runs have saved so far.
@@ -42,12 +47,30 @@ public:
     static QString clean(const QString &error);
     // Whether a failure is worth a retry.
     static bool isTransient(const QString &error);
+    // How long the check of a finished download's file may take.
+    void setProbeTimeLimit(std::chrono::milliseconds limit) { m_probeTimeLimit = limit; }
+    // What a file that is no media holds instead, as a sentence: a web page, text, or else.
+    static QString whatCameInstead(const QString &file, bool sound);
 
 private:
-    QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString program, QStringList arguments);
-    void finish(const QUuid &id, const Job &job, const JobResult &result);
+    QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString program);
+    // How the check of a finished file came out.
+    struct FileCheck {
+        enum class Outcome { none, good, unchecked, notMedia } outcome = Outcome::none;
+        QString instead; // for notMedia: what came instead of the media
+    };
+    QCoro::Task<FileCheck> check(QUuid id, std::shared_ptr<Job> job);
+    void finish(const QUuid &id, const Job &job, const JobResult &result,
+                const FileCheck &checked);
+    // The options and template that name the entry's file.
+    static QStringList nameArguments(const Item &entry, int number);
+    // Takes the name yt-dlp printed, or the first free one numbered after it, for the entry;
+    // gives its number.
+    int reserveName(const Item &entry, const QByteArray &answer);
 
     ItemList &m_list;
     Preferences &m_preferences;
     QHash<QUuid, qint64> m_fileCounts;
+    QHash<QUuid, QString> m_reservedNames; // the names, without extension, of runs under way
+    std::chrono::milliseconds m_probeTimeLimit = MediaInfo::probeTimeLimit;
 };
