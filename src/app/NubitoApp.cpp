@@ -3,6 +3,8 @@
 #include "app/AboutCommand.h"
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
+#include "cli/InstanceClient.h"
+#include "cli/InstanceCommands.h"
 #include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SignalWatcher.h"
@@ -296,6 +298,9 @@ int NubitoApp::run(const QStringList &arguments)
     const QString dataFolder = Folders::dataRoot();
     const SingleInstance::Place place = SingleInstance::place(dataFolder);
     SingleInstance instance(place.folder, dataFolder);
+    // A headless queue gives way to the window, which carries on with what it ran.
+    const QList<QUuid> takenOver =
+        InstanceClient::takeOver(instance.socketPath()).value_or(QList<QUuid>());
     switch (instance.start(given.entries)) {
     case SingleInstance::Outcome::handedOver: return 0;
     case SingleInstance::Outcome::failed: printLine(instance.error()); return 1;
@@ -309,6 +314,13 @@ int NubitoApp::run(const QStringList &arguments)
     NubitoApp application;
     connect(&signalWatcher, &SignalWatcher::received, &application, &NubitoApp::endSession);
     connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
+    InstanceCommands commands(application.store(), InstanceCommands::Mode::window);
+    instance.setRequestHandler(
+        [&commands](const QJsonObject &request, SingleInstance::Reply reply) {
+            commands.handle(request, std::move(reply));
+        });
+    for (const QUuid &id : takenOver)
+        application.store().list().resume(id);
     application.show();
     // After the window's first show has run its own start.
     QTimer::singleShot(0, &application, [&application, entries = given.entries] {

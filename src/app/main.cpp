@@ -1,4 +1,5 @@
 #include "app/NubitoApp.h"
+#include "cli/Terminal.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -6,6 +7,9 @@
 
 int main(int argc, char *argv[])
 {
+    // The commands and the headless queue run without any widget.
+    if (const auto status = Terminal::run(argc, argv))
+        return *status;
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nubito"));
     QApplication::setOrganizationName(QStringLiteral("Nubito"));

@@ -2,11 +2,13 @@
 
 #include "platform/DataLock.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QLocalServer;
@@ -50,6 +52,15 @@ public:
     Outcome start(const QStringList &entries);
     QString error() const { return m_error; }
 
+    // Requests of nubito's commands (InstanceRequest) go to the handler, which answers through
+    // reply at once or later; without one, each is answered with an error.
+    using Reply = std::function<void(const QJsonObject &answer)>;
+    using RequestHandler = std::function<void(const QJsonObject &request, Reply reply)>;
+    void setRequestHandler(RequestHandler handler) { m_requestHandler = std::move(handler); }
+    // Takes no more connections, so that another process can become the instance; the lock is
+    // held until this object or the process ends.
+    void stopListening();
+
 Q_SIGNALS:
     void received(const QStringList &entries);
 
@@ -61,10 +72,12 @@ private:
     Outcome becomeInstance();
     bool listen();
     void onConnection();
+    void onRequest(QLocalSocket *peer, const QJsonObject &request);
 
     QString m_folder;
     DataLock m_lock;
     QString m_error;
     QLocalServer *m_server = nullptr;
     int m_peers = 0;
+    RequestHandler m_requestHandler;
 };
