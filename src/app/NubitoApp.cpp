@@ -42,6 +42,8 @@ constexpr qint64 stopTimeout = 5000; // milliseconds
 
 NubitoApp::NubitoApp()
 {
+    if (!m_preferences.problem().isEmpty())
+        printLine(m_preferences.problem());
     m_engineManager = std::make_unique<EngineManager>(m_preferences, m_network);
     EngineManager::setShared(m_engineManager.get());
     m_updates = std::make_unique<Updates>(m_preferences, m_network);
@@ -51,6 +53,7 @@ NubitoApp::NubitoApp()
     context.preferences = &m_preferences;
     context.clipboard = &m_clipboard;
     context.badge = &m_badge;
+    context.awake = &m_sleepInhibitor;
     context.folderChooser = &m_folderChooser;
     context.fileChooser = &m_fileChooser;
     context.workspace = &m_workspace;

@@ -3,9 +3,9 @@
 #include "engine/FragmentState.h"
 #include "model/ListFile.h"
 #include "platform/Ports.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -44,14 +44,32 @@ ItemList::~ItemList()
     stopAll();
 }
 
+QString ItemList::pausedDetail(const Item &entry)
+{
+    if (entry.isStretch())
+        //: Status line of a paused download of part of a video, which can't go on where it stopped
+        return tr("Paused · resuming starts the stretch again");
+    //: Status line of an entry the user paused
+    return tr("Paused");
+}
+
+QString ItemList::pausedUntilNextStartDetail(const Item &entry)
+{
+    if (entry.isStretch())
+        return tr("Paused — press ▶︎ to start the stretch again");
+    return tr("Paused — press ▶︎ to resume");
+}
+
 void ItemList::restore()
 {
-    QFile file(m_file);
-    if (!file.exists())
+    // Far beyond the file of a list of a hundred thousand entries.
+    constexpr qint64 limit = qint64(1) << 30;
+    const RegularFile::Result file = RegularFile::read(m_file, limit);
+    if (file.outcome == RegularFile::Outcome::absent)
         return;
     std::optional<QList<Item>> restored;
-    if (file.open(QIODevice::ReadOnly))
-        restored = ListFile::decode(file.readAll());
+    if (file.outcome == RegularFile::Outcome::read)
+        restored = ListFile::decode(file.bytes);
     if (!restored) {
         // The next save would overwrite the user's whole list: keep the rejected file aside.
         m_saver.keepRejectedFileOnFirstWrite();
@@ -60,7 +78,7 @@ void ItemList::restore()
     for (Item &item : *restored) {
         if (item.isActive()) {
             item.state = Item::State::paused;
-            item.detail = tr("Paused — press ▶︎ to resume");
+            item.detail = pausedUntilNextStartDetail(item);
         }
     }
     m_items = std::move(*restored);
@@ -229,8 +247,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            //: Status line of an entry the user paused
-            entry.detail = tr("Paused");
+            entry.detail = pausedDetail(entry);
         }))
         return;
     // The run's completion finds the entry already paused and only runs the queue.
@@ -342,7 +359,7 @@ void ItemList::pauseForQuit()
     for (const QUuid &id : std::as_const(running)) {
         update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = tr("Paused — press ▶︎ to resume");
+            entry.detail = pausedUntilNextStartDetail(entry);
         });
     }
     save();

@@ -27,6 +27,7 @@ public:
         static constexpr char subLang[] = "subLang";
         static constexpr char watchClipboard[] = "watchClipboard";
         static constexpr char notify[] = "notify";
+        static constexpr char keepAwake[] = "keepAwake";
         static constexpr char autoUpdate[] = "autoUpdate";
         static constexpr char settingsTab[] = "settingsTab";
         static constexpr char lastEngineUpdate[] = "lastEngineUpdate";
@@ -82,6 +83,9 @@ public:
     void remove(const char *key);
 
     QString fileName() const;
+    // The sentence that says why the preferences file was not read (something other than a
+    // regular file lies at its path); empty when it was.
+    QString problem() const { return m_problem; }
 
     // The typed keys: the one place that knows each key's type and its default when absent.
     // A stored value that does not read as its type counts as the default.
@@ -96,6 +100,7 @@ public:
     QString subLang() const;                           // "en"
     bool watchClipboard() const;                       // true
     bool notify() const;                               // true
+    bool keepAwake() const;                            // true
     bool autoUpdate() const;                           // true
     QString settingsTab() const;                       // "general"
     double lastEngineUpdate() const;                   // 0
@@ -124,6 +129,7 @@ public:
     void setSubLang(const QString &languages);
     void setWatchClipboard(bool on);
     void setNotify(bool on);
+    void setKeepAwake(bool on);
     void setAutoUpdate(bool on);
     void setSettingsTab(const QString &tab);
     void setLastEngineUpdate(double secondsSince1970);
@@ -142,5 +148,9 @@ Q_SIGNALS:
 private:
     int whole(const char *key, Range range) const;
 
+    void sync() const;
+
+    QString m_file;
+    QString m_problem;
     mutable QSettings m_settings;
 };

@@ -1,6 +1,8 @@
 // build/nubito as a process: one instance per user, links and files from later launches, and
 // ending safely on a signal.
 #include "Fixtures.h"
+#include "InhibitPortal.h"
+#include "PrivateBus.h"
 #include "TestServer.h"
 #include "model/ListFile.h"
 
@@ -193,7 +195,10 @@ protected:
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), m_display);
         }
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (m_sessionBus.isEmpty())
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        else
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
         return env;
     }
 
@@ -239,6 +244,17 @@ protected:
     QList<Item> savedList() const
     {
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
+    }
+
+    // A clip at each path that stalls a quarter of the way in and never ends by itself.
+    static void serveStalling(TestServer &server, const QStringList &paths)
+    {
+        TestServer::Route route;
+        route.body = Media::video(2.0);
+        route.contentType = "video/mp4";
+        route.stallAfter = route.body.size() / 4;
+        for (const QString &at : paths)
+            server.serve(at, route);
     }
 
     static void writeTool(const QString &file, const QByteArray &script)
@@ -304,7 +320,8 @@ protected:
     QList<QProcess *> m_running;
     bool m_runtimeSet = true;
     QString m_socketFolder = QStringLiteral("run/nubito");
-    QString m_display; // empty: the offscreen platform
+    QString m_display;    // empty: the offscreen platform
+    QString m_sessionBus; // empty: none
 };
 
 TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
@@ -383,15 +400,8 @@ TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
 {
     REQUIRE_SYSTEM_YTDLP();
-    const QByteArray clip = Media::video(2.0);
     TestServer server;
-    for (const char *name : {"/a.mp4", "/b.mp4"}) {
-        TestServer::Route route;
-        route.body = clip;
-        route.contentType = "video/mp4";
-        route.stallAfter = clip.size() / 4; // never ends by itself
-        server.serve(QLatin1String(name), route);
-    }
+    serveStalling(server, {QStringLiteral("/a.mp4"), QStringLiteral("/b.mp4")});
     QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(launch({nubitoLink(server.url(QStringLiteral("/b.mp4")), true)}).exitCode, 0);
@@ -419,16 +429,37 @@ TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
     EXPECT_FALSE(QFile::exists(socketPath())) << "the socket goes with the instance";
 }
 
+TEST_F(ShellProcess, WhileADownloadRunsTheComputerIsKeptAwakeUntilNubitoEnds)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    InhibitPortal portal;
+    ASSERT_TRUE(portal.offer(bus.connect(QStringLiteral("portal"))));
+    m_sessionBus = bus.address();
+    TestServer server;
+    serveStalling(server, {QStringLiteral("/a.mp4")});
+
+    QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitUntil([&] { return !portal.calls.isEmpty(); }, 60000));
+    EXPECT_EQ(portal.calls[0].reason, QStringLiteral("Downloading 1 entry"));
+    EXPECT_EQ(portal.calls[0].flags, 4u | 8u);
+    EXPECT_TRUE(portal.requests.closed.isEmpty());
+
+    kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return first->state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return !portal.requests.closed.isEmpty(); }, 10000));
+    EXPECT_EQ(portal.requests.closed, QStringList{portal.calls[0].handle});
+    EXPECT_EQ(portal.calls.size(), 1);
+}
+
 TEST_F(ShellProcess, AKilledInstanceTakesItsDownloadsWithItAndTheNextStartFindsThemPaused)
 {
     REQUIRE_SYSTEM_YTDLP();
-    const QByteArray clip = Media::video(2.0);
     TestServer server;
-    TestServer::Route route;
-    route.body = clip;
-    route.contentType = "video/mp4";
-    route.stallAfter = clip.size() / 4; // never ends by itself
-    server.serve(QStringLiteral("/a.mp4"), route);
+    serveStalling(server, {QStringLiteral("/a.mp4")});
     killWhileDownloading(server.url(QStringLiteral("/a.mp4")), [&] {
         // Its partial file is there: it is well into the transfer.
         return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty();
@@ -837,4 +868,46 @@ TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
     }
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+// A FIFO where the list or the settings should be must not hold the start: opening one for
+// reading waits for a writer that never comes. Nubito starts, says why it ignores the settings,
+// keeps the odd file aside as it does a list it can't read, and saves its list anew.
+TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(1.0);
+    ASSERT_FALSE(clip.isEmpty());
+    TestServer server;
+    server.serve(QStringLiteral("/clip.mp4"), clip, "video/mp4");
+    QDir().mkpath(QFileInfo(listFile()).path());
+    QFile::remove(preferencesFile());
+    for (const QString &file : {listFile(), preferencesFile()})
+        ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+
+    auto *first = new QProcess;
+    m_running.append(first);
+    first->setProcessEnvironment(environment());
+    first->start(QStringLiteral(NUBITO_BINARY), {});
+    ASSERT_TRUE(first->waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return answering(); }, 20000)) << "it never listened";
+
+    // A later launch is answered only once the first runs its event loop.
+    const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
+    EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    ASSERT_TRUE(oneFinished());
+    EXPECT_TRUE(QFileInfo(listFile()).isFile());
+    struct stat aside {};
+    ASSERT_EQ(
+        lstat(QFile::encodeName(listFile() + QStringLiteral(".rejected")).constData(), &aside), 0);
+    EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+
+    first->terminate();
+    ASSERT_TRUE(waitUntil([&] { return first->state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(first->readAllStandardError())
+                    .contains(QStringLiteral("is not a regular file")));
+    struct stat settings {};
+    ASSERT_EQ(lstat(QFile::encodeName(preferencesFile()).constData(), &settings), 0);
+    EXPECT_TRUE(S_ISFIFO(settings.st_mode)) << "the settings' path is left as it was";
 }

@@ -6,6 +6,7 @@
 #include "TestServer.h"
 #include "model/ListFile.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FileChoice.h"
 #include "ui/FilePreviewRow.h"
 #include "ui/PreviewRow.h"
 #include "ui/Thumb.h"
@@ -247,8 +248,9 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     EXPECT_EQ(find<ElidedLabel>(QStringLiteral("fileName"))->text(), QStringLiteral("song.m4a"));
     EXPECT_EQ(find<QLabel>(QStringLiteral("linkSymbol"))->property("symbol").toString(),
               QStringLiteral("waveform"));
-    EXPECT_TRUE(content().audioOnly());
-    EXPECT_EQ(content().fileQuality(), Quality::mp3) << "making smaller is no choice for sound";
+    EXPECT_TRUE(FileChoice::audioOnly(*store));
+    EXPECT_EQ(FileChoice::fileQuality(*store), Quality::mp3)
+        << "making smaller is no choice for sound";
 
     auto *menu = find<QComboBox>(QStringLiteral("fileFormat"));
     QStringList sound{QStringLiteral("Convert the sound")};
@@ -301,7 +303,7 @@ TEST_F(WindowTest, AVideoMadeSmallerHidesTheSoundExtras)
     const QString clip = mediaFile(QStringLiteral("clip.mp4"), Media::video(1.0));
     ASSERT_TRUE(content().drop({QUrl::fromLocalFile(clip)}));
     ASSERT_TRUE(probed());
-    EXPECT_FALSE(content().audioOnly());
+    EXPECT_FALSE(FileChoice::audioOnly(*store));
     EXPECT_EQ(find<QLabel>(QStringLiteral("linkSymbol"))->property("symbol").toString(),
               QStringLiteral("film"));
     auto *menu = find<QComboBox>(QStringLiteral("fileFormat"));
@@ -343,7 +345,7 @@ TEST_F(WindowTest, SeveralFilesAreCountedAndNotTrimmed)
     EXPECT_EQ(find<ElidedLabel>(QStringLiteral("fileName"))->text(), QStringLiteral("3 files"));
     EXPECT_EQ(find<QLabel>(QStringLiteral("linkSymbol"))->property("symbol").toString(),
               QStringLiteral("film"));
-    EXPECT_FALSE(content().audioOnly());
+    EXPECT_FALSE(FileChoice::audioOnly(*store));
     auto *preview = find<FilePreviewRow>(QStringLiteral("filePreview"));
     EXPECT_EQ(preview->titleText(), QStringLiteral("a.m4a, b.m4a, c.mp4"));
     EXPECT_EQ(preview->subtitleText(),
@@ -351,7 +353,7 @@ TEST_F(WindowTest, SeveralFilesAreCountedAndNotTrimmed)
     EXPECT_EQ(preview->thumb().icon(), QStringLiteral("film.stack"));
     EXPECT_TRUE(find<QCheckBox>(QStringLiteral("evenLoudness"))->isVisible());
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("trim"))->isVisible());
-    EXPECT_FALSE(content().fileProblem());
+    EXPECT_FALSE(FileChoice::fileProblem(*store));
 }
 
 TEST_F(WindowTest, AFileThatCantBeConvertedSaysWhy)
@@ -617,6 +619,68 @@ TEST_F(WindowTest, TypingALinkAndPressingReturnDownloadsIt)
     EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
     EXPECT_EQ(item.quality, Quality::p720);
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("clearFinished"))->isVisible());
+}
+
+TEST_F(WindowTest, ALinkToOneVideoOffersAStretchToDownload)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    TestServer server;
+    server.serve(QStringLiteral("/clip.mp4"), Media::video(6.0), "video/mp4");
+    server.serve(QStringLiteral("/list.html"),
+                 "<html><head><title>Two</title></head><body>\n"
+                 "<video src=\"clip.mp4\"></video>\n<video src=\"clip.mp4?2\"></video>\n"
+                 "</body></html>\n",
+                 "text/html");
+    open();
+    auto *stretch = find<QCheckBox>(QStringLiteral("stretch"));
+    EXPECT_FALSE(stretch->isVisible()) << "no link, no stretch";
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("link")),
+                     server.url(QStringLiteral("/clip.mp4")));
+    EXPECT_TRUE(stretch->isVisible());
+    EXPECT_EQ(stretch->text(), QStringLiteral("Trim"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("stretchTimes"))->isVisible());
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("trim"))->isVisible()) << "the file's switch";
+    stretch->click();
+    EXPECT_TRUE(store->linkIntake().trimming());
+    auto *start = find<QLineEdit>(QStringLiteral("stretchStart"));
+    auto *end = find<QLineEdit>(QStringLiteral("stretchEnd"));
+    ASSERT_TRUE(end->isVisible());
+    EXPECT_EQ(start->accessibleName(), QStringLiteral("Trim start"));
+    EXPECT_EQ(end->accessibleName(), QStringLiteral("Trim end"));
+    EXPECT_EQ(end->placeholderText(), QStringLiteral("end")) << "the site tells no length";
+
+    // Times that can't be used say why and hold Download back.
+    QTest::keyClicks(start, QStringLiteral("0:04"));
+    QTest::keyClicks(end, QStringLiteral("0:02"));
+    auto *problem = find<WarningLabel>(QStringLiteral("stretchWarning"));
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->text(), QStringLiteral("The end has to be after the start."));
+    auto *download = find<ProminentButton>(QStringLiteral("download"));
+    EXPECT_FALSE(download->isEnabled());
+    QTest::keyClick(end, Qt::Key_Return);
+    EXPECT_TRUE(store->list().items().isEmpty());
+
+    end->selectAll();
+    QTest::keyClicks(end, QStringLiteral("0:05.5"));
+    EXPECT_FALSE(problem->isVisible());
+    EXPECT_TRUE(download->isEnabled());
+    snap(QStringLiteral("main-link-stretch"));
+    QTest::keyClick(end, Qt::Key_Return);
+    ASSERT_EQ(store->list().items().size(), 1);
+    EXPECT_EQ(store->list().items().first().trimStart, 4);
+    EXPECT_EQ(store->list().items().first().trimEnd, 5.5);
+    EXPECT_FALSE(stretch->isVisible()) << "the field emptied, and its stretch with it";
+    EXPECT_FALSE(store->linkIntake().trimming());
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }, 60000));
+    const Item &item = store->list().items().first();
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+
+    // A page of several videos is a playlist once it is looked up: it offers no stretch.
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("link")),
+                     server.url(QStringLiteral("/list.html")));
+    ASSERT_TRUE(waitUntil([&] { return store->linkIntake().analysis().has_value(); }, 60000));
+    EXPECT_TRUE(store->linkIntake().analysis()->isPlaylist);
+    EXPECT_FALSE(stretch->isVisible());
 }
 
 TEST_F(WindowTest, DroppingASoundFileAndPressingConvertMakesAnMp3)
