@@ -461,6 +461,7 @@ TEST_F(Terminal, AnotherUserIsRefused)
         if (child == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(9);
+            signal(SIGPIPE, SIG_IGN); // a peer dropped before it wrote is dropped all the same
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;

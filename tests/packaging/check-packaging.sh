@@ -72,8 +72,9 @@ if command -v man >/dev/null; then
   manual=$(MANWIDTH=100 man -l "$prefix/share/man/man1/nubito.1" 2>&1) || fail "man: $manual"
   commands=$(HOME=$work/home "$prefix/bin/nubito" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\) .*/\1/p')
   [ -n "$commands" ] || fail "nubito --help lists no commands"
+  described=$(sed -n '/^COMMANDS/,/^OPTIONS/p' <<<"$manual")
   for command in $commands; do
-    grep -q "nubito $command\|^ *$command\b\|$command |" <<<"$manual" || fail "the manual page lacks $command"
+    grep -qw -- "$command" <<<"$described" || fail "the manual page lacks $command"
   done
 fi
 
