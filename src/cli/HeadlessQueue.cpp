@@ -3,6 +3,7 @@
 #include "cli/InstanceClient.h"
 #include "platform/Folders.h"
 #include "platform/SignalWatcher.h"
+#include "platform/WebAddress.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -37,6 +38,22 @@ HeadlessQueue::HeadlessQueue(SingleInstance &instance, QObject *parent)
         if (m_ending)
             return reply(InstanceCommands::failure(tr("Nubito is ending.")));
         m_commands->handle(request, std::move(reply));
+    });
+    // A later launch that could open no window handed its links over: a nubito: link that
+    // asks to start downloads as it would from the window; the rest has no link field to go to.
+    connect(&m_instance, &SingleInstance::received, this, [this](const QStringList &entries) {
+        for (const QString &entry : entries) {
+            const LinkIntake::OpenRequest request = LinkIntake::read(entry);
+            if (request.link && request.start && WebAddress::isValid(request.link->trimmed())) {
+                m_store->queue(
+                    {Store::downloadItem(request.link->trimmed(), m_preferences.quality(),
+                                         m_preferences.subtitles(), false, m_store->folder())});
+                continue;
+            }
+            printLine(tr("“%1” was not opened: Nubito runs without a window. “nubito add” "
+                         "queues a link.")
+                          .arg(entry.left(InstanceCommands::maxOperandSize)));
+        }
     });
     // What the window's setup banner would say, said on standard error.
     connect(m_engineManager.get(), &EngineManager::errorChanged, this,
@@ -122,6 +139,7 @@ int HeadlessQueue::run()
     case SingleInstance::Outcome::failed: printLine(instance.error()); return 1;
     }
 
+    instance.serve();
     HeadlessQueue queue(instance);
     connect(&signalWatcher, &SignalWatcher::received, &queue,
             [&queue] { queue.end([] { QCoreApplication::quit(); }); });

@@ -90,6 +90,8 @@ QJsonObject InstanceCommands::failure(const QString &sentence, bool usage)
 
 void InstanceCommands::handle(const QJsonObject &request, SingleInstance::Reply reply)
 {
+    // A command that comes while the window starts acts on the whole list.
+    m_store.list().waitForRestore();
     const QString name = request.value(key("request")).toString();
     if (name == QLatin1String("add"))
         add(request, reply);

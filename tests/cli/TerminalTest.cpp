@@ -186,6 +186,10 @@ TEST_F(Terminal, AHeadlessQueueDownloadsWhatAddGivesItAndWaitFollowsItToTheEnd)
 
     QProcess *queue = startHeadless();
     ASSERT_FALSE(HasFailure());
+    const QByteArray maps = readFile(QStringLiteral("/proc/%1/maps").arg(queue->processId()));
+    ASSERT_FALSE(maps.isEmpty());
+    for (const char *library : {"libQt6Widgets", "libQt6Gui", "nubito-window"})
+        EXPECT_FALSE(maps.contains(library)) << "the headless queue loaded " << library;
 
     const Run added = nubito({QStringLiteral("add"), QStringLiteral("--format"),
                               QStringLiteral("mp3"), server.url(QStringLiteral("/song.mp4"))});
