@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "TestServer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +31,27 @@ std::optional<double> duration(const QString &file)
 }
 
 constexpr double videoLength = 10;
+
+// The frame a video shows first, read from a picture whose brightness is its frame number, as
+// a player that ignores the file's edit list shows it; none when ffmpeg can't tell.
+std::optional<int> firstFrame(const QString &file)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ignore_editlist"),
+                  QStringLiteral("1"), QStringLiteral("-i"), file, QStringLiteral("-frames:v"),
+                  QStringLiteral("1"), QStringLiteral("-vf"),
+                  QStringLiteral("signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=-"),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return std::nullopt;
+    const QString report = QString::fromUtf8(ffmpeg.readAllStandardOutput());
+    const qsizetype at = report.indexOf(QLatin1String("YAVG="));
+    bool ok = false;
+    const double brightness = report.mid(at + 5).section(QLatin1Char('\n'), 0, 0).toDouble(&ok);
+    return at >= 0 && ok ? std::optional(static_cast<int>(std::lround(brightness)) - 16)
+                         : std::nullopt;
+}
 
 } // namespace
 
@@ -117,6 +139,31 @@ TEST_F(StretchDownload, EachPresetKindSavesJustTheStretch)
     }
 }
 
+TEST_F(StretchDownload, AVideoPresetsCutFallsOnTheFrameAsked)
+{
+    // 25 frames a second whose brightness counts them, with a keyframe only at the start, so
+    // that a cut without a keyframe of its own would begin at frame 0.
+    const QString source = path(QStringLiteral("counted.mp4"));
+    ASSERT_EQ(
+        runTool(QStringLiteral("/usr/bin/ffmpeg"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                 QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("nullsrc=s=64x48:r=25:d=8,geq=lum=16+N:cb=128:cr=128"),
+                 QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"),
+                 QStringLiteral("1000"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                 QStringLiteral("-movflags"), QStringLiteral("+faststart"), source}),
+        0);
+    ASSERT_EQ(firstFrame(source), 0);
+    server->serve(QStringLiteral("/counted.mp4"), readFile(source), "video/mp4");
+    const QUuid id = download(QStringLiteral("/counted.mp4"), QStringLiteral("2.6"),
+                              QStringLiteral("5"), Quality::best);
+    ASSERT_TRUE(settled());
+    expectStretch(id, 2.4);
+    const auto frame = firstFrame(*store->list().item(id)->filePath);
+    ASSERT_TRUE(frame);
+    EXPECT_NEAR(*frame, 65, 1) << "the picture at 2.6 s comes first";
+}
+
 TEST_F(StretchDownload, TwoStretchesOfOneVideoAreTwoFiles)
 {
     const QUuid first =
@@ -148,6 +195,9 @@ TEST_F(StretchDownload, APausedStretchStartsAgainAndEndsWithTheRightStretch)
     const Item &paused = *store->list().item(id);
     EXPECT_EQ(paused.state, Item::State::paused);
     EXPECT_EQ(paused.detail, QStringLiteral("Paused · resuming starts the stretch again"));
+    ASSERT_TRUE(paused.tmpPath);
+    EXPECT_EQ(*paused.tmpPath, downloadsDir() + QStringLiteral("/slow (0m02s–0m08s).mp4.part"));
+    EXPECT_TRUE(QFileInfo(*paused.tmpPath).isFile());
 
     QList<double> progress; // while it runs again
     QObject::connect(&store->list(), &ItemList::itemChanged, [&](int row) {
@@ -159,6 +209,30 @@ TEST_F(StretchDownload, APausedStretchStartsAgainAndEndsWithTheRightStretch)
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0) << "the stretch starts again from its beginning";
     expectStretch(id, 6);
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files),
+              QStringList{QStringLiteral("slow (0m02s–0m08s).mp4")})
+        << "one file under the stretch's own name, and no partial one left";
+}
+
+TEST_F(StretchDownload, RemovingAPausedStretchDeletesWhatItWrote)
+{
+    TestServer::Route slow;
+    slow.body = clip;
+    slow.contentType = "video/mp4";
+    slow.bytesPerSecond = std::max(2000, static_cast<int>(clip.size() / 6));
+    server->serve(QStringLiteral("/slow.mp4"), slow);
+    const QUuid id = download(QStringLiteral("/slow.mp4"), QStringLiteral("2"), QStringLiteral("8"),
+                              Quality::mp3);
+    ASSERT_TRUE(waitUntil([&] {
+        const Item *item = store->list().item(id);
+        return item && item->tmpPath && QFileInfo(*item->tmpPath).size() > 0;
+    }));
+    store->list().pause(id);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+    ASSERT_FALSE(QDir(downloadsDir()).entryList(QDir::Files).isEmpty());
+    store->list().remove(id);
+    EXPECT_TRUE(QDir(downloadsDir()).entryList(QDir::Files).isEmpty())
+        << QDir(downloadsDir()).entryList(QDir::Files).join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(StretchDownload, APlaylistOffersNoStretch)
