@@ -2,6 +2,7 @@
 
 #include "engine/EngineManager.h"
 #include "model/Store.h"
+#include "ui/AccessibleWidgets.h"
 #include "ui/ChoicePreview.h"
 #include "ui/EngineBanner.h"
 #include "ui/EntriesView.h"
@@ -23,6 +24,7 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
                          QWidget *parent)
     : QWidget(parent), m_store(store), m_engine(engine)
 {
+    AccessibleWidgets::install();
     setObjectName(QStringLiteral("content"));
     setMinimumSize(580, 440);
     setAcceptDrops(true);

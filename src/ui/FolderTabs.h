@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QAccessibleInterface;
+
 // The outline of one folder tab: straight sides, rounded top corners, and a bottom edge only
 // when closed.
 struct TabShape {
@@ -62,6 +64,8 @@ protected:
 
 private:
     class Button;
+    // The row as page tabs, for assistive technology.
+    static QAccessibleInterface *accessibleFor(const QString &className, QObject *object);
     void layoutTabs();
     int stripHeight() const;
     QRect boxRect() const;

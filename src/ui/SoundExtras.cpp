@@ -31,7 +31,7 @@ SoundExtras::SoundExtras(Store &store, QWidget *parent) : QWidget(parent), m_sto
     m_evenLoudness->setObjectName(QStringLiteral("evenLoudness"));
     m_evenLoudness->setToolTip(tr("Brings quiet and loud parts closer together, at a "
                                   "comfortable level. The sound is re-encoded."));
-    connect(m_evenLoudness, &QCheckBox::clicked, this,
+    connect(m_evenLoudness, &QCheckBox::toggled, this,
             [this](bool on) { m_store.preferences().setEvenLoudness(on); });
     row->addWidget(m_evenLoudness);
 
@@ -40,7 +40,7 @@ SoundExtras::SoundExtras(Store &store, QWidget *parent) : QWidget(parent), m_sto
     m_trim->setObjectName(QStringLiteral("trim"));
     m_trim->setToolTip(
         tr("Keep only part of the sound. Times are minutes and seconds, such as 1:30."));
-    connect(m_trim, &QCheckBox::clicked, this,
+    connect(m_trim, &QCheckBox::toggled, this,
             [this](bool on) { m_store.fileIntake().setTrimming(on); });
     row->addWidget(m_trim);
 
@@ -101,13 +101,15 @@ void SoundExtras::refresh()
     if (!files)
         return;
 
-    const bool evenLoudness = m_store.preferences().evenLoudness();
-    if (m_evenLoudness->isChecked() != evenLoudness)
-        m_evenLoudness->setChecked(evenLoudness);
+    // The boxes show the model; only a person's toggle writes it back.
+    {
+        const QSignalBlocker quietLoudness(m_evenLoudness);
+        const QSignalBlocker quietTrim(m_trim);
+        m_evenLoudness->setChecked(m_store.preferences().evenLoudness());
+        m_trim->setChecked(m_store.fileIntake().trimming());
+    }
     const bool single = m_store.fileIntake().files().size() == 1;
     m_trim->setVisible(single);
-    if (m_trim->isChecked() != m_store.fileIntake().trimming())
-        m_trim->setChecked(m_store.fileIntake().trimming());
     m_trimTimes->setVisible(single && m_store.fileIntake().trimming());
     if (m_trimStart->text() != m_store.fileIntake().trimStart())
         m_trimStart->setText(m_store.fileIntake().trimStart());
