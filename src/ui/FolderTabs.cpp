@@ -69,11 +69,11 @@ public:
 protected:
     void nextCheckState() override {}
 
-    // The focus mark is for keyboard users; a click or a window's first focus shows none.
+    // The focus mark is for keyboard users: a click shows none, but a window's first focus does,
+    // since the keyboard starts there.
     void focusInEvent(QFocusEvent *event) override
     {
-        m_keyboardFocus =
-            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
         QAbstractButton::focusInEvent(event);
     }
 
@@ -201,6 +201,14 @@ void FolderTabs::refresh()
     layoutTabs();
     updateGeometry();
     update();
+}
+
+void FolderTabs::focusSelected()
+{
+    for (Button *button : std::as_const(m_buttons)) {
+        if (button->isChecked())
+            button->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int FolderTabs::stripHeight() const

@@ -53,6 +53,8 @@ public:
 
     // Draws again from the binding, after the selection changed elsewhere.
     void refresh();
+    // Gives the keyboard to the selected tab, marked as having it.
+    void focusSelected();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -647,6 +647,8 @@ void SettingsView::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         m_engine->loadVersion();
+        // The keyboard starts on the tabs, where it can be seen, not on a button below them.
+        m_tabs->focusSelected();
     }
     m_clock.start();
     refresh();

@@ -163,7 +163,10 @@ LinkButton::LinkButton(const QString &text, QWidget *parent) : QPushButton(text,
 {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; color: %1; }"
+    // Borderless, but marked while it has the keyboard.
+    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid transparent; border-radius: 3px; "
+                                 "padding: 0 1px; color: %1; }"
+                                 "QPushButton:focus { border-color: palette(highlight); }"
                                  "QPushButton:pressed { color: %2; }")
                       .arg(palette().color(QPalette::Link).name(),
                            palette().color(QPalette::Link).darker(130).name()));
