@@ -11,8 +11,31 @@ set(NUBITO_METAINFO ${CMAKE_BINARY_DIR}/data/app.nubito.Nubito.metainfo.xml)
 configure_file(${PROJECT_SOURCE_DIR}/data/nubito.metainfo.xml.in ${NUBITO_METAINFO} @ONLY)
 
 install(TARGETS nubito RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS nubito-window LIBRARY DESTINATION ${NUBITO_WINDOW_MODULE_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/nubito.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# An installation into the live system names the program by its absolute path: a browser or a
+# portal that starts Nubito for a nubito: link may not have the prefix's bin/ (~/.local/bin, for
+# one) on its PATH. Packages keep the plain name of the system's own folders.
+install(CODE [[
+  if("$ENV{DESTDIR}" STREQUAL "" AND NOT CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/")
+    set(entry "${CMAKE_INSTALL_PREFIX}/share/applications/nubito.desktop")
+    set(program "${CMAKE_INSTALL_PREFIX}/bin/nubito")
+    # The desktop entry's quoting: in double quotes with a backslash before \ " ` and $, every
+    # backslash doubled again by the file's own string escapes, and % written as %%.
+    if(program MATCHES "[^A-Za-z0-9/._+-]")
+      foreach(special "\\" "\"" "`" "$")
+        string(REPLACE "${special}" "\\${special}" program "${program}")
+      endforeach()
+      string(REPLACE "\\" "\\\\" program "${program}")
+      set(program "\"${program}\"")
+    endif()
+    string(REPLACE "%" "%%" program "${program}")
+    file(READ "${entry}" text)
+    string(REPLACE "\nExec=nubito " "\nExec=${program} " text "${text}")
+    file(WRITE "${entry}" "${text}")
+  endif()
+]])
 install(FILES ${NUBITO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/nubito.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -59,8 +82,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${NUBITO_BUILD_NUMBER})
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip) # fast to make; the program is small
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins, libqt6svg6, libqcoro6core0, libqcoro6network0, libssl3, unzip, ffmpeg")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, xdg-utils, qt6-wayland")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins, qt6-wayland, libqt6svg6, libqcoro6core0, libqcoro6network0, libssl3, unzip, ffmpeg")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, xdg-utils")
 find_program(NUBITO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NUBITO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # adds the exact C and C++ library versions

@@ -26,11 +26,14 @@ Store::Store(StoreContext context, QObject *parent)
     : QObject(parent),
       m_context(withDataDir(std::move(context))),
       m_list(m_context.dataDir + QStringLiteral("/downloads.json"), m_context.badge,
-             m_context.workspace),
+             m_context.workspace,
+             m_context.restoreInBackground ? ItemList::Restore::inBackground
+                                           : ItemList::Restore::now),
       m_downloads(m_list, *m_context.preferences),
       m_conversions(m_list, *m_context.preferences),
       m_linkIntake(*m_context.preferences, m_context.clipboard),
-      m_fileIntake(m_linkIntake, m_context.clipboard, m_context.fileChooser, m_context.clock)
+      m_fileIntake(m_linkIntake, m_context.clipboard, m_context.fileChooser, m_context.clock),
+      m_keepAwake(m_list, *m_context.preferences, m_context.awake)
 {
     Q_ASSERT(m_context.preferences);
     m_list.setStarter([this](const QUuid &id) { start(id); });
@@ -81,7 +84,7 @@ void Store::start(const QUuid &id)
 
 void Store::download(Quality quality, bool subtitles)
 {
-    if (!m_linkIntake.linkIsValid())
+    if (!m_linkIntake.linkIsValid() || m_linkIntake.trim().problem)
         return;
     const QString link = m_linkIntake.trimmedLink();
     QString destination = folder();
@@ -93,7 +96,7 @@ void Store::download(Quality quality, bool subtitles)
         if (!chosen || chosen->isEmpty())
             return;
         // The chooser runs an event loop of its own: the link may have changed meanwhile.
-        if (m_linkIntake.trimmedLink() != link)
+        if (m_linkIntake.trimmedLink() != link || m_linkIntake.trim().problem)
             return;
         destination = *chosen;
     }
@@ -107,6 +110,11 @@ void Store::download(Quality quality, bool subtitles)
     item.quality = quality;
     item.subtitles = subtitles && !Qualities::isAudio(quality);
     item.wholePlaylist = m_linkIntake.wholePlaylist() || (analysis && analysis->isPlaylist);
+    if (!item.wholePlaylist) {
+        const Trim stretch = m_linkIntake.trim();
+        item.trimStart = stretch.start;
+        item.trimEnd = stretch.end;
+    }
     item.folder = destination;
     m_linkIntake.setLastClipboard(item.url);
     m_list.insertItem(0, std::move(item));

@@ -4,6 +4,7 @@
 #include "model/DownloadRunner.h"
 #include "model/FileIntake.h"
 #include "model/ItemList.h"
+#include "model/KeepAwake.h"
 #include "model/LinkIntake.h"
 #include "shared/Quality.h"
 
@@ -17,6 +18,7 @@
 
 class Preferences;
 class ClipboardPort;
+class AwakePort;
 class BadgePort;
 class FolderChooser;
 class FileChooser;
@@ -29,11 +31,13 @@ struct StoreContext {
     Preferences *preferences = nullptr;     // required
     ClipboardPort *clipboard = nullptr;     // none: an empty clipboard
     BadgePort *badge = nullptr;             // none: no launcher badge
+    AwakePort *awake = nullptr;             // none: the computer may sleep as it likes
     FolderChooser *folderChooser = nullptr; // none: "ask where" finds no folder
     WorkspacePort *workspace = nullptr;     // none: reveal and open do nothing
     FileChooser *fileChooser = nullptr;     // none: choosing files finds none
     std::function<double()> clock;          // seconds since 1970; none: the system clock
     bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
+    bool restoreInBackground = false;       // read downloads.json on a worker (ItemList)
     std::chrono::milliseconds probeTimeLimit = MediaInfo::probeTimeLimit; // for each ffprobe run
 };
 
@@ -94,4 +98,5 @@ private:
     ConversionRunner m_conversions;
     LinkIntake m_linkIntake;
     FileIntake m_fileIntake;
+    KeepAwake m_keepAwake;
 };

@@ -170,12 +170,7 @@ QString ItemRow::kindText(const Item &item)
         //: Kind of entry: the sound taken from a file
         QStringList parts{tr("Sound")};
         if (item.trimStart || item.trimEnd)
-            //: A trimmed sound: "trimmed 0:30 to 1:45"; %2 may be the word "end"
-            parts.append(tr("trimmed %1 to %2")
-                             .arg(ClipTime::label(item.trimStart.value_or(0)),
-                                  item.trimEnd ? ClipTime::label(*item.trimEnd)
-                                               //: The end of the file, as in "trimmed 0:30 to end"
-                                               : tr("end")));
+            parts.append(trimmedText(item));
         if (item.evenLoudness.value_or(false))
             parts.append(tr("loudness evened"));
         return parts.join(dot);
@@ -184,7 +179,19 @@ QString ItemRow::kindText(const Item &item)
     if (item.wholePlaylist)
         //: %1 is the quality, such as 1080p: the entry saves a whole playlist
         text = tr("%1 · playlist").arg(text);
+    else if (item.isStretch())
+        text += dot + trimmedText(item);
     return text;
+}
+
+QString ItemRow::trimmedText(const Item &item)
+{
+    //: A trimmed sound: "trimmed 0:30 to 1:45"; %2 may be the word "end"
+    return tr("trimmed %1 to %2")
+        .arg(ClipTime::label(item.trimStart.value_or(0)),
+             item.trimEnd ? ClipTime::label(*item.trimEnd)
+                          //: The end of the file, as in "trimmed 0:30 to end"
+                          : tr("end"));
 }
 
 QString ItemRow::summary(const Item &item)

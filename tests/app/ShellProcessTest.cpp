@@ -1,7 +1,10 @@
 // build/nubito as a process: one instance per user, links and files from later launches, and
 // ending safely on a signal.
 #include "Fixtures.h"
+#include "InhibitPortal.h"
+#include "PrivateBus.h"
 #include "TestServer.h"
+#include "model/LinkIntake.h"
 #include "model/ListFile.h"
 
 #include "app/NubitoApp.h"
@@ -16,6 +19,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUrlQuery>
 
@@ -200,7 +204,10 @@ protected:
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), m_display);
         }
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (m_sessionBus.isEmpty())
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        else
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
         return env;
     }
 
@@ -228,11 +235,16 @@ protected:
         int exitCode = -1;
         QString errors;
     };
-    // A later launch; the test's own event loop keeps running meanwhile.
-    Launch launch(const QStringList &arguments) const
+    // A later launch; the test's own event loop keeps running meanwhile. change: what differs
+    // in its environment from the first's.
+    Launch launch(const QStringList &arguments,
+                  const std::function<void(QProcessEnvironment &)> &change = {}) const
     {
         QProcess process;
-        process.setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        if (change)
+            change(env);
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral(NUBITO_BINARY), arguments);
         if (!waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
             process.kill();
@@ -248,10 +260,54 @@ protected:
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
+    // A clip at each path that stalls a quarter of the way in and never ends by itself.
+    static void serveStalling(TestServer &server, const QStringList &paths)
+    {
+        TestServer::Route route;
+        route.body = Media::video(2.0);
+        route.contentType = "video/mp4";
+        route.stallAfter = route.body.size() / 4;
+        for (const QString &at : paths)
+            server.serve(at, route);
+    }
+
     static void writeTool(const QString &file, const QByteArray &script)
     {
         writeFile(file, script);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Tools that count as installed, with a yt-dlp that runs until it is stopped: what a launch
+    // starts stays in the list, two of them running.
+    void installHeldTools() const
+    {
+        const QString bin = path(QStringLiteral("data/Nubito/bin"));
+        QDir().mkpath(bin);
+        for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+            writeTool(bin + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+        writeTool(bin + QStringLiteral("/yt-dlp"),
+                  "#!/bin/sh\ntrap 'exit 143' TERM\nwhile :; do sleep 0.05; done\n");
+    }
+
+    // Waits until the saved list holds count entries; their links, newest first.
+    QStringList savedLinks(qsizetype count, int timeout = 60000) const
+    {
+        QStringList links;
+        waitUntil(
+            [&] {
+                links.clear();
+                for (const Item &item : savedList())
+                    links.append(item.url);
+                return links.size() >= count;
+            },
+            timeout);
+        return links;
+    }
+
+    static void withoutDisplay(QProcessEnvironment &env)
+    {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
+            env.remove(QLatin1String(name));
     }
 
     // Starts an instance downloading link, kills it with SIGKILL once the download runs and
@@ -311,7 +367,8 @@ protected:
     QList<QProcess *> m_running;
     bool m_runtimeSet = true;
     QString m_socketFolder = QStringLiteral("run/nubito");
-    QString m_display; // empty: the offscreen platform
+    QString m_display;    // empty: the offscreen platform
+    QString m_sessionBus; // empty: none
 };
 
 TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
@@ -387,18 +444,115 @@ TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
     EXPECT_EQ(savedList().first().url, server.url(QStringLiteral("/started.mp4?start=1")));
 }
 
+// A later launch from a shell without a display (over SSH, from a script) hands its link over
+// before anything would need one; a failed one is told on standard error (and, with a session
+// bus, as a notification: DesktopNotices).
+TEST_F(ShellProcess, ALaterLaunchWithoutADisplayHandsItsLinkOver)
+{
+    installHeldTools();
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    const QString link = QStringLiteral("http://127.0.0.1:9/without-display");
+    const Launch later = launch({nubitoLink(link, true)}, withoutDisplay);
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    EXPECT_EQ(later.errors, QString());
+    EXPECT_EQ(savedLinks(1), QStringList{link});
+}
+
+// More links than one message holds, from the first launch and from a later one, all arrive,
+// in order; the window takes them a slice at a time and answers later launches meanwhile.
+TEST_F(ShellProcess, ThousandsOfLinksFromOneLaunchAllArriveInOrder)
+{
+    installHeldTools();
+    const auto links = [](const char *name, int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list.append(nubitoLink(
+                QStringLiteral("http://127.0.0.1:9/%1/%2").arg(QLatin1String(name)).arg(i), true));
+        return list;
+    };
+    const QStringList first = links("first", 10000);
+    const QStringList later = links("later", 700); // three messages
+    startFirst(first);
+    ASSERT_FALSE(HasFailure());
+    QElapsedTimer clock;
+    clock.start();
+    const Launch handing = launch(later);
+    EXPECT_EQ(handing.exitCode, 0) << handing.errors.toStdString();
+    std::printf(
+        "[ measure ] a later launch with 700 links, while the first takes 10,000: %lld ms\n",
+        static_cast<long long>(clock.elapsed()));
+    // Slow under the sanitizers: the list is saved many times on the way.
+    const QStringList saved = savedLinks(first.size() + later.size(), 150000);
+    ASSERT_EQ(saved.size(), first.size() + later.size());
+    // Newest first: each launch's links in the order given.
+    QStringList expected;
+    for (const QString &link : first + later)
+        expected.prepend(LinkIntake::read(link).link.value_or(QString()));
+    QStringList sorted = saved;
+    EXPECT_EQ(sorted.size(), expected.size());
+    EXPECT_EQ(QSet<QString>(saved.cbegin(), saved.cend()),
+              QSet<QString>(expected.cbegin(), expected.cend()));
+    const auto order = [&](const QString &prefix) {
+        QStringList kept;
+        for (const QString &link : saved)
+            if (link.contains(prefix))
+                kept.append(link);
+        return kept;
+    };
+    for (const char *name : {"/first/", "/later/"}) {
+        QStringList wanted;
+        for (const QString &link : expected)
+            if (link.contains(QLatin1String(name)))
+                wanted.append(link);
+        EXPECT_EQ(order(QLatin1String(name)), wanted) << name;
+    }
+}
+
+// What can't be handed over is refused with a sentence that says what it is: a link with a
+// control character (also one its nubito: address carries as %00), a link or a file name
+// over the limit. The rest of the launch still arrives.
+TEST_F(ShellProcess, ALinkWithAControlCharacterOrAnEntryTooLongIsRefusedAndTheRestArrives)
+{
+    installHeldTools();
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    const QString kept = QStringLiteral("http://127.0.0.1:9/kept");
+    const QString longPath =
+        QStringLiteral("/tmp/") + QString(20000, QLatin1Char('a')) + QStringLiteral(".mp3");
+    const Launch later = launch({
+        QStringLiteral("nubito://download?url=http%3A%2F%2F127.0.0.1%3A9%2Fnul%00x&start=1"),
+        QStringLiteral("http://127.0.0.1:9/bell\x07"),
+        nubitoLink(QStringLiteral("http://127.0.0.1:9/") + QString(17000, QLatin1Char('x')), true),
+        longPath,
+        nubitoLink(kept, true),
+    });
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    const QStringList lines = later.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << later.errors.toStdString();
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("nubito: The link “nubito://download?url=http")));
+    EXPECT_TRUE(lines[0].endsWith(
+        QStringLiteral("” holds a control character, which no link can hold; it is not opened.")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("bell\\x07” holds a control character")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("nubito: The link “nubito://download?url=")));
+    EXPECT_TRUE(lines[2].endsWith(
+        QStringLiteral("” is longer than Nubito takes (%1 characters); it is not opened.")
+            .arg(nubitoLink(
+                     QStringLiteral("http://127.0.0.1:9/") + QString(17000, QLatin1Char('x')), true)
+                     .size())));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("nubito: The file name “/tmp/aaaa")));
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("the file is not opened.")));
+    EXPECT_EQ(savedLinks(1), QStringList{kept});
+    QTest::qWait(500);
+    EXPECT_EQ(savedList().size(), 1);
+}
+
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
 {
     REQUIRE_SYSTEM_YTDLP();
-    const QByteArray clip = Media::video(2.0);
     TestServer server;
-    for (const char *name : {"/a.mp4", "/b.mp4"}) {
-        TestServer::Route route;
-        route.body = clip;
-        route.contentType = "video/mp4";
-        route.stallAfter = clip.size() / 4; // never ends by itself
-        server.serve(QLatin1String(name), route);
-    }
+    serveStalling(server, {QStringLiteral("/a.mp4"), QStringLiteral("/b.mp4")});
     QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(launch({nubitoLink(server.url(QStringLiteral("/b.mp4")), true)}).exitCode, 0);
@@ -426,16 +580,37 @@ TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
     EXPECT_FALSE(QFile::exists(socketPath())) << "the socket goes with the instance";
 }
 
+TEST_F(ShellProcess, WhileADownloadRunsTheComputerIsKeptAwakeUntilNubitoEnds)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    InhibitPortal portal;
+    ASSERT_TRUE(portal.offer(bus.connect(QStringLiteral("portal"))));
+    m_sessionBus = bus.address();
+    TestServer server;
+    serveStalling(server, {QStringLiteral("/a.mp4")});
+
+    QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitUntil([&] { return !portal.calls.isEmpty(); }, 60000));
+    EXPECT_EQ(portal.calls[0].reason, QStringLiteral("Downloading 1 entry"));
+    EXPECT_EQ(portal.calls[0].flags, 4u | 8u);
+    EXPECT_TRUE(portal.requests.closed.isEmpty());
+
+    kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return first->state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return !portal.requests.closed.isEmpty(); }, 10000));
+    EXPECT_EQ(portal.requests.closed, QStringList{portal.calls[0].handle});
+    EXPECT_EQ(portal.calls.size(), 1);
+}
+
 TEST_F(ShellProcess, AKilledInstanceTakesItsDownloadsWithItAndTheNextStartFindsThemPaused)
 {
     REQUIRE_SYSTEM_YTDLP();
-    const QByteArray clip = Media::video(2.0);
     TestServer server;
-    TestServer::Route route;
-    route.body = clip;
-    route.contentType = "video/mp4";
-    route.stallAfter = clip.size() / 4; // never ends by itself
-    server.serve(QStringLiteral("/a.mp4"), route);
+    serveStalling(server, {QStringLiteral("/a.mp4")});
     killWhileDownloading(server.url(QStringLiteral("/a.mp4")), [&] {
         // Its partial file is there: it is well into the transfer.
         return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty();
@@ -810,6 +985,7 @@ TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
                                 home.filePath(QStringLiteral("data/Nubito")));
         ASSERT_EQ(instance.start({}), SingleInstance::Outcome::listening)
             << instance.error().toStdString();
+        instance.serve();
         QObject::connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
 
         QProcess later;

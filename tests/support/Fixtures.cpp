@@ -39,12 +39,14 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
     context.preferences = preferences.get();
     context.clipboard = &clipboard;
     context.badge = &badge;
+    context.awake = &awake;
     context.folderChooser = &folderChooser;
     context.workspace = &workspace;
     context.fileChooser = &fileChooser;
     if (clockValue > 0)
         context.clock = [this] { return clockValue; };
     context.autoUpdateEngine = autoUpdate;
+    context.restoreInBackground = restoreInBackground;
     if (probeTimeLimit.count() > 0)
         context.probeTimeLimit = probeTimeLimit;
     return std::make_unique<Store>(std::move(context));
