@@ -99,8 +99,8 @@ TEST_F(WindowTest, TheKeyboardWalksTheMainWindowInFull)
               (QStringList{QStringLiteral("Link"), QStringLiteral("Clear"), QStringLiteral("Paste"),
                            QStringLiteral("Choose File…"), QStringLiteral("Format"),
                            QStringLiteral("Subtitles"), QStringLiteral("Download"),
-                           QStringLiteral("Downloads and conversions"), QStringLiteral("Change…"),
-                           QStringLiteral("Clear Finished")}));
+                           QStringLiteral("Trim"), QStringLiteral("Downloads and conversions"),
+                           QStringLiteral("Change…"), QStringLiteral("Clear Finished")}));
 
     // Clearing the finished entries leaves the keyboard beside the button that went.
     auto *clearFinished = find<QPushButton>(QStringLiteral("clearFinished"));
