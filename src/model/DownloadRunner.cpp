@@ -88,11 +88,6 @@ std::optional<QStringList> jsonValues(QStringView text)
     }
 }
 
-QString formattedFileSize(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
-}
-
 } // namespace
 
 DownloadRunner::DownloadRunner(ItemList &list, Preferences &preferences, QObject *parent)
@@ -130,7 +125,7 @@ void DownloadRunner::start(const QUuid &id)
     }
     m_list.update(id, [](Item &i) {
         i.state = Item::State::downloading;
-        i.detail = tr("Starting…");
+        i.say(ItemStatus::of(ItemStatus::Kind::starting));
     });
     entry = m_list.item(id);
     if (entry->tmpPath)
@@ -295,7 +290,7 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         // whole number shown.
         p = std::clamp(p, 0.0, 100.0);
 
-        QStringList parts{QString::number(static_cast<qint64>(std::trunc(p))) + QLatin1Char('%')};
+        QStringList parts{ItemStatus::percent(static_cast<qint64>(std::trunc(p)))};
         const QString &speed = pieces[2];
         if (speed != QLatin1String("NA") && speed != QLatin1String("Unknown B/s")
             && !speed.isEmpty())
@@ -309,7 +304,8 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         const auto count = readInteger(pieces[5]);
         if (index && count && *count > 0) {
             //: Which video of a playlist is downloading, such as "video 3 of 12"
-            parts.append(tr("video %1 of %2").arg(*index).arg(*count));
+            parts.append(
+                tr("video %1 of %2").arg(QLocale().toString(*index), QLocale().toString(*count)));
             progress = (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
         }
         m_list.update(id, [&](Item &entry) {
@@ -329,8 +325,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         if (job.stoppedByUser()) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
-                //: Status line of an entry the user paused
-                entry.detail = tr("Paused");
+                entry.say(ItemStatus::of(ItemStatus::Kind::paused));
             }
             return;
         }
@@ -338,7 +333,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
             if (entry.retries <= 1 && isTransient(result.error)) {
                 ++entry.retries;
                 entry.state = Item::State::queued;
-                entry.detail = tr("Retrying (%1 of 2)…").arg(entry.retries);
+                entry.say(ItemStatus::retrying(static_cast<int>(entry.retries)));
             } else {
                 entry.state = Item::State::failed;
                 // An error line that cleans down to nothing would leave the row blank.
@@ -360,22 +355,16 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         }
         entry.state = Item::State::done;
         entry.progress = 1;
-        //: Status line of a download that is done
-        entry.detail = tr("Finished");
         if (entry.wholePlaylist) {
-            // English says "1 video" but "2 videos"; other languages take their plural forms
-            // from the translation of the second.
             const int count = static_cast<int>(std::min<qint64>(files, INT_MAX));
-            entry.detail = count == 1 ? tr("Finished · %n video", nullptr, count)
-                                      : tr("Finished · %n videos", nullptr, count);
-            if (result.status != 0)
-                //: After "Finished · 5 videos": some videos of the playlist could not be saved
-                entry.detail += tr(" · some were unavailable");
-        } else if (entry.filePath) {
-            const QFileInfo info(*entry.filePath);
-            if (info.exists())
-                //: %1 is the file's size, such as 24.6 MB
-                entry.detail = tr("Finished · %1").arg(formattedFileSize(info.size()));
+            entry.say(ItemStatus::finishedPlaylist(count, result.status != 0));
+        } else {
+            std::optional<qint64> bytes;
+            if (entry.filePath) {
+                if (const QFileInfo info(*entry.filePath); info.exists())
+                    bytes = info.size();
+            }
+            entry.say(ItemStatus::finishedDownload(bytes));
         }
     });
     m_list.pump();

@@ -60,7 +60,7 @@ void ItemList::restore()
     for (Item &item : *restored) {
         if (item.isActive()) {
             item.state = Item::State::paused;
-            item.detail = tr("Paused — press ▶︎ to resume");
+            item.say(ItemStatus::of(ItemStatus::Kind::pausedAtQuit));
         }
     }
     m_items = std::move(*restored);
@@ -118,8 +118,12 @@ bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change
     if (!row)
         return false;
     Item &entry = m_items[*row];
+    const QString before = entry.detail;
     change(entry);
     entry.boundTexts(); // what a runner writes may come from a tool
+    // A line written over Nubito's own (a tool's, a failure's reason) leaves no status behind.
+    if (entry.status && entry.detail != before && entry.status->text() != entry.detail)
+        entry.status.reset();
     Q_EMIT itemChanged(*row);
     changed();
     return true;
@@ -229,8 +233,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            //: Status line of an entry the user paused
-            entry.detail = tr("Paused");
+            entry.say(ItemStatus::of(ItemStatus::Kind::paused));
         }))
         return;
     // The run's completion finds the entry already paused and only runs the queue.
@@ -244,7 +247,7 @@ void ItemList::resume(const QUuid &id)
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::queued;
             entry.retries = 0;
-            entry.detail = tr("Waiting…");
+            entry.say(ItemStatus::of(ItemStatus::Kind::waiting));
         }))
         return;
     pump();
@@ -342,7 +345,7 @@ void ItemList::pauseForQuit()
     for (const QUuid &id : std::as_const(running)) {
         update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = tr("Paused — press ▶︎ to resume");
+            entry.say(ItemStatus::of(ItemStatus::Kind::pausedAtQuit));
         });
     }
     save();

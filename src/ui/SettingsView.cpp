@@ -411,7 +411,11 @@ QWidget *SettingsView::buildGeneral()
     m_rate->setFixedWidth(90);
     m_rate->setAlignment(Qt::AlignRight);
     rateLabel->setBuddy(m_rate);
-    connect(m_rate, &QLineEdit::textEdited, this, &SettingsView::rateEdited);
+    connect(m_rate, &QLineEdit::textEdited, this, [this] {
+        m_rateTyped = true;
+        refresh(); // says at once whether it is a rate
+    });
+    connect(m_rate, &QLineEdit::editingFinished, this, &SettingsView::commitRate);
     m_rateUnit = new QComboBox(rateRow);
     m_rateUnit->setAccessibleName(tr("Speed limit unit"));
     for (const SpeedLimit::Unit unit : {SpeedLimit::Unit::megabytes, SpeedLimit::Unit::kilobytes})
@@ -419,7 +423,8 @@ QWidget *SettingsView::buildGeneral()
     connect(m_rateUnit, &QComboBox::activated, this, [this](int index) {
         m_preferences.setSpeedLimitUnit(
             static_cast<SpeedLimit::Unit>(m_rateUnit->itemData(index).toInt()));
-        rateEdited(m_rate->text()); // the figure is read again in its new unit
+        m_rateTyped = true; // the figure is read again in its new unit
+        commitRate();
     });
     rowLayout(rateRow)->addWidget(rateLabel);
     rowLayout(rateRow)->addStretch(1);
@@ -587,10 +592,10 @@ void SettingsView::refresh()
     }
     const SpeedLimit limit = m_preferences.speedLimitValue();
     m_rateUnit->setCurrentIndex(m_rateUnit->findData(static_cast<int>(limit.unit)));
-    // What was typed and refused stays for the user to mend; anything else shows the stored
-    // rate, which may have been refused since by a change of unit.
-    if (!m_rateRefused && SpeedLimit::parseRate(m_rate->text(), limit.unit) != limit.rate)
-        m_rate->setText(SpeedLimit::rateText(limit.rate));
+    // What was typed stays until it is stored, or for the user to mend when it was refused;
+    // otherwise the field shows the stored rate.
+    if (!m_rateTyped && SpeedLimit::parseRate(m_rate->text(), limit.unit) != limit.rate)
+        m_rate->setText(SpeedLimit::fieldText(limit.rate));
     const bool refused = !SpeedLimit::parseRate(m_rate->text(), limit.unit);
     m_rateWarning->setText(refused ? SpeedLimit::refusal() : QString());
     m_rateWarning->parentWidget()->setVisible(refused);
@@ -643,6 +648,7 @@ void SettingsView::showEvent(QShowEvent *event)
 
 void SettingsView::hideEvent(QHideEvent *event)
 {
+    commitRate();
     QWidget::hideEvent(event);
     m_clock.stop();
 }
@@ -661,14 +667,17 @@ void SettingsView::chooseFolder()
         m_preferences.setFolder(*chosen);
 }
 
-void SettingsView::rateEdited(const QString &text)
+void SettingsView::commitRate()
 {
-    const auto rate = SpeedLimit::parseRate(text, m_preferences.speedLimitValue().unit);
-    m_rateRefused = !rate;
-    if (rate)
-        m_preferences.setSpeedLimitRate(*rate); // refreshes the view
-    else
-        refresh();
+    if (!m_rateTyped)
+        return;
+    const auto rate = SpeedLimit::parseRate(m_rate->text(), m_preferences.speedLimitValue().unit);
+    if (!rate)
+        return refresh(); // refused: it stays to mend, and is never passed on
+    m_rateTyped = false;
+    if (*rate == m_preferences.speedLimitValue().rate)
+        return refresh();
+    m_preferences.setSpeedLimitRate(*rate); // refreshes the view
 }
 
 void SettingsView::copyBookmarklet()

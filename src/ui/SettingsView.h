@@ -74,7 +74,9 @@ private:
     QWidget *buildBrowser();
     QWidget *buildUpdates();
     void chooseFolder();
-    void rateEdited(const QString &text);
+    // The typed rate is stored once the person is done with the field (Return, leaving it,
+    // closing the window), never a figure on the way to the one they mean.
+    void commitRate();
     void copyBookmarklet();
 
     Preferences &m_preferences;
@@ -100,7 +102,7 @@ private:
     QLineEdit *m_rate = nullptr;
     QComboBox *m_rateUnit = nullptr;
     WarningLabel *m_rateWarning = nullptr;
-    bool m_rateRefused = false; // the rate field holds what was typed and refused
+    bool m_rateTyped = false; // the rate field holds what was typed and is not stored yet
     QComboBox *m_browser = nullptr;
     QPushButton *m_copy = nullptr;
     ToggleSwitch *m_automatic = nullptr;

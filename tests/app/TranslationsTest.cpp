@@ -11,6 +11,7 @@
 #include "model/Analysis.h"
 #include "model/FileIntake.h"
 #include "model/ItemList.h"
+#include "model/ItemStatus.h"
 #include "model/ListFile.h"
 #include "model/Store.h"
 #include "ui/EngineBanner.h"
@@ -729,6 +730,64 @@ TEST(TranslatedWindows, TheSetupBannerFitsInEveryLanguage)
         waitUntil([&] { return !engine.installing(); });
     }
     Engine::setBinDirForTesting(QString());
+}
+
+// A list saved in German and opened in French: what Nubito itself wrote in the rows (paused,
+// paused at quit, finished with its size) reads in French, with French numbers, while
+// downloads.json keeps the German line beside its language-free form, and a tool's own line
+// stays as it printed it.
+TEST(Translations, ARowsOwnWordsFollowTheLanguageNubitoRunsIn)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("downloads.json"));
+    const QLocale before;
+    const auto entry = [](Quality quality, bool local) {
+        Item item;
+        item.quality = quality;
+        item.url =
+            local ? QStringLiteral("file:///music/a.wav") : QStringLiteral("https://a.test/v");
+        return item;
+    };
+    QList<Item> items{entry(Quality::mp3, true), entry(Quality::p720, false),
+                      entry(Quality::p720, false), entry(Quality::p1080, false)};
+    const QString toolLine = QStringLiteral("ERROR: [generic] Unsupported URL: https://a.test/v");
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const Translations german({QStringLiteral("de")}, {shippedFolder});
+        ItemList list(file, nullptr, nullptr);
+        for (int i = 0; i < int(items.size()); ++i)
+            list.insertItem(i, items[i]);
+        list.update(items[0].id, [](Item &i) { i.state = Item::State::downloading; });
+        list.pauseForQuit(); // the conversion, and the two waiting downloads
+        list.update(items[1].id, [](Item &i) {
+            i.state = Item::State::done;
+            i.say(ItemStatus::finishedDownload(1'450'000));
+        });
+        list.update(items[2].id, [&](Item &i) {
+            i.state = Item::State::failed;
+            i.detail = toolLine;
+        });
+        list.resume(items[3].id);
+        list.pause(items[3].id);
+        list.waitForSaves();
+    }
+    const QByteArray json = readFile(file);
+    EXPECT_TRUE(json.contains(QStringLiteral("\"detail\":\"Fertig · 1,4 MB\"").toUtf8()))
+        << json.constData();
+    EXPECT_TRUE(
+        json.contains(QByteArrayLiteral("\"status\":{\"kind\":\"finished\",\"bytes\":1450000}")));
+
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const Translations french({QStringLiteral("fr")}, {shippedFolder});
+    ItemList list(file, nullptr, nullptr);
+    ASSERT_EQ(list.items().size(), 4);
+    const QStringList rows{ItemRow::summary(list.items()[0]), ItemRow::summary(list.items()[1]),
+                           ItemRow::summary(list.items()[2]), ItemRow::summary(list.items()[3])};
+    EXPECT_EQ(rows, (QStringList{
+                        QStringLiteral("Son · En pause — appuyez sur ▶︎ pour reprendre"),
+                        QStringLiteral("720p · Terminé · 1,4 Mo"),
+                        QStringLiteral("720p · ") + toolLine, QStringLiteral("1080p · En pause")}));
+    QLocale::setDefault(before);
 }
 
 // Counts take the language's own plural forms, whatever English does with them.
