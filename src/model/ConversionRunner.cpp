@@ -124,6 +124,7 @@ void ConversionRunner::start(const QUuid &id)
     if (!ffmpeg) {
         m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
+            //: "Setting up" is the one-time install of Nubito's tools, not its Settings
             i.detail = tr("Nubito is still setting up. Wait for that to finish, then try again.");
         });
         return;

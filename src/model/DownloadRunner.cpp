@@ -118,6 +118,7 @@ void DownloadRunner::start(const QUuid &id)
     if (!ytdlp) {
         m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
+            //: "Setup" is the one-time install of Nubito's tools, not its Settings
             i.detail = tr("The download engine isn't installed yet. Wait for setup to finish, "
                           "then try again.");
         });

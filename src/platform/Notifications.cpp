@@ -49,10 +49,10 @@ void Notifications::show(const QString &summary, const QString &body)
         {QStringLiteral("desktop-entry"), QStringLiteral("nubito")},
         {QStringLiteral("category"), QStringLiteral("transfer.complete")},
     };
-    call << QStringLiteral("Nubito") << uint(0) << QStringLiteral("nubito") << summary
-         << plain
-         //: Notification action: brings Nubito to the front
-         << QStringList{QStringLiteral("default"), tr("Show")} << hints << qint32(-1);
+    //: Notification action: brings Nubito's window to the front
+    const QString show = tr("Show");
+    call << QStringLiteral("Nubito") << uint(0) << QStringLiteral("nubito") << summary << plain
+         << QStringList{QStringLiteral("default"), show} << hints << qint32(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call, callTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher *finished) {

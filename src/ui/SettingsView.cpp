@@ -454,10 +454,10 @@ QWidget *SettingsView::buildBrowser()
     Section signIn(*layout, tr("Sign-in"), form);
     m_browser = new QComboBox;
     m_browser->setAccessibleName(tr("Use YouTube sign-in from"));
+    //: The sign-in choice for no browser: yt-dlp signs in nowhere
+    const QString none = tr("None");
     for (const Browser &browser : browsers)
-        m_browser->addItem(*browser.value ? QString::fromLatin1(browser.title)
-                                          //: No browser: yt-dlp signs in nowhere
-                                          : tr("None"),
+        m_browser->addItem(*browser.value ? QString::fromLatin1(browser.title) : none,
                            QString::fromLatin1(browser.value));
     m_browser->setMinimumWidth(140);
     connect(m_browser, &QComboBox::activated, this,
@@ -730,8 +730,10 @@ QString SettingsView::relativeTime(const QDateTime &then, const QDateTime &now)
     const qint64 span = std::llabs(seconds);
     constexpr qint64 minute = 60, hour = 3600, day = 86400, week = 7 * day, month = 30 * day,
                      year = 365 * day;
-    if (span < 1)
+    if (span < 1) {
+        //: Just now, as in "Last checked now"
         return tr("now");
+    }
     // Each unit's phrases, whole, so that every language can put the count where it belongs.
     // English says "1 minute" but "2 minutes": the one-count phrase is its own text, and each
     // language's plural forms come from its translation of the other.
