@@ -3,7 +3,10 @@
 # the program alone and starts it. The tests and the benchmarks are scripts/test.sh's.
 #   scripts/run.sh [nubito's arguments…]
 set -euo pipefail
+# Files named on the command line are the caller's: the program starts where run.sh was started.
+caller=$PWD
 cd "$(dirname "$0")/.."
+source=$PWD
 scripts/packages.sh program
 
 build=build
@@ -12,4 +15,5 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DNUBITO_BENCHMARKS=OFF
 fi
 cmake --build "$build" --target nubito
-exec "./$build/nubito" "$@"
+cd "$caller"
+exec "$source/$build/nubito" "$@"

@@ -75,178 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Link einfügen oder Video-/Audiodatei ablegen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Einen Link einfügen oder eine Video- oder Audiodatei, die Sie in der Dateiverwaltung kopiert haben</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Datei wählen…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Eine Video- oder Audiodatei auf diesem Computer zum Umwandeln wählen</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Untertitel</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Ganze Playlist</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Herunterladen</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Im gewählten Format herunterladen (Eingabetaste)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Die gewählten Dateien in dieses Format umwandeln (Eingabetaste)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Lautstärke angleichen</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Bringt leise und laute Stellen näher zusammen, auf ein angenehmes Niveau. Der Ton wird neu kodiert.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Kürzen</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Nur einen Teil des Tons behalten. Zeiten in Minuten und Sekunden, etwa 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>von</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Anfang des Ausschnitts</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>bis</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Ende des Ausschnitts</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Video und Audio speichern oder umwandeln</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Fügen Sie einen Link von YouTube oder einer anderen Website ein, und Nubito holt das Video oder nur den Ton heraus und speichert es auf Ihrem Rechner.
-
-Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, das Format zu ändern, sie zu kürzen oder ein Video zu verkleinern.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Ändern…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Den Ordner wählen, in dem Downloads gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Fertige entfernen</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Die fertigen Einträge aus der Liste entfernen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n Datei</numerusform>
-            <numerusform>%n Dateien</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Ton umwandeln</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Nur den Ton behalten</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Video verkleinern</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Speichert eine kleinere MP4-Kopie. Das Originalvideo bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>„Original“ lässt den Ton genau so, wie er ist: am schnellsten und ohne Qualitätsverlust.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Umwandeln</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Audio extrahieren</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Speichern neben dem Original</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Speichern in %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Auswählen</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -532,6 +360,64 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Video und Audio speichern oder umwandeln</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Fügen Sie einen Link von YouTube oder einer anderen Website ein, und Nubito holt das Video oder nur den Ton heraus und speichert es auf Ihrem Rechner.
+
+Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, das Format zu ändern, sie zu kürzen oder ein Video zu verkleinern.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Die gewählten Dateien in dieses Format umwandeln (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Audio extrahieren</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Speichert eine kleinere MP4-Kopie. Das Originalvideo bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>„Original“ lässt den Ton genau so, wie er ist: am schnellsten und ohne Qualitätsverlust.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Ton umwandeln</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Nur den Ton behalten</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Video verkleinern</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -584,6 +470,38 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>Der Anfang liegt hinter dem Ende der Datei (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Den Ordner wählen, in dem Downloads gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Fertige entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Die fertigen Einträge aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Speichern neben dem Original</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Speichern in %1</translation>
     </message>
 </context>
 <context>
@@ -733,6 +651,69 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 endete mit einer Meldung, die sich nicht lesen lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Link einfügen oder Video-/Audiodatei ablegen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Einen Link einfügen oder eine Video- oder Audiodatei, die Sie in der Dateiverwaltung kopiert haben</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Eine Video- oder Audiodatei auf diesem Computer zum Umwandeln wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Ganze Playlist</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Im gewählten Format herunterladen (Eingabetaste)</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1288,44 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito läuft bereits, war aber zu beschäftigt, um zu antworten.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Lautstärke angleichen</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Bringt leise und laute Stellen näher zusammen, auf ein angenehmes Niveau. Der Ton wird neu kodiert.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Kürzen</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Nur einen Teil des Tons behalten. Zeiten in Minuten und Sekunden, etwa 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Anfang des Ausschnitts</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Ende des Ausschnitts</translation>
     </message>
 </context>
 <context>

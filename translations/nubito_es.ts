@@ -75,178 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Enlace</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Pegue un enlace o suelte un vídeo o audio</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Pegue un enlace, o un archivo de vídeo o audio copiado en su gestor de archivos</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Elegir archivo…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Elija un archivo de vídeo o audio de este ordenador para convertirlo</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Subtítulos</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Lista completa</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Descargar</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Descargar en el formato elegido (Intro)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Convertir los archivos elegidos a este formato (Intro)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Igualar el volumen</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Acerca las partes suaves y las fuertes a un nivel cómodo. El sonido se vuelve a codificar.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Recortar</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Conservar solo una parte del sonido. Los tiempos son minutos y segundos, como 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>de</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Inicio del recorte</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Final del recorte</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Guarde o convierta vídeo y audio</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Pegue un enlace de YouTube o de otro sitio, y Nubito extrae el vídeo, o solo su sonido, y lo guarda en su equipo.
-
-O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo o reducir un vídeo.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Cambiar…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Elegir la carpeta donde se guardan las descargas</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Quitar terminadas</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Quitar de la lista las entradas terminadas</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n archivo</numerusform>
-            <numerusform>%n archivos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Convertir el sonido</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Conservar solo el sonido</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Reducir el vídeo</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Guarda una copia MP4 más pequeña. El vídeo original no se modifica.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Original» deja el sonido tal como está: lo más rápido y sin pérdida de calidad.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Reducir</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Convertir</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Extraer audio</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Se guarda junto al original</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Se guarda en %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Elegir</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -532,6 +360,64 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Guarde o convierta vídeo y audio</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Pegue un enlace de YouTube o de otro sitio, y Nubito extrae el vídeo, o solo su sonido, y lo guarda en su equipo.
+
+O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo o reducir un vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Convertir los archivos elegidos a este formato (Intro)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Extraer audio</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Guarda una copia MP4 más pequeña. El vídeo original no se modifica.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>«Original» deja el sonido tal como está: lo más rápido y sin pérdida de calidad.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Convertir el sonido</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Conservar solo el sonido</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Reducir el vídeo</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -584,6 +470,38 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>El inicio está más allá del final del archivo (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Cambiar…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Elegir la carpeta donde se guardan las descargas</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Quitar terminadas</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Quitar de la lista las entradas terminadas</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Se guarda junto al original</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Se guarda en %1</translation>
     </message>
 </context>
 <context>
@@ -733,6 +651,69 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 terminó con un mensaje que no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Pegue un enlace o suelte un vídeo o audio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Pegue un enlace, o un archivo de vídeo o audio copiado en su gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Elegir archivo…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Elija un archivo de vídeo o audio de este ordenador para convertirlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Lista completa</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Descargar en el formato elegido (Intro)</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1288,44 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito ya está abierto, pero estaba demasiado ocupado para responder.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Igualar el volumen</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Acerca las partes suaves y las fuertes a un nivel cómodo. El sonido se vuelve a codificar.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Conservar solo una parte del sonido. Los tiempos son minutos y segundos, como 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Inicio del recorte</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Final del recorte</translation>
     </message>
 </context>
 <context>

@@ -75,178 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Lien</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Collez un lien ou déposez une vidéo ou un son</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Collez un lien, ou un fichier vidéo ou audio copié dans votre gestionnaire de fichiers</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Choisir un fichier…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Choisissez un fichier vidéo ou audio de cet ordinateur à convertir</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Sous-titres</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Toute la playlist</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Télécharger dans le format choisi (Entrée)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Convertir les fichiers choisis dans ce format (Entrée)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Égaliser le volume</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Rapproche les passages faibles et forts, à un niveau confortable. Le son est réencodé.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Raccourcir</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Ne garder qu’une partie du son. Les temps sont en minutes et secondes, par exemple 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>de</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Début de l’extrait</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>à</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Fin de l’extrait</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Enregistrez ou convertissez vidéo et audio</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Collez un lien de YouTube ou d’un autre site : Nubito en extrait la vidéo, ou seulement le son, et l’enregistre sur votre machine.
-
-Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir ou réduire la taille d’une vidéo.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Changer…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Choisir le dossier où sont enregistrés les téléchargements</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Effacer les terminés</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Retirer de la liste les éléments terminés</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n fichier</numerusform>
-            <numerusform>%n fichiers</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Convertir le son</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Ne garder que le son</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Réduire la vidéo</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Enregistre une copie MP4 plus légère. La vidéo d’origine n’est pas modifiée.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>« Original » garde le son tel quel : le plus rapide, sans perte de qualité.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Convertir</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Extraire l’audio</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Enregistrement à côté de l’original</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Enregistrement dans %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Choisir</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -532,6 +360,64 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Enregistrez ou convertissez vidéo et audio</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Collez un lien de YouTube ou d’un autre site : Nubito en extrait la vidéo, ou seulement le son, et l’enregistre sur votre machine.
+
+Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir ou réduire la taille d’une vidéo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Convertir les fichiers choisis dans ce format (Entrée)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Extraire l’audio</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Enregistre une copie MP4 plus légère. La vidéo d’origine n’est pas modifiée.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>« Original » garde le son tel quel : le plus rapide, sans perte de qualité.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Convertir le son</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Ne garder que le son</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Réduire la vidéo</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -584,6 +470,38 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>Le début dépasse la fin du fichier (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Changer…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Choisir le dossier où sont enregistrés les téléchargements</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Effacer les terminés</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Retirer de la liste les éléments terminés</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Enregistrement à côté de l’original</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Enregistrement dans %1</translation>
     </message>
 </context>
 <context>
@@ -733,6 +651,69 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 s’est terminé avec un message illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Collez un lien ou déposez une vidéo ou un son</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Collez un lien, ou un fichier vidéo ou audio copié dans votre gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Choisissez un fichier vidéo ou audio de cet ordinateur à convertir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Toute la playlist</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Télécharger dans le format choisi (Entrée)</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1288,44 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito est déjà ouvert mais trop occupé pour répondre.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Égaliser le volume</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Rapproche les passages faibles et forts, à un niveau confortable. Le son est réencodé.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Raccourcir</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Ne garder qu’une partie du son. Les temps sont en minutes et secondes, par exemple 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Début de l’extrait</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Fin de l’extrait</translation>
     </message>
 </context>
 <context>

@@ -75,178 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Incolla un link o trascina un file video o audio</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Svuota</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Incolla un link, o un file video o audio copiato nel gestore file</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Scegli file…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Scegli un file video o audio di questo computer da convertire</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Sottotitoli</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Intera playlist</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Scarica</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Scarica nel formato scelto (Invio)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Converti i file scelti in questo formato (Invio)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Uniforma il volume</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Avvicina le parti più silenziose e quelle più forti, a un livello confortevole. L’audio viene ricodificato.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Mantieni solo una parte dell’audio. I tempi sono in minuti e secondi, ad esempio 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>da</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Inizio della parte</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Fine della parte</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Salva o converti video e audio</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Incolla un link da YouTube o da un altro sito, e Nubito estrae il video, o solo l’audio, e lo salva sul tuo computer.
-
-Oppure trascina un file video o audio per estrarne l’audio, cambiarne il formato, tagliarlo o rimpicciolire un video.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Cambia…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Scegli la cartella in cui salvare i download</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Rimuovi completati</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Rimuovi dall’elenco le voci completate</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n file</numerusform>
-            <numerusform>%n file</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Converti l’audio</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Mantieni solo l’audio</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Rimpicciolisci il video</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Salva una copia MP4 più piccola. Il video originale non viene modificato.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Audio originale” mantiene l’audio esattamente com’è: è il più veloce, senza perdita di qualità.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Rimpicciolisci</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Converti</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Estrai audio</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Salvataggio accanto all’originale</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Salvataggio in %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Scegli</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -532,6 +360,64 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Salva o converti video e audio</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Incolla un link da YouTube o da un altro sito, e Nubito estrae il video, o solo l’audio, e lo salva sul tuo computer.
+
+Oppure trascina un file video o audio per estrarne l’audio, cambiarne il formato, tagliarlo o rimpicciolire un video.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Converti i file scelti in questo formato (Invio)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Rimpicciolisci</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Estrai audio</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Salva una copia MP4 più piccola. Il video originale non viene modificato.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>“Audio originale” mantiene l’audio esattamente com’è: è il più veloce, senza perdita di qualità.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Converti l’audio</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Mantieni solo l’audio</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Rimpicciolisci il video</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -584,6 +470,38 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>L’inizio è oltre la fine del file (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Cambia…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Scegli la cartella in cui salvare i download</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Rimuovi completati</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Rimuovi dall’elenco le voci completate</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Salvataggio accanto all’originale</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Salvataggio in %1</translation>
     </message>
 </context>
 <context>
@@ -733,6 +651,69 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 è terminato con un messaggio illeggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Incolla un link o trascina un file video o audio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Incolla un link, o un file video o audio copiato nel gestore file</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Scegli un file video o audio di questo computer da convertire</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Intera playlist</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Scarica nel formato scelto (Invio)</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1288,44 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito è già in esecuzione ma era troppo occupato per rispondere.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Uniforma il volume</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Avvicina le parti più silenziose e quelle più forti, a un livello confortevole. L’audio viene ricodificato.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Mantieni solo una parte dell’audio. I tempi sono in minuti e secondi, ad esempio 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Inizio della parte</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Fine della parte</translation>
     </message>
 </context>
 <context>

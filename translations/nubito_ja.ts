@@ -75,177 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>リンク</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>リンクを貼り付けるか、動画・音声をドロップ</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>クリア</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>リンク、またはファイルマネージャーでコピーした動画や音声のファイルを貼り付けます</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>ファイルを選択…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>変換する動画や音声のファイルをこのコンピューターから選択します</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>形式</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>字幕</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>再生リスト全体</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>選択した形式でダウンロード (Enter)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>選択したファイルをこの形式に変換 (Enter)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>音量を均一化</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>静かな部分と大きな音の部分の差を縮め、聞きやすい音量にそろえます。音声は再エンコードされます。</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>トリミング</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>音声の一部だけを残します。時間は分と秒で指定します (例: 1:30)。</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>トリミングの開始位置</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>トリミングの終了位置</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>動画や音声を保存・変換</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>YouTube などのサイトのリンクを貼り付けると、Nubito が動画またはその音声だけを取り出して、お使いのコンピューターに保存します。
-
-または、動画や音声のファイルをドロップすると、音声の抽出、形式の変換、トリミング、動画の縮小ができます。</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>変更…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>ダウンロードの保存先フォルダーを選択します</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>完了した項目を消去</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>完了した項目を一覧から削除します</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n 個のファイル</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>音声を変換</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>音声のみを残す</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>動画を小さくする</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>小さい MP4 のコピーを保存します。元の動画は変更されません。</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>「オリジナル」は音声をそのまま残します。最も速く、音質も劣化しません。</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>変換</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>音声を抽出</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>元のファイルと同じ場所に保存</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>保存先: %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>選択</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -529,6 +358,64 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>動画や音声を保存・変換</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>YouTube などのサイトのリンクを貼り付けると、Nubito が動画またはその音声だけを取り出して、お使いのコンピューターに保存します。
+
+または、動画や音声のファイルをドロップすると、音声の抽出、形式の変換、トリミング、動画の縮小ができます。</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>選択したファイルをこの形式に変換 (Enter)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>音声を抽出</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>小さい MP4 のコピーを保存します。元の動画は変更されません。</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>「オリジナル」は音声をそのまま残します。最も速く、音質も劣化しません。</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>音声を変換</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>音声のみを残す</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>動画を小さくする</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -580,6 +467,38 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>開始位置がファイルの長さ (%1) を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>ダウンロードの保存先フォルダーを選択します</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>完了した項目を消去</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>完了した項目を一覧から削除します</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>元のファイルと同じ場所に保存</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>保存先: %1</translation>
     </message>
 </context>
 <context>
@@ -729,6 +648,68 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 は読み取れないメッセージを出して終了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>リンクを貼り付けるか、動画・音声をドロップ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>リンク、またはファイルマネージャーでコピーした動画や音声のファイルを貼り付けます</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>変換する動画や音声のファイルをこのコンピューターから選択します</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>再生リスト全体</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>選択した形式でダウンロード (Enter)</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1263,44 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito は既に実行中ですが、処理中のため応答できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>音量を均一化</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>静かな部分と大きな音の部分の差を縮め、聞きやすい音量にそろえます。音声は再エンコードされます。</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>音声の一部だけを残します。時間は分と秒で指定します (例: 1:30)。</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>トリミングの開始位置</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>トリミングの終了位置</translation>
     </message>
 </context>
 <context>

@@ -75,177 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>링크</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>링크를 붙여넣거나 동영상·오디오 파일을 끌어 놓으세요</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>지우기</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>붙여넣기</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>링크 또는 파일 관리자에서 복사한 동영상이나 오디오 파일을 붙여넣습니다</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>파일 선택…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>이 컴퓨터에서 변환할 동영상 또는 오디오 파일을 선택합니다</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>형식</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>자막</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>재생목록 전체</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>다운로드</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>선택한 형식으로 다운로드 (Enter)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>선택한 파일을 이 형식으로 변환 (Enter)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>음량 평준화</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>조용한 부분과 큰 부분의 차이를 줄여 듣기 편한 음량으로 맞춥니다. 소리는 다시 인코딩됩니다.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>자르기</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>소리의 일부만 남깁니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>시작</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>자르기 시작 지점</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>끝</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>자르기 끝 지점</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>동영상과 오디오를 저장하거나 변환하세요</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>YouTube나 다른 사이트의 링크를 붙여넣으면 Nubito가 동영상이나 소리만 추출해 내 컴퓨터에 저장합니다.
-
-또는 동영상이나 오디오 파일을 끌어다 놓아 소리를 추출하거나, 형식을 바꾸거나, 자르거나, 동영상 크기를 줄일 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>변경…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>다운로드를 저장할 폴더를 선택합니다</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>완료된 항목 지우기</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>완료된 항목을 목록에서 제거합니다</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>파일 %n개</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>소리 변환</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>소리만 남기기</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>동영상 크기 줄이기</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>더 작은 MP4 사본을 저장합니다. 원본 동영상은 바뀌지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>‘원본’은 소리를 그대로 유지합니다. 가장 빠르고 품질 손실이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>크기 줄이기</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>변환</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>오디오 추출</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>원본 옆에 저장</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>저장 위치: %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>선택</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -529,6 +358,64 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>동영상과 오디오를 저장하거나 변환하세요</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>YouTube나 다른 사이트의 링크를 붙여넣으면 Nubito가 동영상이나 소리만 추출해 내 컴퓨터에 저장합니다.
+
+또는 동영상이나 오디오 파일을 끌어다 놓아 소리를 추출하거나, 형식을 바꾸거나, 자르거나, 동영상 크기를 줄일 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>선택한 파일을 이 형식으로 변환 (Enter)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>크기 줄이기</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>변환</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>오디오 추출</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>더 작은 MP4 사본을 저장합니다. 원본 동영상은 바뀌지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>‘원본’은 소리를 그대로 유지합니다. 가장 빠르고 품질 손실이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>소리 변환</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>소리만 남기기</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>동영상 크기 줄이기</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -580,6 +467,38 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>시작 지점이 파일의 끝(%1)을 넘었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>변경…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>다운로드를 저장할 폴더를 선택합니다</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>완료된 항목 지우기</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>완료된 항목을 목록에서 제거합니다</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>원본 옆에 저장</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>저장 위치: %1</translation>
     </message>
 </context>
 <context>
@@ -729,6 +648,68 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1이(가) 읽을 수 없는 메시지를 남기고 종료되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>링크</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>링크를 붙여넣거나 동영상·오디오 파일을 끌어 놓으세요</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>링크 또는 파일 관리자에서 복사한 동영상이나 오디오 파일을 붙여넣습니다</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>파일 선택…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>이 컴퓨터에서 변환할 동영상 또는 오디오 파일을 선택합니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>파일 %n개</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>재생목록 전체</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>선택한 형식으로 다운로드 (Enter)</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1263,44 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito가 이미 실행 중이지만 너무 바빠서 응답하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>음량 평준화</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>조용한 부분과 큰 부분의 차이를 줄여 듣기 편한 음량으로 맞춥니다. 소리는 다시 인코딩됩니다.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>소리의 일부만 남깁니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>자르기 시작 지점</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>자르기 끝 지점</translation>
     </message>
 </context>
 <context>

@@ -75,179 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Wklej link lub upuść plik wideo albo audio</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Wklej</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Wklej link albo plik wideo lub audio skopiowany w menedżerze plików</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Wybierz plik…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Wybierz plik wideo lub audio z tego komputera do konwersji</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Napisy</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Cała playlista</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Pobierz</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Pobierz w wybranym formacie (Enter)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Konwertuj wybrane pliki do tego formatu (Enter)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Wyrównaj głośność</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Zbliża do siebie ciche i głośne fragmenty, utrzymując wygodny poziom. Dźwięk jest ponownie kodowany.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Przytnij</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Zachowaj tylko część dźwięku. Czas podaje się w minutach i sekundach, np. 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>od</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Początek fragmentu</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>do</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Koniec fragmentu</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Zapisuj lub konwertuj wideo i dźwięk</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Wklej link z YouTube lub innej witryny, a Nubito pobierze wideo albo sam dźwięk i zapisze je na komputerze.
-
-Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić format, przyciąć go lub zmniejszyć wideo.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Zmień…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Wybierz folder, w którym zapisywane są pobrane pliki</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Usuń zakończone</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Usuń zakończone pozycje z listy</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n plik</numerusform>
-            <numerusform>%n pliki</numerusform>
-            <numerusform>%n plików</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Konwertuj dźwięk</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Zachowaj tylko dźwięk</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Zmniejsz wideo</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Zapisuje mniejszą kopię MP4. Oryginalne wideo pozostaje bez zmian.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>„Oryginalny dźwięk” pozostawia dźwięk dokładnie takim, jaki jest: najszybciej i bez utraty jakości.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Zmniejsz</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Konwertuj</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Wyodrębnij dźwięk</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Zapisywanie obok oryginału</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Zapisywanie w %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Wybierz</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -535,6 +362,64 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Zapisuj lub konwertuj wideo i dźwięk</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Wklej link z YouTube lub innej witryny, a Nubito pobierze wideo albo sam dźwięk i zapisze je na komputerze.
+
+Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić format, przyciąć go lub zmniejszyć wideo.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Konwertuj wybrane pliki do tego formatu (Enter)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Zmniejsz</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konwertuj</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Wyodrębnij dźwięk</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Zapisuje mniejszą kopię MP4. Oryginalne wideo pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>„Oryginalny dźwięk” pozostawia dźwięk dokładnie takim, jaki jest: najszybciej i bez utraty jakości.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Konwertuj dźwięk</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Zachowaj tylko dźwięk</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Zmniejsz wideo</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -588,6 +473,38 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>Początek wykracza poza koniec pliku (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Zmień…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Wybierz folder, w którym zapisywane są pobrane pliki</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Usuń zakończone</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Usuń zakończone pozycje z listy</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Zapisywanie obok oryginału</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Zapisywanie w %1</translation>
     </message>
 </context>
 <context>
@@ -737,6 +654,70 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 zakończył działanie komunikatem, którego nie można odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Wklej link lub upuść plik wideo albo audio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Wklej link albo plik wideo lub audio skopiowany w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Wybierz plik…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Wybierz plik wideo lub audio z tego komputera do konwersji</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Napisy</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Cała playlista</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Pobierz w wybranym formacie (Enter)</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1313,44 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito już działa, ale był zbyt zajęty, aby odpowiedzieć.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Wyrównaj głośność</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Zbliża do siebie ciche i głośne fragmenty, utrzymując wygodny poziom. Dźwięk jest ponownie kodowany.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Przytnij</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Zachowaj tylko część dźwięku. Czas podaje się w minutach i sekundach, np. 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Początek fragmentu</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Koniec fragmentu</translation>
     </message>
 </context>
 <context>

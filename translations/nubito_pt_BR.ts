@@ -75,178 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Cole um link ou solte um vídeo ou áudio</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Colar um link, ou um arquivo de vídeo ou áudio copiado no gerenciador de arquivos</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Escolher arquivo…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Escolher um arquivo de vídeo ou áudio deste computador para converter</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Legendas</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Playlist inteira</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Baixar</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Baixar no formato escolhido (Enter)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Converter os arquivos escolhidos para este formato (Enter)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Nivelar volume</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Aproxima as partes baixas e altas, em um nível confortável. O som é recodificado.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Manter só uma parte do som. Os tempos são em minutos e segundos, como 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>de</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Início do corte</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Fim do corte</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Salve ou converta vídeo e áudio</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Cole um link do YouTube ou de outro site, e o Nubito extrai o vídeo, ou só o som, e salva no seu computador.
-
-Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo ou deixar um vídeo menor.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Alterar…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Escolher a pasta onde os downloads são salvos</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Limpar concluídos</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Remover da lista os itens concluídos</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n arquivo</numerusform>
-            <numerusform>%n arquivos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Converter o som</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Manter só o som</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Deixar o vídeo menor</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Salva uma cópia MP4 menor. O vídeo original não é alterado.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Áudio original” mantém o som exatamente como está: é o mais rápido, sem perda de qualidade.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Reduzir</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Converter</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Extrair áudio</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Salvando ao lado do original</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Salvando em %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Escolher</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -532,6 +360,64 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Salve ou converta vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Cole um link do YouTube ou de outro site, e o Nubito extrai o vídeo, ou só o som, e salva no seu computador.
+
+Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo ou deixar um vídeo menor.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Converter os arquivos escolhidos para este formato (Enter)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Extrair áudio</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Salva uma cópia MP4 menor. O vídeo original não é alterado.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>“Áudio original” mantém o som exatamente como está: é o mais rápido, sem perda de qualidade.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Converter o som</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Manter só o som</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Deixar o vídeo menor</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -584,6 +470,38 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>O início passa do fim do arquivo (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Alterar…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Escolher a pasta onde os downloads são salvos</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Limpar concluídos</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Remover da lista os itens concluídos</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Salvando ao lado do original</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Salvando em %1</translation>
     </message>
 </context>
 <context>
@@ -733,6 +651,69 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 terminou com uma mensagem que não pode ser lida.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Cole um link ou solte um vídeo ou áudio</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Colar um link, ou um arquivo de vídeo ou áudio copiado no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Escolher arquivo…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Escolher um arquivo de vídeo ou áudio deste computador para converter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Playlist inteira</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Baixar no formato escolhido (Enter)</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1288,44 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>O Nubito já está em execução, mas estava ocupado demais para responder.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Nivelar volume</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Aproxima as partes baixas e altas, em um nível confortável. O som é recodificado.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Manter só uma parte do som. Os tempos são em minutos e segundos, como 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Início do corte</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Fim do corte</translation>
     </message>
 </context>
 <context>

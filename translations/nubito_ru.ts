@@ -75,179 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Ссылка</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Вставьте ссылку или перетащите файл</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Вставить ссылку или видео- или аудиофайл, скопированный в файловом менеджере</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Выбрать файл…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Выбрать видео- или аудиофайл на этом компьютере для конвертации</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Формат</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Субтитры</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Весь плейлист</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Скачать</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Скачать в выбранном формате (Enter)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Конвертировать выбранные файлы в этот формат (Enter)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Выровнять громкость</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Сближает тихие и громкие места, приводя звук к комфортному уровню. Звук перекодируется.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Обрезать</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Сохранить только часть звука. Время указывается в минутах и секундах, например 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>с</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Начало фрагмента</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>до</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Конец фрагмента</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Сохраняйте и конвертируйте видео и аудио</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Вставьте ссылку с YouTube или другого сайта, и Nubito извлечёт видео или только звук и сохранит на ваш компьютер.
-
-Или перетащите видео- или аудиофайл, чтобы извлечь звук, изменить формат, обрезать или уменьшить размер видео.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Изменить…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Выбрать папку для сохранения загрузок</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Убрать завершённые</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Убрать завершённые записи из списка</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n файл</numerusform>
-            <numerusform>%n файла</numerusform>
-            <numerusform>%n файлов</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Конвертировать звук</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Оставить только звук</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Уменьшить видео</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Сохраняет уменьшенную копию в MP4. Исходное видео не изменяется.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Исходный звук» сохраняет звук в точности как есть: быстрее всего и без потери качества.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Уменьшить</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Конвертировать</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Извлечь аудио</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Сохранение рядом с оригиналом</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Сохранение в %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Выбрать</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -535,6 +362,64 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Сохраняйте и конвертируйте видео и аудио</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Вставьте ссылку с YouTube или другого сайта, и Nubito извлечёт видео или только звук и сохранит на ваш компьютер.
+
+Или перетащите видео- или аудиофайл, чтобы извлечь звук, изменить формат, обрезать или уменьшить размер видео.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Конвертировать выбранные файлы в этот формат (Enter)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Конвертировать</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Извлечь аудио</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Сохраняет уменьшенную копию в MP4. Исходное видео не изменяется.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>«Исходный звук» сохраняет звук в точности как есть: быстрее всего и без потери качества.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Конвертировать звук</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Оставить только звук</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Уменьшить видео</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -588,6 +473,38 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>Начало выходит за пределы файла (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Изменить…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Выбрать папку для сохранения загрузок</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Убрать завершённые записи из списка</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Сохранение рядом с оригиналом</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Сохранение в %1</translation>
     </message>
 </context>
 <context>
@@ -737,6 +654,70 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 завершился с сообщением, которое не удаётся прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Вставьте ссылку или перетащите файл</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Вставить ссылку или видео- или аудиофайл, скопированный в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Выбрать файл…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Выбрать видео- или аудиофайл на этом компьютере для конвертации</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Весь плейлист</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Скачать в выбранном формате (Enter)</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1313,44 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito уже запущен, но был слишком занят, чтобы ответить.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Выровнять громкость</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Сближает тихие и громкие места, приводя звук к комфортному уровню. Звук перекодируется.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Сохранить только часть звука. Время указывается в минутах и секундах, например 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Начало фрагмента</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Конец фрагмента</translation>
     </message>
 </context>
 <context>

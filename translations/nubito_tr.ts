@@ -75,177 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Bağlantı</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Bağlantı yapıştırın ya da video veya ses bırakın</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Temizle</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Yapıştır</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Bir bağlantıyı ya da dosya yöneticisinde kopyaladığınız bir video veya ses dosyasını yapıştırın</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Dosya Seç…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Dönüştürmek için bu bilgisayardaki bir video veya ses dosyasını seçin</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Biçim</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Altyazılar</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Tüm oynatma listesi</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>İndir</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Seçilen biçimde indir (Enter)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Seçilen dosyaları bu biçime dönüştür (Enter)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Ses düzeyini dengele</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Sessiz ve yüksek bölümleri rahat bir düzeyde birbirine yaklaştırır. Ses yeniden kodlanır.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Kırp</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Sesin yalnızca bir bölümünü tutun. Süreler dakika ve saniye olarak yazılır, örneğin 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>başlangıç</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Kırpma başlangıcı</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>bitiş</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Kırpma bitişi</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Video ve ses kaydedin ya da dönüştürün</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>YouTube’dan veya başka bir siteden bir bağlantı yapıştırın; Nubito videoyu ya da yalnızca sesini ayıklayıp bilgisayarınıza kaydetsin.
-
-Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçimini değiştirin, kırpın veya videoyu küçültün.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Değiştir…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>İndirmelerin kaydedileceği klasörü seçin</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Bitenleri Temizle</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Biten girdileri listeden kaldır</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n dosya</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Sesi dönüştür</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Yalnızca sesi tut</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Videoyu küçült</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Daha küçük bir MP4 kopyası kaydeder. Özgün video değiştirilmez.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Özgün” sesi olduğu gibi bırakır: en hızlısıdır ve kalite kaybı olmaz.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Küçült</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Dönüştür</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Sesi Ayıkla</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Özgün dosyanın yanına kaydediliyor</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>%1 konumuna kaydediliyor</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Seç</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -529,6 +358,64 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Video ve ses kaydedin ya da dönüştürün</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>YouTube’dan veya başka bir siteden bir bağlantı yapıştırın; Nubito videoyu ya da yalnızca sesini ayıklayıp bilgisayarınıza kaydetsin.
+
+Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçimini değiştirin, kırpın veya videoyu küçültün.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Biçim</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Seçilen dosyaları bu biçime dönüştür (Enter)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Dönüştür</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Sesi Ayıkla</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Daha küçük bir MP4 kopyası kaydeder. Özgün video değiştirilmez.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>“Özgün” sesi olduğu gibi bırakır: en hızlısıdır ve kalite kaybı olmaz.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Sesi dönüştür</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Yalnızca sesi tut</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Videoyu küçült</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -580,6 +467,38 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>Başlangıç, dosyanın sonunu aşıyor (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Değiştir…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>İndirmelerin kaydedileceği klasörü seçin</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Bitenleri Temizle</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Biten girdileri listeden kaldır</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Özgün dosyanın yanına kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>%1 konumuna kaydediliyor</translation>
     </message>
 </context>
 <context>
@@ -729,6 +648,68 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 okunamayan bir iletiyle sona erdi.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Bağlantı yapıştırın ya da video veya ses bırakın</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Bir bağlantıyı ya da dosya yöneticisinde kopyaladığınız bir video veya ses dosyasını yapıştırın</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Dosya Seç…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Dönüştürmek için bu bilgisayardaki bir video veya ses dosyasını seçin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n dosya</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Biçim</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Altyazılar</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Tüm oynatma listesi</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Seçilen biçimde indir (Enter)</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1263,44 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito zaten çalışıyor ancak yanıt veremeyecek kadar meşguldü.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Ses düzeyini dengele</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Sessiz ve yüksek bölümleri rahat bir düzeyde birbirine yaklaştırır. Ses yeniden kodlanır.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Kırp</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Sesin yalnızca bir bölümünü tutun. Süreler dakika ve saniye olarak yazılır, örneğin 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>başlangıç</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Kırpma başlangıcı</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>bitiş</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Kırpma bitişi</translation>
     </message>
 </context>
 <context>

@@ -75,179 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>Посилання</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Вставте посилання або перетягніть файл</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>Очистити</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Вставити</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Вставити посилання або відео- чи аудіофайл, скопійований у файловому менеджері</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>Вибрати файл…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Вибрати відео- чи аудіофайл на цьому комп’ютері для перетворення</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Формат</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>Субтитри</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>Увесь список відтворення</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>Завантажити</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>Завантажити у вибраному форматі (Enter)</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>Перетворити вибрані файли в цей формат (Enter)</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>Вирівняти гучність</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Зближує тихі й гучні фрагменти до комфортного рівня. Звук буде перекодовано.</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>Обрізати</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>Залишити лише частину звуку. Час указується у хвилинах і секундах, наприклад 1:30.</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>від</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>Початок фрагмента</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>до</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>Кінець фрагмента</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>Зберігайте або перетворюйте відео й аудіо</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Вставте посилання з YouTube чи іншого сайту, і Nubito видобуде відео або лише його звук та збереже на ваш комп’ютер.
-
-Або перетягніть сюди відео- чи аудіофайл, щоб видобути звук, змінити формат, обрізати його або зменшити відео.</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>Змінити…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>Вибрати теку, до якої зберігаються завантаження</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>Прибрати завершені</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>Вилучити завершені записи зі списку</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n файл</numerusform>
-            <numerusform>%n файли</numerusform>
-            <numerusform>%n файлів</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>Перетворити звук</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>Залишити лише звук</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>Зменшити відео</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>Буде збережено меншу копію у форматі MP4. Оригінальне відео не зміниться.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Оригінал» залишає звук без змін: найшвидше й без втрати якості.</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>Зменшити</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>Перетворити</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>Видобути аудіо</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>Зберігається поруч з оригіналом</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>Зберігається в %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>Вибрати</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -535,6 +362,64 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>Зберігайте або перетворюйте відео й аудіо</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>Вставте посилання з YouTube чи іншого сайту, і Nubito видобуде відео або лише його звук та збереже на ваш комп’ютер.
+
+Або перетягніть сюди відео- чи аудіофайл, щоб видобути звук, змінити формат, обрізати його або зменшити відео.</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>Перетворити вибрані файли в цей формат (Enter)</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Перетворити</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>Видобути аудіо</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>Буде збережено меншу копію у форматі MP4. Оригінальне відео не зміниться.</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>«Оригінал» залишає звук без змін: найшвидше й без втрати якості.</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>Перетворити звук</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>Залишити лише звук</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>Зменшити відео</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -588,6 +473,38 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>Початок виходить за межі файлу (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>Змінити…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>Вибрати теку, до якої зберігаються завантаження</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Прибрати завершені</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>Вилучити завершені записи зі списку</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>Вибрати</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>Зберігається поруч з оригіналом</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>Зберігається в %1</translation>
     </message>
 </context>
 <context>
@@ -737,6 +654,70 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>Робота %1 завершилася з повідомленням, яке неможливо прочитати.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>Посилання</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>Вставте посилання або перетягніть файл</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>Вставити посилання або відео- чи аудіофайл, скопійований у файловому менеджері</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Вибрати файл…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>Вибрати відео- чи аудіофайл на цьому комп’ютері для перетворення</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файли</numerusform>
+            <numerusform>%n файлів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Субтитри</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>Увесь список відтворення</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>Завантажити у вибраному форматі (Enter)</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1313,44 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito вже запущено, але він був надто зайнятий, щоб відповісти.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Вирівняти гучність</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>Зближує тихі й гучні фрагменти до комфортного рівня. Звук буде перекодовано.</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>Обрізати</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Залишити лише частину звуку. Час указується у хвилинах і секундах, наприклад 1:30.</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>від</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>Початок фрагмента</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>Кінець фрагмента</translation>
     </message>
 </context>
 <context>

@@ -75,177 +75,6 @@
     </message>
 </context>
 <context>
-    <name>ContentView</name>
-    <message>
-        <source>Link</source>
-        <translation>链接</translation>
-    </message>
-    <message>
-        <source>Paste a link, or drop in a video or audio file</source>
-        <translation>粘贴链接，或拖入视频或音频文件</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <extracomment>Empties the link field</extracomment>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>粘贴链接，或粘贴在文件管理器中复制的视频或音频文件</translation>
-    </message>
-    <message>
-        <source>Choose File…</source>
-        <translation>选择文件…</translation>
-    </message>
-    <message>
-        <source>Choose a video or audio file on this computer to convert</source>
-        <translation>选择此电脑上要转换的视频或音频文件</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式</translation>
-    </message>
-    <message>
-        <source>Subtitles</source>
-        <translation>字幕</translation>
-    </message>
-    <message>
-        <source>Whole playlist</source>
-        <translation>整个播放列表</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <extracomment>Button: download the link</extracomment>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>Download with the chosen format (Return)</source>
-        <translation>以所选格式下载（Enter）</translation>
-    </message>
-    <message>
-        <source>Convert the chosen files with this format (Return)</source>
-        <translation>将所选文件转换为此格式（Enter）</translation>
-    </message>
-    <message>
-        <source>Even out loudness</source>
-        <translation>均衡响度</translation>
-    </message>
-    <message>
-        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>拉近安静与响亮部分的音量差距，使其保持在舒适的水平。音频将被重新编码。</translation>
-    </message>
-    <message>
-        <source>Trim</source>
-        <extracomment>Verb: cut the sound to a part of it</extracomment>
-        <translation>裁剪</translation>
-    </message>
-    <message>
-        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>仅保留音频的一部分。时间以分和秒表示，例如 1:30。</translation>
-    </message>
-    <message>
-        <source>from</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>从</translation>
-    </message>
-    <message>
-        <source>Trim start</source>
-        <translation>裁剪起点</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
-        <translation>到</translation>
-    </message>
-    <message>
-        <source>Trim end</source>
-        <translation>裁剪终点</translation>
-    </message>
-    <message>
-        <source>Save or convert video and audio</source>
-        <translation>保存或转换视频与音频</translation>
-    </message>
-    <message>
-        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
-
-Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>粘贴 YouTube 或其他网站的链接，Nubito 便会提取视频或仅提取其音频，并保存到本地。
-
-或者拖入视频或音频文件，即可提取音频、转换格式、裁剪或缩小视频。</translation>
-    </message>
-    <message>
-        <source>Change…</source>
-        <translation>更改…</translation>
-    </message>
-    <message>
-        <source>Choose the folder downloads are saved to</source>
-        <translation>选择下载内容的保存文件夹</translation>
-    </message>
-    <message>
-        <source>Clear Finished</source>
-        <translation>清除已完成</translation>
-    </message>
-    <message>
-        <source>Remove the finished entries from the list</source>
-        <translation>从列表中移除已完成的条目</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n files</source>
-        <translation>
-            <numerusform>%n 个文件</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Convert the sound</source>
-        <translation>转换音频</translation>
-    </message>
-    <message>
-        <source>Keep only the sound</source>
-        <translation>仅保留音频</translation>
-    </message>
-    <message>
-        <source>Make the video smaller</source>
-        <translation>缩小视频</translation>
-    </message>
-    <message>
-        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
-        <translation>保存一个更小的 MP4 副本。原视频不会被更改。</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“原始”会将音频保持原样：速度最快，且没有质量损失。</translation>
-    </message>
-    <message>
-        <source>Make Smaller</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
-        <source>Convert</source>
-        <translation>转换</translation>
-    </message>
-    <message>
-        <source>Extract Audio</source>
-        <translation>提取音频</translation>
-    </message>
-    <message>
-        <source>Saving next to the original</source>
-        <translation>保存在原文件旁</translation>
-    </message>
-    <message>
-        <source>Saving to %1</source>
-        <translation>保存到 %1</translation>
-    </message>
-    <message>
-        <source>Choose</source>
-        <extracomment>The button that takes the folder in the folder chooser</extracomment>
-        <translation>选择</translation>
-    </message>
-</context>
-<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -529,6 +358,64 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>EntriesView</name>
+    <message>
+        <source>Save or convert video and audio</source>
+        <translation>保存或转换视频与音频</translation>
+    </message>
+    <message>
+        <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
+
+Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
+        <translation>粘贴 YouTube 或其他网站的链接，Nubito 便会提取视频或仅提取其音频，并保存到本地。
+
+或者拖入视频或音频文件，即可提取音频、转换格式、裁剪或缩小视频。</translation>
+    </message>
+</context>
+<context>
+    <name>FileControls</name>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Convert the chosen files with this format (Return)</source>
+        <translation>将所选文件转换为此格式（Enter）</translation>
+    </message>
+    <message>
+        <source>Make Smaller</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Extract Audio</source>
+        <translation>提取音频</translation>
+    </message>
+    <message>
+        <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
+        <translation>保存一个更小的 MP4 副本。原视频不会被更改。</translation>
+    </message>
+    <message>
+        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <translation>“原始”会将音频保持原样：速度最快，且没有质量损失。</translation>
+    </message>
+    <message>
+        <source>Convert the sound</source>
+        <translation>转换音频</translation>
+    </message>
+    <message>
+        <source>Keep only the sound</source>
+        <translation>仅保留音频</translation>
+    </message>
+    <message>
+        <source>Make the video smaller</source>
+        <translation>缩小视频</translation>
+    </message>
+</context>
+<context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -580,6 +467,38 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
         <translation>起点超出了文件末尾（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>Footer</name>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Choose the folder downloads are saved to</source>
+        <translation>选择下载内容的保存文件夹</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Remove the finished entries from the list</source>
+        <translation>从列表中移除已完成的条目</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button that takes the folder in the folder chooser</extracomment>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Saving next to the original</source>
+        <translation>保存在原文件旁</translation>
+    </message>
+    <message>
+        <source>Saving to %1</source>
+        <translation>保存到 %1</translation>
     </message>
 </context>
 <context>
@@ -729,6 +648,68 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 结束时返回了无法读取的消息。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkBar</name>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>Paste a link, or drop in a video or audio file</source>
+        <translation>粘贴链接，或拖入视频或音频文件</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Empties the link field</extracomment>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste a link, or a video or audio file you copied in your file manager</source>
+        <translation>粘贴链接，或粘贴在文件管理器中复制的视频或音频文件</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>选择文件…</translation>
+    </message>
+    <message>
+        <source>Choose a video or audio file on this computer to convert</source>
+        <translation>选择此电脑上要转换的视频或音频文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LinkControls</name>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Whole playlist</source>
+        <translation>整个播放列表</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <extracomment>Button: download the link</extracomment>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Download with the chosen format (Return)</source>
+        <translation>以所选格式下载（Enter）</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1263,44 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito 已在运行，但过于繁忙，未能响应。</translation>
+    </message>
+</context>
+<context>
+    <name>SoundExtras</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>均衡响度</translation>
+    </message>
+    <message>
+        <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
+        <translation>拉近安静与响亮部分的音量差距，使其保持在舒适的水平。音频将被重新编码。</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <extracomment>Verb: cut the sound to a part of it</extracomment>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
+        <translation>仅保留音频的一部分。时间以分和秒表示，例如 1:30。</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>Trim start</source>
+        <translation>裁剪起点</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>Trim times: &quot;from 0:30 to 1:45&quot;</extracomment>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Trim end</source>
+        <translation>裁剪终点</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,34 @@
 
 namespace {
 
+// Longer than any release's version, and more than a window shows: a feed that sends such a
+// text is not one to trust with the rest.
+constexpr qsizetype versionLimit = 64;
+// Longer than any address a release page needs.
+constexpr qsizetype linkLimit = 2048;
+
 // A link from the feed is opened in the browser; nothing but the web is.
 QUrl webUrl(const QString &text)
 {
-    return WebAddress::url(text.trimmed(), QUrl::StrictMode);
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() > linkLimit)
+        return {};
+    return WebAddress::url(trimmed, QUrl::StrictMode);
+}
+
+// The document's first element, or false when there is none or a document type comes first:
+// a feed has no use for one, and its entities are how a small feed grows without bound.
+bool readRoot(QXmlStreamReader &xml)
+{
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: return true;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference: return false;
+        default: break;
+        }
+    }
+    return false;
 }
 
 struct Part {
@@ -75,7 +99,8 @@ int compareToNothing(const Part &part)
     return -1;
 }
 
-void readItem(QXmlStreamReader &xml, QList<AppcastItem> &items)
+// False when the item holds a version or a version text no release could have.
+bool readItem(QXmlStreamReader &xml, QList<AppcastItem> &items)
 {
     AppcastItem item;
     QUrl enclosure;
@@ -108,9 +133,12 @@ void readItem(QXmlStreamReader &xml, QList<AppcastItem> &items)
             xml.skipCurrentElement();
         }
     }
+    if (item.version.size() > versionLimit || item.shortVersionString.size() > versionLimit)
+        return false;
     item.downloadUrl = enclosure.isValid() ? enclosure : link;
     if (!item.version.isEmpty() && item.downloadUrl.isValid())
         items.append(item);
+    return true;
 }
 
 } // namespace
@@ -120,7 +148,7 @@ namespace Appcast {
 std::optional<QList<AppcastItem>> parse(const QByteArray &document)
 {
     QXmlStreamReader xml(document);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("rss"))
+    if (!readRoot(xml) || xml.name() != QLatin1String("rss"))
         return std::nullopt;
     QList<AppcastItem> items;
     bool channel = false;
@@ -131,9 +159,10 @@ std::optional<QList<AppcastItem>> parse(const QByteArray &document)
         }
         channel = true;
         while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("item"))
-                readItem(xml, items);
-            else
+            if (xml.name() == QLatin1String("item")) {
+                if (!readItem(xml, items))
+                    return std::nullopt;
+            } else
                 xml.skipCurrentElement();
         }
     }

@@ -28,7 +28,8 @@ struct AppcastItem {
 namespace Appcast {
 
 // The releases of a feed, in feed order; items without a version or a usable download link
-// are left out. None when the document is not RSS.
+// are left out. None when the document is not RSS, brings a document type of its own (whose
+// entities could make a small feed huge), or names a version longer than any release's.
 std::optional<QList<AppcastItem>> parse(const QByteArray &document);
 
 // The item with the highest version; none for an empty list.

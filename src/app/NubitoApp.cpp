@@ -3,9 +3,9 @@
 #include "app/AboutCommand.h"
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
-#include "app/SignalWatcher.h"
 #include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
+#include "platform/SignalWatcher.h"
 #include "platform/SingleInstance.h"
 #include "ui/AboutView.h"
 #include "ui/MainWindow.h"
@@ -40,6 +40,8 @@ constexpr qint64 stopTimeout = 5000; // milliseconds
 
 NubitoApp::NubitoApp()
 {
+    if (!m_preferences.problem().isEmpty())
+        printLine(m_preferences.problem());
     m_engineManager = std::make_unique<EngineManager>(m_preferences, m_network);
     EngineManager::setShared(m_engineManager.get());
     m_updates = std::make_unique<Updates>(m_preferences, m_network);

@@ -1,5 +1,5 @@
 #include "app/NubitoApp.h"
-#include "app/Translations.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -17,6 +17,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -124,6 +125,48 @@ EngineFailure goneFailure()
 {
     return EngineFailure::described(
         QCoreApplication::translate("EngineManager", "The install was stopped."));
+}
+
+// Room for the largest tool, its archive and its unpacked copy: a disk step that failed with less
+// free than this failed for want of space.
+constexpr qint64 roomForTools = qint64(256) * 1024 * 1024;
+
+// Why a step that writes into folder failed, when the disk says: no space, or no right to write
+// there. None when neither holds, and the step's own description stands.
+std::optional<EngineFailure> diskFailure(const QString &folder, const QString &label)
+{
+    QString existing = folder; // the folder itself may be what couldn't be made
+    while (!QFileInfo(existing).isDir()) {
+        const QString up = QFileInfo(existing).path();
+        if (up == existing)
+            return std::nullopt;
+        existing = up;
+    }
+    const QStorageInfo storage(existing);
+    //: %1 is a folder, %2 what was being installed, such as yt-dlp or deno
+    // Named by where its disk is mounted, which is what a person frees space on; a file
+    // system of no size (/proc and the like) has no space to speak of.
+    if (storage.isValid() && storage.bytesTotal() > 0 && storage.bytesAvailable() >= 0
+        && storage.bytesAvailable() < roomForTools)
+        return EngineFailure::described(
+            QCoreApplication::translate("EngineManager",
+                                        "There isn't enough free space in %1 to install %2. "
+                                        "Free some space, then try again.")
+                .arg(QDir::toNativeSeparators(storage.rootPath()), label));
+    //: %1 is a folder, %2 what was being installed, such as yt-dlp or deno
+    if ((storage.isValid() && storage.isReadOnly()) || !QFileInfo(existing).isWritable())
+        return EngineFailure::described(
+            QCoreApplication::translate("EngineManager",
+                                        "Nubito isn't allowed to write in %1, so it couldn't "
+                                        "install %2.")
+                .arg(QDir::toNativeSeparators(existing), label));
+    return std::nullopt;
+}
+
+// A disk step's failure, said by its cause where the disk tells it.
+EngineFailure onDisk(EngineFailure failure, const QString &folder, const QString &label)
+{
+    return diskFailure(folder, label).value_or(std::move(failure));
 }
 
 } // namespace
@@ -251,9 +294,12 @@ QCoro::Task<> EngineManager::runInstall()
     const QString root = m_options.workRoot.isEmpty() ? QDir::tempPath() : m_options.workRoot;
     const QString work = root + QStringLiteral("/nubito-engine-") + freshUuid();
     if (!QDir().mkpath(work)) {
-        setError(QCoreApplication::translate("EngineManager",
-                                             "Couldn't make the folder %1 for the install.")
-                     .arg(work));
+        setError(onDisk(EngineFailure::described(
+                            QCoreApplication::translate(
+                                "EngineManager", "Couldn't make the folder %1 for the install.")
+                                .arg(work)),
+                        root, QStringLiteral("yt-dlp"))
+                     .description());
         setInstalling(false);
         co_return;
     }
@@ -368,9 +414,11 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         QFile::remove(target); // a failure shows in the move
         QFile source(verified.at(i));
         if (!source.rename(target))
-            co_return EngineFailure::described(
-                QCoreApplication::translate("EngineManager", "Couldn't put %1 in %2: %3")
-                    .arg(Engine::tools.at(i), binDir, source.errorString()));
+            co_return onDisk(
+                EngineFailure::described(
+                    QCoreApplication::translate("EngineManager", "Couldn't put %1 in %2: %3")
+                        .arg(Engine::tools.at(i), binDir, source.errorString())),
+                binDir, Engine::tools.at(i));
         if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
@@ -428,9 +476,10 @@ QCoro::Task<Expected<QByteArray>> EngineManager::data(QUrl url, QString label)
 QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QString label,
                                                                   QString destination)
 {
-    QTemporaryFile file(QFileInfo(destination).path() + QStringLiteral("/download-XXXXXX"));
+    const QString folder = QFileInfo(destination).path();
+    QTemporaryFile file(folder + QStringLiteral("/download-XXXXXX"));
     if (!file.open())
-        co_return EngineFailure::described(file.errorString());
+        co_return onDisk(EngineFailure::described(file.errorString()), folder, label);
     const qint64 limit = m_options.downloadLimit;
     Transfer transfer(m_network.get(request(url)), TransferLimits::from(m_preferences), limit,
                       label, *this, m_restart);
@@ -456,16 +505,19 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::download(QUrl url, QStr
             QCoreApplication::translate("EngineManager", "The connection was closed."));
     if (tooLarge)
         co_return EngineError::badDownload(label); // too large to be what was asked for
-    if (!transfer.succeeded())
+    if (!transfer.succeeded()) {
+        if (file.error() != QFileDevice::NoError) // the disk, not the network, cut it short
+            co_return onDisk(transfer.failure(), folder, label);
         co_return transfer.failure();
+    }
     const QByteArray rest = transfer.reply->readAll();
     if (file.pos() + rest.size() > limit)
         co_return EngineError::badDownload(label);
     if (file.write(rest) != rest.size() || !file.flush())
-        co_return EngineFailure::described(file.errorString());
+        co_return onDisk(EngineFailure::described(file.errorString()), folder, label);
     QFile::remove(destination); // a failure shows in the rename
     if (!file.rename(destination))
-        co_return EngineFailure::described(file.errorString());
+        co_return onDisk(EngineFailure::described(file.errorString()), folder, label);
     file.setAutoRemove(false);
     co_return std::nullopt;
 }
@@ -498,7 +550,7 @@ QCoro::Task<Expected<QString>> EngineManager::unzip(QString archive, QString des
     const QString file = target + QLatin1Char('/') + wanted;
     const QFileInfo info(file);
     if (unpacked.status != 0 || !info.isFile() || info.isSymLink())
-        co_return failed;
+        co_return onDisk(failed, destination, wanted);
     co_return file;
 }
 

@@ -3,9 +3,9 @@
 #include "engine/FragmentState.h"
 #include "model/ListFile.h"
 #include "platform/Ports.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -46,12 +46,14 @@ ItemList::~ItemList()
 
 void ItemList::restore()
 {
-    QFile file(m_file);
-    if (!file.exists())
+    // Far beyond the file of a list of a hundred thousand entries.
+    constexpr qint64 limit = qint64(1) << 30;
+    const RegularFile::Result file = RegularFile::read(m_file, limit);
+    if (file.outcome == RegularFile::Outcome::absent)
         return;
     std::optional<QList<Item>> restored;
-    if (file.open(QIODevice::ReadOnly))
-        restored = ListFile::decode(file.readAll());
+    if (file.outcome == RegularFile::Outcome::read)
+        restored = ListFile::decode(file.bytes);
     if (!restored) {
         // The next save would overwrite the user's whole list: keep the rejected file aside.
         m_saver.keepRejectedFileOnFirstWrite();

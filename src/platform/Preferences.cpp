@@ -2,20 +2,47 @@
 
 #include "platform/Folders.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Reading opens the file, and opening a FIFO or a device waits for a writer that may never come:
+// only a regular file, or none yet, is read and written.
+bool isRegularOrAbsent(const QString &file)
+{
+    const QFileInfo info(file);
+    return !info.exists() || info.isFile();
+}
+
+} // namespace
+
 Preferences::Preferences(const QString &file, QObject *parent)
     : QObject(parent),
-      m_settings(file.isEmpty() ? Folders::preferencesFile() : file, QSettings::IniFormat)
+      m_file(file.isEmpty() ? Folders::preferencesFile() : file),
+      m_problem(isRegularOrAbsent(m_file)
+                    ? QString()
+                    : tr("The settings file “%1” is not a regular file, so Nubito starts with its "
+                         "default settings and keeps changes only until it quits.")
+                          .arg(QDir::toNativeSeparators(m_file))),
+      // Without a file, the settings live in memory alone.
+      m_settings(m_problem.isEmpty() ? m_file : QString(), QSettings::IniFormat)
 {
+}
+
+void Preferences::sync() const
+{
+    if (m_problem.isEmpty() && isRegularOrAbsent(m_file))
+        m_settings.sync();
 }
 
 bool Preferences::contains(const char *key) const
 {
-    m_settings.sync(); // another window or process may have written since
+    sync(); // another window or process may have written since
     return m_settings.contains(QLatin1String(key));
 }
 
@@ -69,7 +96,7 @@ double Preferences::number(const char *key, double fallback) const
 void Preferences::setString(const char *key, const QString &value)
 {
     m_settings.setValue(QLatin1String(key), value);
-    m_settings.sync();
+    sync();
     Q_EMIT changed(QLatin1String(key));
 }
 
@@ -86,13 +113,13 @@ void Preferences::setNumber(const char *key, double value)
 void Preferences::remove(const char *key)
 {
     m_settings.remove(QLatin1String(key));
-    m_settings.sync();
+    sync();
     Q_EMIT changed(QLatin1String(key));
 }
 
 QString Preferences::fileName() const
 {
-    return m_settings.fileName();
+    return m_file;
 }
 
 Quality Preferences::quality() const

@@ -82,6 +82,9 @@ public:
     void remove(const char *key);
 
     QString fileName() const;
+    // The sentence that says why the preferences file was not read (something other than a
+    // regular file lies at its path); empty when it was.
+    QString problem() const { return m_problem; }
 
     // The typed keys: the one place that knows each key's type and its default when absent.
     // A stored value that does not read as its type counts as the default.
@@ -142,5 +145,9 @@ Q_SIGNALS:
 private:
     int whole(const char *key, Range range) const;
 
+    void sync() const;
+
+    QString m_file;
+    QString m_problem;
     mutable QSettings m_settings;
 };

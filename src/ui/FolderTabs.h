@@ -1,3 +1,5 @@
+// The folder-style tabs over the settings window's pages: a row of tabs on a rounded box that
+// holds the page, and the outline each tab is drawn in.
 #pragma once
 
 #include <QAbstractButton>

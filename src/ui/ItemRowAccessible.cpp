@@ -2,7 +2,6 @@
 
 #include "model/Item.h"
 #include "model/ItemList.h"
-#include "ui/ItemListAccessible.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
 #include "ui/RowButtonAccessible.h"
@@ -31,7 +30,8 @@ RowButtonAccessible *ItemRowAccessible::buttonFor(ItemRow::Action action) const
     const int key = static_cast<int>(action);
     if (const auto found = m_buttons.constFind(key); found != m_buttons.cend())
         return static_cast<RowButtonAccessible *>(QAccessible::accessibleInterface(*found));
-    auto *button = new RowButtonAccessible(m_view, m_id, action);
+    auto *button = new RowButtonAccessible(
+        m_view, m_id, action, QAccessible::uniqueId(const_cast<ItemRowAccessible *>(this)));
     m_buttons.insert(key, QAccessible::registerAccessibleInterface(button));
     return button;
 }

@@ -1,3 +1,5 @@
+// The preview of an analysed link, and the duration and size texts that it and the file
+// preview share.
 #pragma once
 
 #include "model/Analysis.h"

@@ -2,14 +2,12 @@
 
 #include "model/Item.h"
 #include "model/ItemList.h"
-#include "ui/ItemListAccessible.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
-#include "ui/ItemRowAccessible.h"
 
 RowButtonAccessible::RowButtonAccessible(ItemListView *view, const QUuid &id,
-                                         ItemRow::Action action)
-    : EntryAccessible(view, id), m_action(action)
+                                         ItemRow::Action action, QAccessible::Id row)
+    : EntryAccessible(view, id), m_action(action), m_row(row)
 {
 }
 
@@ -38,11 +36,7 @@ QAccessibleInterface *RowButtonAccessible::childAt(int, int) const
 
 QAccessibleInterface *RowButtonAccessible::parent() const
 {
-    if (!m_view)
-        return nullptr;
-    auto *list =
-        dynamic_cast<ItemListAccessible *>(QAccessible::queryAccessibleInterface(m_view.data()));
-    return list ? list->rowFor(m_id) : nullptr;
+    return m_view ? QAccessible::accessibleInterface(m_row) : nullptr;
 }
 
 QAccessibleInterface *RowButtonAccessible::child(int) const

@@ -8,10 +8,11 @@
 class ItemListView;
 
 // One painted button of a row for assistive technology, named by its tooltip; pressing it
-// does what a click does.
+// does what a click does. Its row makes it and outlives it, so it knows the row only by id.
 class RowButtonAccessible : public EntryAccessible, public QAccessibleActionInterface {
 public:
-    RowButtonAccessible(ItemListView *view, const QUuid &id, ItemRow::Action action);
+    RowButtonAccessible(ItemListView *view, const QUuid &id, ItemRow::Action action,
+                        QAccessible::Id row);
 
     ItemRow::Action action() const { return m_action; }
     // Where the button sits among the row's buttons, or -1 once the row no longer offers it.
@@ -35,4 +36,5 @@ public:
 
 private:
     ItemRow::Action m_action;
+    QAccessible::Id m_row;
 };

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// The design's symbol names ("arrow.down.circle") as icons: the desktop theme's icon of the
+// The symbol names the views use ("arrow.down.circle") as icons: the desktop theme's icon of the
 // mapped freedesktop name, or Nubito's own SVG where the theme has none, so that no button is
 // ever blank.
 namespace Symbols {

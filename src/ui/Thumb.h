@@ -1,3 +1,5 @@
+// The pictures beside a preview and in the rows: a rounded frame, filled from a remote
+// thumbnail or from a frame of a local file.
 #pragma once
 
 #include <QImage>

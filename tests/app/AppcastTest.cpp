@@ -101,3 +101,26 @@ TEST(Appcast, AnythingButRssIsNotAFeed)
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->isEmpty());
 }
+
+// A feed is read by everyone who checks for updates; whoever serves it must not be able to make
+// the check grow or show a page of digits as a version.
+TEST(Appcast, AFeedThatCouldGrowOrShowsNoRealVersionIsRefused)
+{
+    const QByteArray item = "<item><enclosure url=\"https://example.org/n.deb\" version=\"%1\"/>"
+                            "</item>";
+    const auto feed = [&](const QByteArray &prologue, const QByteArray &version) -> QByteArray {
+        return prologue + "<rss version=\"2.0\"><channel>" + QByteArray(item).replace("%1", version)
+               + "</channel></rss>";
+    };
+    const QByteArray laughs = "<!DOCTYPE rss [<!ENTITY a \"1234567890\">"
+                              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                              "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>";
+    EXPECT_FALSE(Appcast::parse(feed(laughs, "&c;&c;&c;&c;")).has_value());
+    EXPECT_FALSE(Appcast::parse(feed("<!DOCTYPE rss>", "2.0")).has_value());
+    EXPECT_FALSE(Appcast::parse(feed({}, QByteArray(100'000, '9'))).has_value());
+
+    const auto plain = Appcast::parse(feed("<?xml version=\"1.0\"?>", "2.0.1&#46;3"));
+    ASSERT_TRUE(plain.has_value());
+    ASSERT_EQ(plain->size(), 1);
+    EXPECT_EQ(plain->front().version, QStringLiteral("2.0.1.3"));
+}

@@ -845,3 +845,45 @@ TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
 }
+
+// A FIFO where the list or the settings should be must not hold the start: opening one for
+// reading waits for a writer that never comes. Nubito starts, says why it ignores the settings,
+// keeps the odd file aside as it does a list it can't read, and saves its list anew.
+TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(1.0);
+    ASSERT_FALSE(clip.isEmpty());
+    TestServer server;
+    server.serve(QStringLiteral("/clip.mp4"), clip, "video/mp4");
+    QDir().mkpath(QFileInfo(listFile()).path());
+    QFile::remove(preferencesFile());
+    for (const QString &file : {listFile(), preferencesFile()})
+        ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+
+    auto *first = new QProcess;
+    m_running.append(first);
+    first->setProcessEnvironment(environment());
+    first->start(QStringLiteral(NUBITO_BINARY), {});
+    ASSERT_TRUE(first->waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return answering(); }, 20000)) << "it never listened";
+
+    // A later launch is answered only once the first runs its event loop.
+    const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
+    EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    ASSERT_TRUE(oneFinished());
+    EXPECT_TRUE(QFileInfo(listFile()).isFile());
+    struct stat aside {};
+    ASSERT_EQ(
+        lstat(QFile::encodeName(listFile() + QStringLiteral(".rejected")).constData(), &aside), 0);
+    EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+
+    first->terminate();
+    ASSERT_TRUE(waitUntil([&] { return first->state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(first->readAllStandardError())
+                    .contains(QStringLiteral("is not a regular file")));
+    struct stat settings {};
+    ASSERT_EQ(lstat(QFile::encodeName(preferencesFile()).constData(), &settings), 0);
+    EXPECT_TRUE(S_ISFIFO(settings.st_mode)) << "the settings' path is left as it was";
+}

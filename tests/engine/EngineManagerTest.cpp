@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <functional>
@@ -796,4 +797,44 @@ TEST_F(InstallerTest, DigestsAreTheFirstFieldsOfTheirLines)
     ASSERT_TRUE(installAndWait(*manager));
     EXPECT_EQ(manager->error(), std::nullopt);
     EXPECT_TRUE(Engine::isInstalled());
+}
+
+// A disk without room says so rather than blaming the network or the archive. The test runs
+// itself again in a namespace of its own, with a tiny tmpfs as the work folder, at each step of
+// the install; it is skipped where such namespaces are not allowed.
+TEST_F(InstallerTest, AFullDiskIsToldAsOne)
+{
+    const QString root = qEnvironmentVariable("NUBITO_FULL_WORK_ROOT");
+    if (root.isEmpty()) {
+        for (const char *size : {"4k", "8k", "16k", "32k"}) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            const QString mount = path(QStringLiteral("small"));
+            QDir().mkpath(mount);
+            env.insert(QStringLiteral("NUBITO_FULL_WORK_ROOT"), mount);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(
+                QStringLiteral("unshare"),
+                {QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$NUBITO_FULL_WORK_ROOT\" "
+                                "|| exit 77; exec \"$0\" --gtest_filter=%2")
+                     .arg(QLatin1String(size), QLatin1String("InstallerTest.AFullDiskIsToldAsOne")),
+                 QCoreApplication::applicationFilePath()});
+            if (!child.waitForFinished(60000) || child.exitCode() == 77
+                || child.error() == QProcess::FailedToStart)
+                GTEST_SKIP() << "no mount namespace here: " << child.readAll().toStdString();
+            EXPECT_EQ(child.exitCode(), 0) << size << ": " << child.readAll().toStdString();
+        }
+        return;
+    }
+    EngineManagerOptions full = options();
+    full.workRoot = root;
+    auto manager = makeManager(full);
+    ASSERT_TRUE(installAndWait(*manager));
+    ASSERT_TRUE(manager->error().has_value());
+    EXPECT_TRUE(manager->error()->startsWith(QStringLiteral("There isn't enough free space in ")
+                                             + root + QStringLiteral(" to install ")))
+        << manager->error()->toStdString();
+    EXPECT_FALSE(manager->ready());
 }

@@ -29,7 +29,7 @@ if [ "\$1" = -S ]; then
 fi
 if [ "\$1" = --build ]; then
   mkdir -p "\$2"
-  printf '#!/bin/sh\necho "nubito \$*" >>"$log"\n' >"\$2/nubito"
+  printf '#!/bin/sh\necho "nubito \$*" >>"$log"\necho "nubito in \$(pwd)" >>"$log"\n' >"\$2/nubito"
   chmod +x "\$2/nubito"
   mkdir -p "\$2/fuzz"
   printf '#!/bin/sh\nexit 0\n' >"\$2/fuzz/NothingFuzz"
@@ -64,6 +64,12 @@ grep -qx 'nubito https://example.com/v?a=1' "$log" || fail "run.sh does not star
 # A build folder that exists already keeps its settings; only the program is built.
 run scripts/run.sh
 grep -q '^cmake -S' "$log" && fail "run.sh configured an existing build folder again"
+# A file named relative to the caller's folder is found there.
+elsewhere=$work/elsewhere
+mkdir -p "$elsewhere"
+: >"$log"
+(cd "$elsewhere" && "$tree/scripts/run.sh" song.m4a >/dev/null 2>&1) || fail "run.sh failed from another folder"
+grep -qx "nubito in $elsewhere" "$log" || fail "run.sh starts nubito outside the caller's folder: $(grep '^nubito in' "$log")"
 grep -qx 'cmake --build build --target nubito' "$log" || fail "run.sh rebuilt more than the program"
 
 run scripts/test.sh

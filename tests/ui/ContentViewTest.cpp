@@ -6,6 +6,7 @@
 #include "TestServer.h"
 #include "model/ListFile.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FileChoice.h"
 #include "ui/FilePreviewRow.h"
 #include "ui/PreviewRow.h"
 #include "ui/Thumb.h"
@@ -247,8 +248,9 @@ TEST_F(WindowTest, APlainSoundFileIsConvertedNotShrunk)
     EXPECT_EQ(find<ElidedLabel>(QStringLiteral("fileName"))->text(), QStringLiteral("song.m4a"));
     EXPECT_EQ(find<QLabel>(QStringLiteral("linkSymbol"))->property("symbol").toString(),
               QStringLiteral("waveform"));
-    EXPECT_TRUE(content().audioOnly());
-    EXPECT_EQ(content().fileQuality(), Quality::mp3) << "making smaller is no choice for sound";
+    EXPECT_TRUE(FileChoice::audioOnly(*store));
+    EXPECT_EQ(FileChoice::fileQuality(*store), Quality::mp3)
+        << "making smaller is no choice for sound";
 
     auto *menu = find<QComboBox>(QStringLiteral("fileFormat"));
     QStringList sound{QStringLiteral("Convert the sound")};
@@ -301,7 +303,7 @@ TEST_F(WindowTest, AVideoMadeSmallerHidesTheSoundExtras)
     const QString clip = mediaFile(QStringLiteral("clip.mp4"), Media::video(1.0));
     ASSERT_TRUE(content().drop({QUrl::fromLocalFile(clip)}));
     ASSERT_TRUE(probed());
-    EXPECT_FALSE(content().audioOnly());
+    EXPECT_FALSE(FileChoice::audioOnly(*store));
     EXPECT_EQ(find<QLabel>(QStringLiteral("linkSymbol"))->property("symbol").toString(),
               QStringLiteral("film"));
     auto *menu = find<QComboBox>(QStringLiteral("fileFormat"));
@@ -343,7 +345,7 @@ TEST_F(WindowTest, SeveralFilesAreCountedAndNotTrimmed)
     EXPECT_EQ(find<ElidedLabel>(QStringLiteral("fileName"))->text(), QStringLiteral("3 files"));
     EXPECT_EQ(find<QLabel>(QStringLiteral("linkSymbol"))->property("symbol").toString(),
               QStringLiteral("film"));
-    EXPECT_FALSE(content().audioOnly());
+    EXPECT_FALSE(FileChoice::audioOnly(*store));
     auto *preview = find<FilePreviewRow>(QStringLiteral("filePreview"));
     EXPECT_EQ(preview->titleText(), QStringLiteral("a.m4a, b.m4a, c.mp4"));
     EXPECT_EQ(preview->subtitleText(),
@@ -351,7 +353,7 @@ TEST_F(WindowTest, SeveralFilesAreCountedAndNotTrimmed)
     EXPECT_EQ(preview->thumb().icon(), QStringLiteral("film.stack"));
     EXPECT_TRUE(find<QCheckBox>(QStringLiteral("evenLoudness"))->isVisible());
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("trim"))->isVisible());
-    EXPECT_FALSE(content().fileProblem());
+    EXPECT_FALSE(FileChoice::fileProblem(*store));
 }
 
 TEST_F(WindowTest, AFileThatCantBeConvertedSaysWhy)

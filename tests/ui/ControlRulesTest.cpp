@@ -1,8 +1,9 @@
 // The small rules behind the window's controls and previews, over tables of cases.
 #include "Fixtures.h"
 
-#include "ui/ContentView.h"
+#include "ui/FileChoice.h"
 #include "ui/FilePreviewRow.h"
+#include "ui/LinkControls.h"
 #include "ui/PreviewRow.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(ControlRules, TheLinkMenuOffersWhatTheAnalysisHas)
         {"only odd heights", video({120, 1088}), {best, mp3, m4a}},
     };
     for (const auto &[name, analysis, offered] : cases)
-        EXPECT_EQ(ContentView::options(analysis), offered) << name;
+        EXPECT_EQ(LinkControls::options(analysis), offered) << name;
 }
 
 TEST(ControlRules, ThePresetChosenAfterAnAnalysisIsTheHighestNotAboveThePreferred)
@@ -54,13 +55,13 @@ TEST(ControlRules, ThePresetChosenAfterAnAnalysisIsTheHighestNotAboveThePreferre
         {p480, {}, p480}, // nothing known: everything offered
     };
     for (const auto &[preferred, heights, shown] : cases) {
-        const auto offered = ContentView::options(video(heights));
-        EXPECT_EQ(ContentView::chosenQuality(offered, preferred), shown)
+        const auto offered = LinkControls::options(video(heights));
+        EXPECT_EQ(LinkControls::chosenQuality(offered, preferred), shown)
             << Qualities::rawValue(preferred).toStdString();
     }
     // Without a preset of a fixed height the rule takes the first picture on offer, or best.
-    EXPECT_EQ(ContentView::chosenQuality({mp3, p720, p480}, m4a), p720);
-    EXPECT_EQ(ContentView::chosenQuality({mp3, m4a}, p1080), best);
+    EXPECT_EQ(LinkControls::chosenQuality({mp3, p720, p480}, m4a), p720);
+    EXPECT_EQ(LinkControls::chosenQuality({mp3, m4a}, p1080), best);
 }
 
 TEST(ControlRules, TheFilePresetIsAlwaysAFilePreset)
@@ -76,7 +77,7 @@ TEST(ControlRules, TheFilePresetIsAlwaysAFilePreset)
         {wav, false, wav},
     };
     for (const auto &[stored, audioOnly, used] : cases)
-        EXPECT_EQ(ContentView::fileQualityFor(stored, audioOnly), used)
+        EXPECT_EQ(FileChoice::fileQualityFor(stored, audioOnly), used)
             << Qualities::rawValue(stored).toStdString() << " " << audioOnly;
 }
 
