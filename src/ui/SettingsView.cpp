@@ -198,10 +198,10 @@ QWidget *labelledRow(const QString &text, QWidget *control, QWidget *parent)
 {
     QWidget *result = row(parent);
     auto *label = new QLabel(text, result);
+    label->setWordWrap(true); // a long label in a wordy language takes a second line
     label->setBuddy(control);
     control->setParent(result);
-    rowLayout(result)->addWidget(label);
-    rowLayout(result)->addStretch(1);
+    rowLayout(result)->addWidget(label, 1); // the room left of the control, wrapped only when full
     rowLayout(result)->addWidget(control);
     return result;
 }
@@ -407,6 +407,7 @@ QWidget *SettingsView::buildGeneral()
     QWidget *rateRow = row(form);
     auto *rateLabel = new QLabel(tr("Speed limit"), rateRow);
     m_rate = new QLineEdit(rateRow);
+    m_rate->setObjectName(QStringLiteral("speedLimitRate"));
     m_rate->setAccessibleName(tr("Speed limit"));
     m_rate->setFixedWidth(90);
     m_rate->setAlignment(Qt::AlignRight);
@@ -469,9 +470,9 @@ QWidget *SettingsView::buildBrowser()
     //: Heading: a bookmark in the web browser that sends the page to Nubito
     Section bookmark(*layout, tr("Browser button"), form);
     QWidget *dragRow = row(form);
-    rowLayout(dragRow)->addWidget(
-        new QLabel(tr("Drag this to your browser's bookmarks bar:"), dragRow));
-    rowLayout(dragRow)->addStretch(1);
+    auto *dragText = new QLabel(tr("Drag this to your browser's bookmarks bar:"), dragRow);
+    dragText->setWordWrap(true);
+    rowLayout(dragRow)->addWidget(dragText, 1);
     rowLayout(dragRow)->addWidget(
         new BookmarkletLink(QStringLiteral("\u2B07\uFE0E Nubito"), dragRow));
     bookmark.add(dragRow);

@@ -34,8 +34,9 @@ public:
         "javascript:location.href='nubito://download?url='+encodeURIComponent(location.href)";
     static constexpr int contentWidth = 520;
     static constexpr int margin = 16;
-    // The form's height on each tab.
-    static constexpr int generalHeight = 660;
+    // The form's height on each tab. The General form scrolls within the room of the tallest
+    // other one, so that the window fits a 768-pixel screen with a panel and a title bar.
+    static constexpr int generalHeight = 460;
     static constexpr int browserHeight = 330;
     static constexpr int updatesHeight = 460;
 

@@ -630,10 +630,10 @@ QStringList cutOffTexts(QWidget &window)
                 && field->fontMetrics().horizontalAdvance(field->placeholderText()) > room)
                 cut << field->placeholderText();
         } else if (auto *scroll = qobject_cast<QScrollArea *>(widget)) {
-            // A settings page taller than its fixed room would hide its last rows.
-            if (scroll->widget()
-                && scroll->widget()->minimumSizeHint().height() > scroll->viewport()->height())
-                cut << QStringLiteral("the page ") + scroll->widget()->objectName();
+            // A settings page scrolls up and down, never sideways: rows wider than the page
+            // would be cut at its right edge, and its margin with them.
+            if (scroll->widget() && scroll->widget()->width() > scroll->viewport()->width())
+                cut << QStringLiteral("the rows of the page ") + scroll->widget()->objectName();
         }
     }
     return cut;
@@ -641,8 +641,12 @@ QStringList cutOffTexts(QWidget &window)
 
 } // namespace
 
-// Every shipped language laid out in the windows, each settings tab opened by a click: no text
-// is cut off. The pictures land in the build's screenshots folder for a person to look at.
+// The room a window has on a 1366×768 screen once a panel and a title bar have taken theirs.
+constexpr QSize smallScreenRoom(1366, 768 - 48 - 40);
+
+// Every shipped language laid out in the windows, each settings tab opened by a click and the
+// speed limit's refusal showing: no text is cut off, and every window fits a small screen.
+// The pictures land in the build's screenshots folder for a person to look at.
 TEST(TranslatedWindows, EveryLanguageFitsItsWindows)
 {
     QStringList languages{QStringLiteral("en")};
@@ -678,15 +682,35 @@ TEST(TranslatedWindows, EveryLanguageFitsItsWindows)
             std::sort(tabButtons.begin(), tabButtons.end(),
                       [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
             ASSERT_EQ(tabButtons.size(), 3);
+            // The refusal of a speed that is no rate: the General form's longest state.
+            application.store().preferences().setSpeedLimit(true);
+            auto *rate = windows[1]->findChild<QLineEdit *>(QStringLiteral("speedLimitRate"));
+            ASSERT_TRUE(rate);
+            rate->selectAll();
+            QTest::keyClicks(rate, QStringLiteral("fast"));
             for (int i = 0; i < int(tabButtons.size()); ++i) {
                 QTest::mouseClick(tabButtons[i], Qt::LeftButton);
                 QApplication::processEvents();
+                if (i == 0) {
+                    auto *refusal =
+                        windows[1]->findChild<QWidget *>(QStringLiteral("speedLimitWarning"));
+                    EXPECT_TRUE(refusal && refusal->isVisibleTo(windows[1]));
+                }
                 cut << cutOffTexts(*windows[1]);
                 saveScreenshot(*windows[1],
                                prefix + QStringLiteral("settings-") + QString::number(i + 1));
             }
             cut << cutOffTexts(*windows[2]);
             saveScreenshot(*windows[2], prefix + QStringLiteral("about"));
+            for (QWidget *window : windows) {
+                const QSize size = window->frameGeometry().size().expandedTo(window->size());
+                if (size.width() > smallScreenRoom.width()
+                    || size.height() > smallScreenRoom.height())
+                    cut << window->windowTitle()
+                               + QStringLiteral(" is larger than a small screen's room: ")
+                               + QString::number(size.width()) + QLatin1Char('x')
+                               + QString::number(size.height());
+            }
             cut.removeDuplicates();
             EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " is cut off in:\n  "
                                        << cut.join(QStringLiteral("\n  ")).toStdString();
