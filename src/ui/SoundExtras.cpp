@@ -114,6 +114,7 @@ void SoundExtras::refresh()
     if (m_trimEnd->text() != m_store.fileIntake().trimEnd())
         m_trimEnd->setText(m_store.fileIntake().trimEnd());
     const auto &info = m_store.fileIntake().fileInfo();
-    m_trimEnd->setPlaceholderText(info && info->duration ? ClipTime::label(*info->duration)
-                                                         : QStringLiteral("end"));
+    //: Hint of the trim's end field while the file's length is unknown: the file's end
+    const QString end = tr("end");
+    m_trimEnd->setPlaceholderText(info && info->duration ? ClipTime::label(*info->duration) : end);
 }
