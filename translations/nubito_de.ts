@@ -48,14 +48,15 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>Aus dem Web: Fügen Sie einen Link von YouTube oder einer anderen Website ein, wählen Sie eine Qualität von 360p bis 4K oder nur den Ton, und Nubito holt ihn heraus und speichert ihn auf Ihrem Rechner, auch Playlists und Untertitel.</translation>
+        <translation>Aus dem Web: Fügen Sie einen Link von YouTube oder einer anderen Website ein, wählen Sie eine Qualität von 360p bis 4K oder nur den Ton, und Nubito lädt das Video oder den Ton herunter und speichert es auf Ihrem Computer, auch Playlists und Untertitel.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Von Ihrem Computer: Ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, das Format zu ändern, sie zu kürzen, die Lautstärke anzugleichen oder ein Video zu verkleinern.</translation>
+        <translation>Von Ihrem Computer: Ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, das Format zu ändern, sie zu kürzen, die Lautstärke anzugleichen oder ein Video zu verkleinern.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Kostenlos nutzen und weitergeben.</translation>
     </message>
     <message>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation>Nicht mit YouTube oder Google verbunden. Bitte laden Sie nur Videos herunter, die Sie speichern dürfen.</translation>
+        <translation>Steht in keiner Verbindung zu YouTube oder Google. Bitte laden Sie nur Videos herunter, die Sie speichern dürfen.</translation>
     </message>
 </context>
 <context>
@@ -82,17 +83,13 @@
         <translation>%1-fache Geschwindigkeit</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Wird gestartet…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Die Originaldatei wurde verschoben oder gelöscht.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
-        <translation>Angehalten</translation>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
@@ -118,10 +115,12 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (vorher %1)</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito wird noch eingerichtet. Warten Sie, bis das abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Die Download-Engine ist noch nicht installiert. Warten Sie, bis die Einrichtung abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -178,12 +178,8 @@
         <translation>Video %1 von %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Angehalten</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Neuer Versuch (%1 von 2)…</translation>
     </message>
     <message>
@@ -211,10 +207,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · einige waren nicht verfügbar</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Fertig · %1</translation>
     </message>
     <message>
@@ -228,22 +226,24 @@
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>Der Download ist beendet, aber seine Datei ist nicht da.</translation>
+        <translation>Der Download ist beendet, aber die Datei fehlt.</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Fortschritt der Einrichtung</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Nubito wird eingerichtet (einmalig, etwa 100 MB)</translation>
     </message>
     <message>
@@ -264,8 +264,8 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
-        <translation>Das Herunterladen von %1 ist fehlgeschlagen. Prüfen Sie Ihre Internetverbindung.</translation>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
+        <translation>Nubito konnte %1 nicht herunterladen. Prüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
@@ -308,7 +308,8 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
-        <translation>yt-dlp-Prüfsummen</translation>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>die yt-dlp-Prüfsummen</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
@@ -316,7 +317,8 @@
     </message>
     <message>
         <source>deno checksum</source>
-        <translation>deno-Prüfsumme</translation>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>die deno-Prüfsumme</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
@@ -339,12 +341,24 @@
         <translation>Die Verbindung wurde geschlossen.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Der Download von %1 war zu langsam und wurde daher abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Nubito konnte %1 nicht herunterladen: Die Daten kamen zu langsam, daher wurde der Vorgang abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Der Download von %1 hat zu lange gedauert und wurde daher abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Nubito konnte %1 nicht herunterladen: Es dauerte zu lange, daher wurde der Vorgang abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>In %1 ist nicht genug Speicherplatz frei, um %2 zu installieren. Geben Sie Speicherplatz frei und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito darf nicht in %1 schreiben und konnte %2 daher nicht installieren.</translation>
     </message>
 </context>
 <context>
@@ -369,9 +383,9 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Fügen Sie einen Link von YouTube oder einer anderen Website ein, und Nubito holt das Video oder nur den Ton heraus und speichert es auf Ihrem Rechner.
+        <translation>Fügen Sie einen Link von YouTube oder einer anderen Website ein, und Nubito lädt das Video oder nur den Ton herunter und speichert es auf Ihrem Computer.
 
-Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, das Format zu ändern, sie zu kürzen oder ein Video zu verkleinern.</translation>
+Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, das Format zu ändern, sie zu kürzen oder ein Video zu verkleinern.</translation>
     </message>
 </context>
 <context>
@@ -401,10 +415,6 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <translation>Speichert eine kleinere MP4-Kopie. Das Originalvideo bleibt unverändert.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>„Original“ lässt den Ton genau so, wie er ist: am schnellsten und ohne Qualitätsverlust.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Ton umwandeln</translation>
     </message>
@@ -416,11 +426,17 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Make the video smaller</source>
         <translation>Video verkleinern</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>„%1“ lässt den Ton genau so, wie er ist: am schnellsten und ohne Qualitätsverlust.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito wird noch eingerichtet. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
@@ -497,17 +513,19 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Saving next to the original</source>
-        <translation>Speichern neben dem Original</translation>
+        <translation>Wird neben dem Original gespeichert</translation>
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation>Speichern in %1</translation>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
+        <translation>Speicherort: %1</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Angehalten – zum Fortsetzen ▶︎ drücken</translation>
     </message>
     <message>
@@ -547,11 +565,11 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation>Original zeigen</translation>
+        <translation>Original anzeigen</translation>
     </message>
     <message>
         <source>Convert Again…</source>
@@ -595,7 +613,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -607,6 +625,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -626,6 +645,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>Ende</translation>
     </message>
     <message>
@@ -636,6 +656,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · Playlist</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -754,13 +782,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Diese Datei konnte nicht gelesen werden. Vielleicht ist sie kein Video und kein Audio.</translation>
+        <translation>Diese Datei konnte nicht gelesen werden. Möglicherweise ist es keine Video- oder Audiodatei.</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Anzeigen</translation>
     </message>
 </context>
@@ -773,6 +802,13 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>„%1“ ist weder ein Link noch eine Datei und wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Die Einstellungsdatei „%1“ ist keine gewöhnliche Datei. Nubito startet daher mit den Standardeinstellungen und behält Änderungen nur bis zum Beenden.</translation>
     </message>
 </context>
 <context>
@@ -794,7 +830,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation>MP4 · beste verfügbare</translation>
+        <translation>MP4 · beste verfügbare Qualität</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
@@ -939,6 +975,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Keinem Browser</translation>
     </message>
     <message>
@@ -984,7 +1021,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Jetzt aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
@@ -1023,7 +1060,8 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>now</source>
-        <translation>jetzt</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>gerade eben</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1298,7 +1336,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Bringt leise und laute Stellen näher zusammen, auf ein angenehmes Niveau. Der Ton wird neu kodiert.</translation>
+        <translation>Gleicht leise und laute Stellen an, auf ein angenehmes Niveau. Der Ton wird neu kodiert.</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -1327,13 +1365,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Trim end</source>
         <translation>Ende des Ausschnitts</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>Ende</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Geben Sie die Geschwindigkeit in Ziffern ein, mindestens 1 KB/s, zum Beispiel 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1381,11 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Geben Sie die Geschwindigkeit in Ziffern an, mindestens 1 KB/s, zum Beispiel %1.</translation>
     </message>
 </context>
 <context>

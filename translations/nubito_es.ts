@@ -48,14 +48,15 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>Desde la web: pegue un enlace de YouTube o de otro sitio, elija una calidad de 360p a 4K o solo el sonido, y Nubito lo extrae y lo guarda en su equipo, con listas de reproducción y subtítulos incluidos.</translation>
+        <translation>Desde la web: pegue un enlace de YouTube o de otro sitio, elija una calidad de 360p a 4K o solo el sonido, y Nubito lo extrae y lo guarda en su ordenador, con listas de reproducción y subtítulos incluidos.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Desde su ordenador: suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo, igualar su volumen o reducir un vídeo.</translation>
+        <translation>Desde su ordenador: suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo, normalizar su volumen o reducir un vídeo.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Libre para usar y compartir.</translation>
     </message>
     <message>
@@ -82,16 +83,12 @@
         <translation>velocidad ×%1</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Iniciando…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>El archivo original se movió o se eliminó.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Detenido</translation>
     </message>
     <message>
@@ -118,10 +115,12 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (antes %1)</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito aún se está preparando. Espere a que termine y vuelva a intentarlo.</translation>
     </message>
     <message>
@@ -161,7 +160,8 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation>El motor de descarga aún no está instalado. Espere a que termine la configuración y vuelva a intentarlo.</translation>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>El motor de descarga aún no está instalado. Espere a que termine la preparación y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Starting…</source>
@@ -178,12 +178,8 @@
         <translation>vídeo %1 de %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>En pausa</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Reintentando (%1 de 2)…</translation>
     </message>
     <message>
@@ -211,10 +207,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · algunos no estaban disponibles</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Terminado · %1</translation>
     </message>
     <message>
@@ -228,22 +226,24 @@
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>La descarga terminó, pero su archivo no está.</translation>
+        <translation>La descarga terminó, pero no se encuentra el archivo.</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
-        <translation>Configuración inicial</translation>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
+        <translation>Preparación inicial</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation>Progreso de la configuración</translation>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
+        <translation>Progreso de la preparación</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Preparando Nubito (una sola vez, unos 100 MB)</translation>
     </message>
     <message>
@@ -264,7 +264,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>No se pudo descargar %1. Compruebe su conexión a Internet.</translation>
     </message>
     <message>
@@ -308,6 +308,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>las sumas de verificación de yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +317,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>la suma de verificación de deno</translation>
     </message>
     <message>
@@ -339,12 +341,24 @@
         <translation>Se cerró la conexión.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>La descarga de %1 era demasiado lenta, así que se detuvo. Compruebe su conexión a Internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>No se pudo descargar %1: los datos llegaban demasiado despacio, así que se detuvo la descarga. Compruebe su conexión a Internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>La descarga de %1 tardó demasiado, así que se detuvo. Compruebe su conexión a Internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>No se pudo descargar %1: tardaba demasiado, así que se detuvo la descarga. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>No hay suficiente espacio libre en %1 para instalar %2. Libere espacio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito no tiene permiso para escribir en %1, así que no pudo instalar %2.</translation>
     </message>
 </context>
 <context>
@@ -369,7 +383,7 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Pegue un enlace de YouTube o de otro sitio, y Nubito extrae el vídeo, o solo su sonido, y lo guarda en su equipo.
+        <translation>Pegue un enlace de YouTube o de otro sitio, y Nubito extrae el vídeo, o solo su sonido, y lo guarda en su ordenador.
 
 O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo o reducir un vídeo.</translation>
     </message>
@@ -401,10 +415,6 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <translation>Guarda una copia MP4 más pequeña. El vídeo original no se modifica.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Original» deja el sonido tal como está: lo más rápido y sin pérdida de calidad.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Convertir el sonido</translation>
     </message>
@@ -416,11 +426,17 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Make the video smaller</source>
         <translation>Reducir el vídeo</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» conserva el sonido tal como está: lo más rápido, sin ninguna pérdida de calidad.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito aún se está preparando. Vuelva a intentarlo en un momento.</translation>
     </message>
     <message>
@@ -501,6 +517,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Se guarda en %1</translation>
     </message>
 </context>
@@ -508,6 +525,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>En pausa — pulse ▶︎ para reanudar</translation>
     </message>
     <message>
@@ -607,6 +625,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -622,20 +641,29 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation>recortado de %1 a %2</translation>
+        <translation>recortado de %1 hasta %2</translation>
     </message>
     <message>
         <source>end</source>
-        <translation>final</translation>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
+        <translation>el final</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation>volumen igualado</translation>
+        <translation>volumen normalizado</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · lista de reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -674,7 +702,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Pegue un enlace, o un archivo de vídeo o audio copiado en su gestor de archivos</translation>
+        <translation>Pegar un enlace, o un archivo de vídeo o audio copiado en el gestor de archivos</translation>
     </message>
     <message>
         <source>Choose File…</source>
@@ -682,7 +710,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Elija un archivo de vídeo o audio de este ordenador para convertirlo</translation>
+        <translation>Elegir un archivo de vídeo o audio de este ordenador para convertirlo</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
@@ -761,6 +789,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Mostrar</translation>
     </message>
 </context>
@@ -773,6 +802,13 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>«%1» no es un enlace ni un archivo; se ignora.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>El archivo de configuración «%1» no es un archivo normal, así que Nubito se inicia con su configuración predeterminada y solo conserva los cambios hasta que se cierre.</translation>
     </message>
 </context>
 <context>
@@ -866,7 +902,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation>Arrastre esto a la barra de marcadores de su navegador</translation>
+        <translation>Arrastrar esto a la barra de marcadores del navegador</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -907,7 +943,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Rellenar los enlaces de YouTube copiados al portapapeles</translation>
+        <translation>Pegar automáticamente los enlaces de YouTube copiados al portapapeles</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,11 +975,12 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Ninguno</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>Solo hace falta para vídeos con restricción de edad, privados o exclusivos para miembros. Nubito toma prestada la sesión de YouTube de ese navegador.</translation>
+        <translation>Solo hace falta para vídeos con restricción de edad, privados o exclusivos para miembros. Nubito usa la sesión de YouTube de ese navegador.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -1023,7 +1060,8 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>now</source>
-        <translation>ahora</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>ahora mismo</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1294,7 +1332,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>SoundExtras</name>
     <message>
         <source>Even out loudness</source>
-        <translation>Igualar el volumen</translation>
+        <translation>Normalizar el volumen</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
@@ -1327,13 +1365,14 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Trim end</source>
         <translation>Final del recorte</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>final</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Escriba la velocidad en cifras, como mínimo 1 KB/s, por ejemplo 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1381,11 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Escriba la velocidad en cifras, al menos 1 KB/s, por ejemplo %1.</translation>
     </message>
 </context>
 <context>

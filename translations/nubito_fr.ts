@@ -48,19 +48,20 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>Depuis le Web : collez un lien de YouTube ou d’un autre site, choisissez une qualité de 360p à 4K ou seulement le son, et Nubito l’extrait et l’enregistre sur votre machine, playlists et sous-titres compris.</translation>
+        <translation>Depuis le Web&#xa0;: collez un lien de YouTube ou d’un autre site, choisissez une qualité de 360p à 4K ou seulement le son, et Nubito l’extrait et l’enregistre sur votre machine, playlists et sous-titres compris.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Depuis votre ordinateur : déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir, égaliser son volume ou réduire la taille d’une vidéo.</translation>
+        <translation>Depuis votre ordinateur&#xa0;: déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir, harmoniser son volume ou réduire la taille d’une vidéo.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Libre d’utilisation et de partage.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
-        <translation>Repose sur des outils libres et open source :</translation>
+        <translation>Repose sur des outils libres et open source&#xa0;:</translation>
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
@@ -82,16 +83,12 @@
         <translation>vitesse ×%1</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Démarrage…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Le fichier d’origine a été déplacé ou supprimé.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Arrêté</translation>
     </message>
     <message>
@@ -105,11 +102,11 @@
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation>Impossible de convertir le son : %1</translation>
+        <translation>Impossible de convertir le son&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation>Impossible de réduire la vidéo : %1</translation>
+        <translation>Impossible de réduire la vidéo&#xa0;: %1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
@@ -118,19 +115,21 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (au lieu de %1)</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito est encore en cours d’installation. Attendez la fin, puis réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation>Impossible de convertir le son : le résultat ne contient aucun son.</translation>
+        <translation>Impossible de convertir le son&#xa0;: le résultat ne contient aucun son.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation>Impossible de réduire la vidéo : le résultat ne contient aucune vidéo.</translation>
+        <translation>Impossible de réduire la vidéo&#xa0;: le résultat ne contient aucune vidéo.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -143,7 +142,7 @@
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation>Cette vidéo est déjà légère. La copie réduite était plus lourde ; Nubito n’a donc gardé que l’original.</translation>
+        <translation>Cette vidéo est déjà légère. La copie réduite était plus lourde&#x202f;; Nubito n’a donc gardé que l’original.</translation>
     </message>
 </context>
 <context>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Le moteur de téléchargement n’est pas encore installé. Attendez la fin de l’installation, puis réessayez.</translation>
     </message>
     <message>
@@ -170,7 +170,7 @@
     <message>
         <source>%1 left</source>
         <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
-        <translation>encore %1</translation>
+        <translation>reste %1</translation>
     </message>
     <message>
         <source>video %1 of %2</source>
@@ -178,12 +178,8 @@
         <translation>vidéo %1 sur %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>En pause</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Nouvelle tentative (%1 sur 2)…</translation>
     </message>
     <message>
@@ -211,10 +207,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · certaines n’étaient pas disponibles</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Terminé · %1</translation>
     </message>
     <message>
@@ -235,15 +233,17 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Installation</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Progression de l’installation</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Installation de Nubito (une seule fois, environ 100 Mo)</translation>
     </message>
     <message>
@@ -257,23 +257,23 @@
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
         <extracomment>Markdown: keep [Why?](%1) as a link; %1 is the help page&apos;s address</extracomment>
-        <translation>Si un pare-feu comme OpenSnitch vous interroge au sujet de yt-dlp, c’est normal. [Pourquoi ?](%1)</translation>
+        <translation>Si un pare-feu comme OpenSnitch vous interroge au sujet de yt-dlp, c’est normal. [Pourquoi&#x202f;?](%1)</translation>
     </message>
 </context>
 <context>
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Impossible de télécharger %1. Vérifiez votre connexion Internet.</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
-        <translation>%1 n’a pas passé la vérification de somme de contrôle ; il n’a donc pas été installé.</translation>
+        <translation>%1 n’a pas passé la vérification de somme de contrôle&#x202f;; il n’a donc pas été installé.</translation>
     </message>
     <message>
         <source>%1 isn&apos;t signed by its developer, so it wasn&apos;t installed.</source>
-        <translation>%1 n’est pas signé par ses développeurs ; il n’a donc pas été installé.</translation>
+        <translation>%1 n’est pas signé par ses développeurs&#x202f;; il n’a donc pas été installé.</translation>
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
@@ -308,6 +308,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>les sommes de contrôle de yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +317,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>la somme de contrôle de deno</translation>
     </message>
     <message>
@@ -328,7 +330,7 @@
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation>Impossible de placer %1 dans %2 : %3</translation>
+        <translation>Impossible de placer %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
@@ -339,12 +341,24 @@
         <translation>La connexion a été fermée.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Le téléchargement de %1 était trop lent ; il a été arrêté. Vérifiez votre connexion Internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Impossible de télécharger %1&#xa0;: les données arrivaient trop lentement, le téléchargement a donc été arrêté. Vérifiez votre connexion Internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Le téléchargement de %1 a pris trop de temps ; il a été arrêté. Vérifiez votre connexion Internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Impossible de télécharger %1&#xa0;: le téléchargement prenait trop de temps et a donc été arrêté. Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Il n’y a pas assez d’espace libre dans %1 pour installer %2. Libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito n’a pas le droit d’écrire dans %1&#x202f;; il n’a donc pas pu installer %2.</translation>
     </message>
 </context>
 <context>
@@ -369,7 +383,7 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Collez un lien de YouTube ou d’un autre site : Nubito en extrait la vidéo, ou seulement le son, et l’enregistre sur votre machine.
+        <translation>Collez un lien de YouTube ou d’un autre site&#xa0;: Nubito en extrait la vidéo, ou seulement le son, et l’enregistre sur votre machine.
 
 Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir ou réduire la taille d’une vidéo.</translation>
     </message>
@@ -401,10 +415,6 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <translation>Enregistre une copie MP4 plus légère. La vidéo d’origine n’est pas modifiée.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>« Original » garde le son tel quel : le plus rapide, sans perte de qualité.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Convertir le son</translation>
     </message>
@@ -416,11 +426,17 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Make the video smaller</source>
         <translation>Réduire la vidéo</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«&#xa0;%1&#xa0;» garde le son tel quel&#xa0;: c’est le plus rapide, sans aucune perte de qualité.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito est encore en cours d’installation. Réessayez dans un instant.</translation>
     </message>
     <message>
@@ -501,6 +517,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Enregistrement dans %1</translation>
     </message>
 </context>
@@ -508,6 +525,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>En pause — appuyez sur ▶︎ pour reprendre</translation>
     </message>
     <message>
@@ -607,6 +625,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
@@ -626,16 +645,25 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>end</source>
-        <translation>fin</translation>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
+        <translation>la fin</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation>volume égalisé</translation>
+        <translation>volume harmonisé</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlist</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -661,7 +689,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Collez un lien ou déposez une vidéo ou un son</translation>
+        <translation>Collez un lien ou déposez un fichier média</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -674,7 +702,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Collez un lien, ou un fichier vidéo ou audio copié dans votre gestionnaire de fichiers</translation>
+        <translation>Coller un lien, ou un fichier vidéo ou audio copié dans votre gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Choose File…</source>
@@ -682,7 +710,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Choisissez un fichier vidéo ou audio de cet ordinateur à convertir</translation>
+        <translation>Choisir un fichier vidéo ou audio de cet ordinateur à convertir</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
@@ -761,6 +789,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Afficher</translation>
     </message>
 </context>
@@ -772,7 +801,14 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation>« %1 » n’est ni un lien ni un fichier ; il est ignoré.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un lien ni un fichier&#x202f;; il est ignoré.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Le fichier de paramètres «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire&#xa0;: Nubito démarre donc avec ses paramètres par défaut et ne garde les modifications que jusqu’à sa fermeture.</translation>
     </message>
 </context>
 <context>
@@ -794,7 +830,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation>MP4 · meilleure disponible</translation>
+        <translation>MP4 · meilleure qualité disponible</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
@@ -866,7 +902,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation>Faites glisser ceci dans la barre de favoris de votre navigateur</translation>
+        <translation>Faire glisser ceci dans la barre de favoris de votre navigateur</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -907,7 +943,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Reprendre les liens YouTube copiés dans le presse-papiers</translation>
+        <translation>Insérer automatiquement les liens YouTube copiés dans le presse-papiers</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,11 +975,12 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Aucun</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>Nécessaire uniquement pour les vidéos soumises à une limite d’âge, privées ou réservées aux membres. Nubito emprunte la connexion YouTube de ce navigateur.</translation>
+        <translation>Nécessaire uniquement pour les vidéos soumises à une limite d’âge, privées ou réservées aux membres. Nubito utilise la session YouTube de ce navigateur.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -952,7 +989,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar:</source>
-        <translation>Faites glisser ceci dans la barre de favoris de votre navigateur :</translation>
+        <translation>Faites glisser ceci dans la barre de favoris de votre navigateur&#xa0;:</translation>
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
@@ -1002,7 +1039,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation>Dernière vérification : %1</translation>
+        <translation>Dernière vérification&#xa0;: %1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
@@ -1023,7 +1060,8 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>now</source>
-        <translation>maintenant</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>à l’instant</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1224,7 +1262,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation>Une vidéo diffusée en flux arrive par fragments, et chaque téléchargement en récupère ce nombre à la fois ; un fichier simple arrive d’un bloc. « Éléments simultanés » est le nombre de téléchargements et de conversions menés en parallèle ; le réduire laisse finir ceux en cours. Une limite de vitesse maintient chaque téléchargement sous ce débit, en récupérant les fragments d’une vidéo diffusée un par un.</translation>
+        <translation>Une vidéo diffusée en flux arrive par fragments, et chaque téléchargement en récupère ce nombre à la fois&#x202f;; un fichier simple arrive d’un bloc. «&#xa0;Éléments simultanés&#xa0;» est le nombre de téléchargements et de conversions menés en parallèle&#x202f;; le réduire laisse finir ceux en cours. Une limite de vitesse maintient chaque téléchargement sous ce débit, en récupérant les fragments d’une vidéo diffusée un par un.</translation>
     </message>
 </context>
 <context>
@@ -1255,7 +1293,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation>Nubito est déjà ouvert mais injoignable : %1.</translation>
+        <translation>Nubito est déjà ouvert mais injoignable&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Too many files were given at once.</source>
@@ -1267,11 +1305,11 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation>Nubito ne peut pas attendre les lancements suivants : %1.</translation>
+        <translation>Nubito ne peut pas attendre les lancements suivants&#xa0;: %1.</translation>
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation> Ceux-ci n’ont pas été transmis : %1.</translation>
+        <translation> Ceux-ci n’ont pas été transmis&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
@@ -1294,7 +1332,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>SoundExtras</name>
     <message>
         <source>Even out loudness</source>
-        <translation>Égaliser le volume</translation>
+        <translation>Harmoniser le volume</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
@@ -1327,13 +1365,14 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Trim end</source>
         <translation>Fin de l’extrait</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>fin</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Saisissez la vitesse en chiffres, au moins 1 Ko/s, par exemple 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1381,11 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>KB/s</source>
         <translation>Ko/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Indiquez la vitesse en chiffres, au moins 1 Ko/s, par exemple %1.</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1434,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation>Nubito %1 est disponible ; vous avez la version %2. Voulez-vous la télécharger maintenant ?</translation>
+        <translation>Nubito %1 est disponible&#x202f;; vous avez la version %2. Voulez-vous la télécharger maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>

@@ -56,7 +56,8 @@
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation>Gratuito da usare e condividere.</translation>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
+        <translation>Puoi usarlo e condividerlo gratuitamente.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
@@ -82,16 +83,12 @@
         <translation>velocità %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Avvio…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Il file originale è stato spostato o eliminato.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Interrotto</translation>
     </message>
     <message>
@@ -118,6 +115,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (prima %1)</translation>
     </message>
     <message>
@@ -130,6 +128,7 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito è ancora in fase di configurazione. Attendi che finisca, poi riprova.</translation>
     </message>
     <message>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Il motore di download non è ancora installato. Attendi la fine della configurazione, poi riprova.</translation>
     </message>
     <message>
@@ -178,12 +178,8 @@
         <translation>video %1 di %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>In pausa</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Nuovo tentativo (%1 di 2)…</translation>
     </message>
     <message>
@@ -211,10 +207,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · alcuni non erano disponibili</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Completato · %1</translation>
     </message>
     <message>
@@ -228,22 +226,24 @@
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>Il download è terminato, ma il suo file non c’è.</translation>
+        <translation>Il download è terminato, ma il file non è stato trovato.</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Configurazione</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Avanzamento della configurazione</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Configurazione di Nubito (una sola volta, circa 100 MB)</translation>
     </message>
     <message>
@@ -264,7 +264,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Impossibile scaricare %1. Controlla la connessione a Internet.</translation>
     </message>
     <message>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation>Impossibile estrarre %1.</translation>
+        <translation>Impossibile decomprimere %1.</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
@@ -308,6 +308,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>i checksum di yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +317,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>il checksum di deno</translation>
     </message>
     <message>
@@ -339,12 +341,24 @@
         <translation>La connessione è stata chiusa.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Il download di %1 era troppo lento ed è stato interrotto. Controlla la connessione a Internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Impossibile scaricare %1: i dati arrivavano troppo lentamente, quindi il download è stato interrotto. Controlla la connessione a Internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Il download di %1 ha richiesto troppo tempo ed è stato interrotto. Controlla la connessione a Internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Impossibile scaricare %1: ci voleva troppo tempo, quindi il download è stato interrotto. Controlla la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Non c’è abbastanza spazio libero in %1 per installare %2. Libera un po’ di spazio, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito non ha il permesso di scrivere in %1, quindi non ha potuto installare %2.</translation>
     </message>
 </context>
 <context>
@@ -401,10 +415,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>Salva una copia MP4 più piccola. Il video originale non viene modificato.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Audio originale” mantiene l’audio esattamente com’è: è il più veloce, senza perdita di qualità.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Converti l’audio</translation>
     </message>
@@ -416,11 +426,17 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Make the video smaller</source>
         <translation>Rimpicciolisci il video</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» lascia l’audio esattamente com’è: è il più veloce, senza alcuna perdita di qualità.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito è ancora in fase di configurazione. Riprova tra poco.</translation>
     </message>
     <message>
@@ -501,6 +517,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Salvataggio in %1</translation>
     </message>
 </context>
@@ -508,6 +525,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>In pausa — premi ▶︎ per riprendere</translation>
     </message>
     <message>
@@ -607,6 +625,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Annulla</translation>
     </message>
     <message>
@@ -626,6 +645,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>fine</translation>
     </message>
     <message>
@@ -636,6 +656,14 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlist</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -761,6 +789,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Mostra</translation>
     </message>
 </context>
@@ -773,6 +802,13 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1” non è né un link né un file; viene ignorato.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Il file delle impostazioni «%1» non è un file normale, quindi Nubito si avvia con le impostazioni predefinite e conserva le modifiche solo fino alla chiusura.</translation>
     </message>
 </context>
 <context>
@@ -794,7 +830,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation>MP4 · migliore disponibile</translation>
+        <translation>MP4 · qualità migliore disponibile</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
@@ -907,7 +943,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Inserisci i link di YouTube copiati negli appunti</translation>
+        <translation>Inserisci automaticamente i link di YouTube copiati negli appunti</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,6 +975,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Nessuno</translation>
     </message>
     <message>
@@ -1023,7 +1060,8 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>now</source>
-        <translation>adesso</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>proprio ora</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1316,7 +1354,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Trim start</source>
-        <translation>Inizio della parte</translation>
+        <translation>Inizio del taglio</translation>
     </message>
     <message>
         <source>to</source>
@@ -1325,15 +1363,16 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Trim end</source>
-        <translation>Fine della parte</translation>
+        <translation>Fine del taglio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>fine</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1381,11 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio %1.</translation>
     </message>
 </context>
 <context>

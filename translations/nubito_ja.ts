@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>無料で使用・共有できます。</translation>
     </message>
     <message>
@@ -83,19 +84,16 @@
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation>音声を変換できませんでした: 変換結果に音声が含まれていません。</translation>
+        <translation>音声を変換できませんでした：変換結果に音声が含まれていません。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation>動画を小さくできませんでした: 変換結果に映像が含まれていません。</translation>
+        <translation>動画を小さくできませんでした：変換結果に映像が含まれていません。</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito はまだセットアップ中です。完了するまで待ってから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>開始しています…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -108,7 +106,7 @@
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation>開始位置がファイルの長さ (%1) を超えています。</translation>
+        <translation>開始位置がファイルの長さ（%1）を超えています。</translation>
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
@@ -116,7 +114,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>停止しました</translation>
     </message>
     <message>
@@ -130,11 +128,11 @@
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation>音声を変換できませんでした: %1</translation>
+        <translation>音声を変換できませんでした：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation>動画を小さくできませんでした: %1</translation>
+        <translation>動画を小さくできませんでした：%1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
@@ -143,7 +141,8 @@
     </message>
     <message>
         <source> (was %1)</source>
-        <translation> (元は %1)</translation>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
+        <translation>（元は %1）</translation>
     </message>
 </context>
 <context>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>ダウンロードエンジンがまだインストールされていません。セットアップが完了するまで待ってから、もう一度お試しください。</translation>
     </message>
     <message>
@@ -178,13 +178,9 @@
         <translation>動画 %1/%2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>一時停止中</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
-        <translation>再試行しています (%1/2)…</translation>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
+        <translation>再試行しています（%1/2）…</translation>
     </message>
     <message>
         <source>Download failed.</source>
@@ -217,10 +213,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · 一部は利用できませんでした</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>完了 · %1</translation>
     </message>
     <message>
@@ -233,16 +231,18 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>セットアップ</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>セットアップの進捗</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation>Nubito をセットアップしています (初回のみ、約 100 MB)</translation>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
+        <translation>Nubito をセットアップしています（初回のみ、約 100 MB）</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -262,7 +262,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>%1 をダウンロードできませんでした。インターネット接続を確認してください。</translation>
     </message>
     <message>
@@ -302,23 +302,25 @@
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation>yt-dlp をダウンロードしています (1/4)…</translation>
+        <translation>yt-dlp をダウンロードしています（1/4）…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp のチェックサム</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation>JavaScript ランタイムをダウンロードしています (2/4)…</translation>
+        <translation>JavaScript ランタイムをダウンロードしています（2/4）…</translation>
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno のチェックサム</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation>%1 をダウンロードしています (%2/4)…</translation>
+        <translation>%1 をダウンロードしています（%2/4）…</translation>
     </message>
     <message>
         <source>Finishing…</source>
@@ -326,7 +328,7 @@
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation>%1 を %2 に配置できませんでした: %3</translation>
+        <translation>%1 を %2 に配置できませんでした：%3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
@@ -337,12 +339,24 @@
         <translation>接続が閉じられました。</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>%1 のダウンロードが遅すぎたため、中止しました。インターネット接続を確認してください。</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>%1 をダウンロードできませんでした。転送が遅すぎたため中止しました。インターネット接続を確認してください。</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>%1 のダウンロードに時間がかかりすぎたため、中止しました。インターネット接続を確認してください。</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>%1 をダウンロードできませんでした。時間がかかりすぎたため中止しました。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1 の空き容量が足りないため、%2 をインストールできません。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito には %1 への書き込み権限がないため、%2 をインストールできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -354,7 +368,7 @@
     <message>
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
-        <translation>%1 (システム)</translation>
+        <translation>%1（システム）</translation>
     </message>
 </context>
 <context>
@@ -380,7 +394,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Convert the chosen files with this format (Return)</source>
-        <translation>選択したファイルをこの形式に変換 (Enter)</translation>
+        <translation>選択したファイルをこの形式に変換（Enter）</translation>
     </message>
     <message>
         <source>Make Smaller</source>
@@ -399,10 +413,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>小さい MP4 のコピーを保存します。元の動画は変更されません。</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>「オリジナル」は音声をそのまま残します。最も速く、音質も劣化しません。</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>音声を変換</translation>
     </message>
@@ -414,11 +424,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>動画を小さくする</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>「%1」は音声をそのまま残します。最も速く、音質も劣化しません。</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito はまだセットアップ中です。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
@@ -457,7 +473,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>FileSelection</name>
     <message>
         <source>Type times as minutes and seconds, such as 1:30.</source>
-        <translation>時間は分と秒で入力してください (例: 1:30)。</translation>
+        <translation>時間は分と秒で入力してください（例：1:30）。</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -466,7 +482,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation>開始位置がファイルの長さ (%1) を超えています。</translation>
+        <translation>開始位置がファイルの長さ（%1）を超えています。</translation>
     </message>
 </context>
 <context>
@@ -498,7 +514,8 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation>保存先: %1</translation>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
+        <translation>保存先：%1</translation>
     </message>
 </context>
 <context>
@@ -509,6 +526,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>一時停止中 — ▶︎ を押すと再開します</translation>
     </message>
     <message>
@@ -604,6 +622,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>キャンセル</translation>
     </message>
     <message>
@@ -623,7 +642,8 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
-        <translation>最後</translation>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
+        <translation>末尾</translation>
     </message>
     <message>
         <source>loudness evened</source>
@@ -636,14 +656,22 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>Job</name>
     <message>
         <source>Couldn&apos;t start %1 (%2).</source>
-        <translation>%1 を起動できませんでした (%2)。</translation>
+        <translation>%1 を起動できませんでした（%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
-        <translation>%1 の終了状態を取得できませんでした (%2)。</translation>
+        <translation>%1 の終了状態を取得できませんでした（%2）。</translation>
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
@@ -709,7 +737,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Download with the chosen format (Return)</source>
-        <translation>選択した形式でダウンロード (Enter)</translation>
+        <translation>選択した形式でダウンロード（Enter）</translation>
     </message>
 </context>
 <context>
@@ -757,6 +785,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>表示</translation>
     </message>
 </context>
@@ -769,6 +798,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>「%1」はリンクでもファイルでもないため、無視されます。</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>設定ファイル「%1」は通常のファイルではないため、Nubito は既定の設定で起動し、変更は終了するまでしか保持されません。</translation>
     </message>
 </context>
 <context>
@@ -793,7 +829,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
-        <translation>MP4 · 2160p (4K)</translation>
+        <translation>MP4 · 2160p（4K）</translation>
     </message>
     <message>
         <source>MP3 audio</source>
@@ -805,7 +841,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Original audio (no re-encode)</source>
-        <translation>オリジナル音声 (再エンコードなし)</translation>
+        <translation>オリジナル音声（再エンコードなし）</translation>
     </message>
     <message>
         <source>Smaller video · 1080p</source>
@@ -813,15 +849,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation>縮小した動画 · 720p (最小)</translation>
+        <translation>縮小した動画 · 720p（最小）</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
-        <translation>WAV (非圧縮)</translation>
+        <translation>WAV（非圧縮）</translation>
     </message>
     <message>
         <source>FLAC (lossless, smaller than WAV)</source>
-        <translation>FLAC (可逆圧縮、WAV より小さい)</translation>
+        <translation>FLAC（可逆圧縮、WAV より小さい）</translation>
     </message>
     <message>
         <source>MP4 · %1p</source>
@@ -922,7 +958,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Language codes, comma-separated, e.g. en or en,fr. Saved as .vtt beside the video.</source>
-        <translation>言語コードをカンマ区切りで指定します (例: en、en,fr)。動画と同じ場所に .vtt として保存されます。</translation>
+        <translation>言語コードをカンマ区切りで指定します（例：en、en,fr）。動画と同じ場所に .vtt として保存されます。</translation>
     </message>
     <message>
         <source>Sign-in</source>
@@ -934,11 +970,12 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>なし</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>年齢制限付き、非公開、メンバー限定の動画にのみ必要です。Nubito はそのブラウザーの YouTube ログイン情報を借用します。</translation>
+        <translation>年齢制限付き、非公開、メンバー限定の動画にのみ必要です。Nubito はそのブラウザーの YouTube ログイン情報を使用します。</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -992,12 +1029,12 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Copied</source>
         <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
-        <translation>コピーしました</translation>
+        <translation>コピー済み</translation>
     </message>
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation>最終確認: %1</translation>
+        <translation>最終確認：%1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
@@ -1014,10 +1051,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation>%1 (ビルド %2)</translation>
+        <translation>%1（ビルド %2）</translation>
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>たった今</translation>
     </message>
     <message numerus="yes">
@@ -1230,7 +1268,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation>Nubito は既に実行中ですが、接続できません: %1。</translation>
+        <translation>Nubito は既に実行中ですが、接続できません：%1。</translation>
     </message>
     <message>
         <source>Too many files were given at once.</source>
@@ -1242,11 +1280,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation>Nubito は以降の起動を待ち受けできません: %1。</translation>
+        <translation>Nubito は以降の起動を待ち受けできません：%1。</translation>
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation> 次の項目は渡されませんでした: %1。</translation>
+        <translation> 次の項目は渡されませんでした：%1。</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
@@ -1282,7 +1320,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>音声の一部だけを残します。時間は分と秒で指定します (例: 1:30)。</translation>
+        <translation>音声の一部だけを残します。時間は分と秒で指定します（例：1:30）。</translation>
     </message>
     <message>
         <source>from</source>
@@ -1302,13 +1340,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>トリミングの終了位置</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>最後</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>速度を数字で入力してください (1 KB/s 以上、例: 2.5)。</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1356,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>速度は数字で、1 KB/s 以上を入力してください（例：%1）。</translation>
     </message>
 </context>
 <context>
@@ -1365,7 +1409,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation>Nubito %1 が利用可能です (現在のバージョンは %2)。今すぐダウンロードしますか？</translation>
+        <translation>Nubito %1 が利用可能です（現在のバージョンは %2）。今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
@@ -1393,7 +1437,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>The update server answered with an error (HTTP %1). Try again later.</source>
-        <translation>アップデートサーバーがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
+        <translation>アップデートサーバーがエラーを返しました（HTTP %1）。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>The update server took too long to answer. Try again later.</source>

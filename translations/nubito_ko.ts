@@ -48,14 +48,15 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>웹에서: YouTube나 다른 사이트의 링크를 붙여넣고 360p부터 4K까지의 화질 또는 소리만 선택하면, Nubito가 재생목록과 자막까지 추출해 내 컴퓨터에 저장합니다.</translation>
+        <translation>웹에서: YouTube나 다른 사이트의 링크를 붙여넣고 360p부터 4K까지의 화질 또는 오디오만 선택하면, Nubito가 재생목록과 자막까지 추출해 내 컴퓨터에 저장합니다.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>컴퓨터에서: 동영상이나 오디오 파일을 끌어다 놓으면 소리를 추출하거나, 형식을 바꾸거나, 자르거나, 음량을 고르게 하거나, 동영상 크기를 줄일 수 있습니다.</translation>
+        <translation>컴퓨터에서: 동영상이나 오디오 파일을 끌어다 놓으면 오디오를 추출하거나, 형식을 바꾸거나, 자르거나, 음량을 고르게 하거나, 동영상 크기를 줄일 수 있습니다.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>무료로 사용하고 공유할 수 있습니다.</translation>
     </message>
     <message>
@@ -83,7 +84,7 @@
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation>소리를 변환하지 못했습니다: 결과에 소리가 없습니다.</translation>
+        <translation>오디오를 변환하지 못했습니다: 결과에 오디오가 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
@@ -91,11 +92,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 초기 설정이 아직 진행 중입니다. 설정이 끝난 후 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>시작하는 중…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,12 +114,12 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>중지됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
-        <translation>소리를 변환하지 못했습니다.</translation>
+        <translation>오디오를 변환하지 못했습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
@@ -130,7 +128,7 @@
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation>소리를 변환하지 못했습니다: %1</translation>
+        <translation>오디오를 변환하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
@@ -143,6 +141,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (원래 %1)</translation>
     </message>
 </context>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>다운로드 엔진이 아직 설치되지 않았습니다. 초기 설정이 끝난 후 다시 시도하세요.</translation>
     </message>
     <message>
@@ -178,12 +178,8 @@
         <translation>동영상 %1/%2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>일시 정지됨</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>다시 시도하는 중 (%1/2)…</translation>
     </message>
     <message>
@@ -217,10 +213,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
-        <translation> · 일부는 받을 수 없음</translation>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
+        <translation> · 일부 동영상은 받을 수 없음</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>완료 · %1</translation>
     </message>
     <message>
@@ -233,15 +231,17 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>초기 설정</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>초기 설정 진행률</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Nubito 초기 설정 중 (한 번만, 약 100MB)</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>%1 다운로드에 실패했습니다. 인터넷 연결을 확인하세요.</translation>
     </message>
     <message>
@@ -306,6 +306,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp 체크섬</translation>
     </message>
     <message>
@@ -314,6 +315,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno 체크섬</translation>
     </message>
     <message>
@@ -337,12 +339,24 @@
         <translation>연결이 종료되었습니다.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>%1 다운로드가 너무 느려서 중단했습니다. 인터넷 연결을 확인하세요.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>%1 다운로드에 실패했습니다. 전송 속도가 너무 느려 중단했습니다. 인터넷 연결을 확인하세요.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>%1 다운로드가 너무 오래 걸려서 중단했습니다. 인터넷 연결을 확인하세요.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>%1 다운로드에 실패했습니다. 시간이 너무 오래 걸려 중단했습니다. 인터넷 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1에 %2을(를) 설치할 여유 공간이 부족합니다. 공간을 확보한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito에 %1에 쓸 권한이 없어 %2을(를) 설치하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -367,9 +381,9 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>YouTube나 다른 사이트의 링크를 붙여넣으면 Nubito가 동영상이나 소리만 추출해 내 컴퓨터에 저장합니다.
+        <translation>YouTube나 다른 사이트의 링크를 붙여넣으면 Nubito가 동영상이나 오디오만 추출해 내 컴퓨터에 저장합니다.
 
-또는 동영상이나 오디오 파일을 끌어다 놓아 소리를 추출하거나, 형식을 바꾸거나, 자르거나, 동영상 크기를 줄일 수 있습니다.</translation>
+또는 동영상이나 오디오 파일을 끌어다 놓아 오디오를 추출하거나, 형식을 바꾸거나, 자르거나, 동영상 크기를 줄일 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -399,26 +413,28 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>더 작은 MP4 사본을 저장합니다. 원본 동영상은 바뀌지 않습니다.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>‘원본’은 소리를 그대로 유지합니다. 가장 빠르고 품질 손실이 없습니다.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
-        <translation>소리 변환</translation>
+        <translation>오디오 변환</translation>
     </message>
     <message>
         <source>Keep only the sound</source>
-        <translation>소리만 남기기</translation>
+        <translation>오디오만 남기기</translation>
     </message>
     <message>
         <source>Make the video smaller</source>
         <translation>동영상 크기 줄이기</translation>
+    </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>‘%1’은(는) 오디오를 그대로 유지합니다. 가장 빠르고 음질 손실도 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 초기 설정이 아직 진행 중입니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
@@ -498,6 +514,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>저장 위치: %1</translation>
     </message>
 </context>
@@ -509,6 +526,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>일시 정지됨 — ▶︎를 눌러 계속</translation>
     </message>
     <message>
@@ -604,12 +622,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>취소</translation>
     </message>
     <message>
         <source>Smaller video · %1</source>
         <extracomment>%1 is the size, such as 720p</extracomment>
-        <translation>작은 동영상 · %1</translation>
+        <translation>축소된 동영상 · %1</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -623,6 +642,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>끝</translation>
     </message>
     <message>
@@ -633,6 +653,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · 재생목록</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -738,7 +766,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>This file has no sound to extract.</source>
-        <translation>이 파일에는 추출할 소리가 없습니다.</translation>
+        <translation>이 파일에는 추출할 오디오가 없습니다.</translation>
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
@@ -757,6 +785,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>보기</translation>
     </message>
 </context>
@@ -769,6 +798,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1”은(는) 링크도 파일도 아니어서 무시합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>설정 파일 “%1”이(가) 일반 파일이 아니므로 Nubito는 기본 설정으로 시작하며, 변경 사항은 종료할 때까지만 유지됩니다.</translation>
     </message>
 </context>
 <context>
@@ -809,11 +845,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Smaller video · 1080p</source>
-        <translation>작은 동영상 · 1080p</translation>
+        <translation>축소된 동영상 · 1080p</translation>
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation>작은 동영상 · 720p (가장 작음)</translation>
+        <translation>축소된 동영상 · 720p (가장 작음)</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
@@ -910,7 +946,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Converted files are the sound or smaller copy you make from a file on this computer. Otherwise they go in the download folder.</source>
-        <translation>변환한 파일이란 이 컴퓨터의 파일에서 만든 소리 또는 작은 사본을 말합니다. 이 옵션을 끄면 다운로드 폴더에 저장됩니다.</translation>
+        <translation>변환한 파일이란 이 컴퓨터의 파일에서 만든 오디오 또는 작은 사본을 말합니다. 이 옵션을 끄면 다운로드 폴더에 저장됩니다.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -934,11 +970,12 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>없음</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>연령 제한, 비공개 또는 멤버십 전용 동영상에만 필요합니다. Nubito는 해당 브라우저의 YouTube 로그인 정보를 빌려 씁니다.</translation>
+        <translation>연령 제한, 비공개 또는 멤버십 전용 동영상에만 필요합니다. Nubito는 해당 브라우저의 YouTube 로그인 정보를 사용합니다.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -1018,6 +1055,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>방금</translation>
     </message>
     <message numerus="yes">
@@ -1273,7 +1311,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>조용한 부분과 큰 부분의 차이를 줄여 듣기 편한 음량으로 맞춥니다. 소리는 다시 인코딩됩니다.</translation>
+        <translation>조용한 부분과 큰 부분의 차이를 줄여 듣기 편한 음량으로 맞춥니다. 오디오는 다시 인코딩됩니다.</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -1282,7 +1320,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>소리의 일부만 남깁니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
+        <translation>오디오의 일부만 남깁니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
     </message>
     <message>
         <source>from</source>
@@ -1302,13 +1340,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>자르기 끝 지점</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>끝</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>속도를 숫자로 입력하세요(최소 1KB/s, 예: 2.5).</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1356,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>속도를 숫자로 입력하세요. 1 KB/s 이상이어야 합니다(예: %1).</translation>
     </message>
 </context>
 <context>

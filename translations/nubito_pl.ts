@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Można bezpłatnie używać i udostępniać.</translation>
     </message>
     <message>
@@ -82,16 +83,12 @@
         <translation>prędkość %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Uruchamianie…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Oryginalny plik został przeniesiony lub usunięty.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Zatrzymano</translation>
     </message>
     <message>
@@ -118,6 +115,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (było %1)</translation>
     </message>
     <message>
@@ -130,6 +128,7 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito jest jeszcze konfigurowany. Poczekaj na zakończenie i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Mechanizm pobierania nie jest jeszcze zainstalowany. Poczekaj na zakończenie konfiguracji i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -178,12 +178,8 @@
         <translation>film %1 z %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Wstrzymano</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Ponawianie (%1 z 2)…</translation>
     </message>
     <message>
@@ -213,10 +209,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · niektóre były niedostępne</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Zakończono · %1</translation>
     </message>
     <message>
@@ -237,15 +235,17 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Postęp konfiguracji</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Konfigurowanie Nubito (jednorazowo, około 100 MB)</translation>
     </message>
     <message>
@@ -266,7 +266,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Nie udało się pobrać %1. Sprawdź połączenie z internetem.</translation>
     </message>
     <message>
@@ -310,6 +310,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>sumy kontrolne yt-dlp</translation>
     </message>
     <message>
@@ -318,6 +319,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>sumę kontrolną deno</translation>
     </message>
     <message>
@@ -341,12 +343,24 @@
         <translation>Połączenie zostało zamknięte.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Pobieranie %1 było zbyt wolne, więc zostało przerwane. Sprawdź połączenie z internetem.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Nie udało się pobrać %1: dane napływały zbyt wolno, więc pobieranie zostało przerwane. Sprawdź połączenie z internetem.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Pobieranie %1 trwało zbyt długo, więc zostało przerwane. Sprawdź połączenie z internetem.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Nie udało się pobrać %1: trwało to zbyt długo, więc pobieranie zostało przerwane. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>W %1 brakuje wolnego miejsca, aby zainstalować %2. Zwolnij trochę miejsca i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito nie ma uprawnień do zapisu w %1, więc nie mógł zainstalować %2.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +385,7 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Wklej link z YouTube lub innej witryny, a Nubito pobierze wideo albo sam dźwięk i zapisze je na komputerze.
+        <translation>Wklej link z YouTube lub innej witryny, a Nubito pobierze film albo sam dźwięk i zapisze go na komputerze.
 
 Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić format, przyciąć go lub zmniejszyć wideo.</translation>
     </message>
@@ -403,10 +417,6 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <translation>Zapisuje mniejszą kopię MP4. Oryginalne wideo pozostaje bez zmian.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>„Oryginalny dźwięk” pozostawia dźwięk dokładnie takim, jaki jest: najszybciej i bez utraty jakości.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Konwertuj dźwięk</translation>
     </message>
@@ -418,11 +428,17 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Make the video smaller</source>
         <translation>Zmniejsz wideo</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>„%1” zostawia dźwięk dokładnie takim, jaki jest: najszybciej i bez żadnej utraty jakości.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito jest jeszcze konfigurowany. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
@@ -504,6 +520,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Zapisywanie w %1</translation>
     </message>
 </context>
@@ -511,6 +528,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Wstrzymano — naciśnij ▶︎, aby wznowić</translation>
     </message>
     <message>
@@ -610,6 +628,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Anuluj</translation>
     </message>
     <message>
@@ -629,6 +648,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>koniec</translation>
     </message>
     <message>
@@ -639,6 +659,14 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlista</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -765,6 +793,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Pokaż</translation>
     </message>
 </context>
@@ -777,6 +806,13 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>„%1” nie jest ani linkiem, ani plikiem; pominięto.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Plik ustawień „%1” nie jest zwykłym plikiem, więc Nubito uruchamia się z ustawieniami domyślnymi i zachowuje zmiany tylko do zamknięcia.</translation>
     </message>
 </context>
 <context>
@@ -856,7 +892,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation>Jeśli zakończysz, zostanie ono wstrzymane. Możesz je wznowić przy następnym uruchomieniu Nubito.</translation>
+        <translation>Jeśli zamkniesz program, zostanie ono wstrzymane. Możesz je wznowić przy następnym uruchomieniu Nubito.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -944,6 +980,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Brak</translation>
     </message>
     <message>
@@ -993,7 +1030,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation>Zainstaluj mechanizm ponownie</translation>
+        <translation>Przeinstaluj mechanizm</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
@@ -1011,7 +1048,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation>Raz w tygodniu Nubito pyta %1, czy jest dostępna nowsza wersja. Nie są wysyłane żadne informacje o Tobie ani o pobranych plikach.</translation>
+        <translation>Raz w tygodniu Nubito pyta %1, czy jest dostępna nowsza wersja. Nie są wysyłane żadne informacje o tobie ani o pobranych plikach.</translation>
     </message>
     <message>
         <source>Updating…</source>
@@ -1028,6 +1065,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>przed chwilą</translation>
     </message>
     <message numerus="yes">
@@ -1249,7 +1287,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation>Wideo strumieniowe przychodzi we fragmentach, a każde pobieranie pobiera tyle z nich jednocześnie; zwykły plik przychodzi w całości. „Równoczesne pozycje” to liczba pobrań i konwersji działających obok siebie; po jej zmniejszeniu już uruchomione dokończą pracę. Limit prędkości utrzymuje każde pobieranie poniżej ustalonej wartości, a fragmenty wideo strumieniowego są wtedy pobierane po jednym.</translation>
+        <translation>Wideo strumieniowe przychodzi we fragmentach i przy każdym pobieraniu tyle z nich jest pobieranych jednocześnie; zwykły plik przychodzi w całości. „Równoczesne pozycje” to liczba pobrań i konwersji działających obok siebie; po jej zmniejszeniu już uruchomione dokończą pracę. Limit prędkości utrzymuje każde pobieranie poniżej ustalonej wartości, a fragmenty wideo strumieniowego są wtedy pobierane po jednym.</translation>
     </message>
 </context>
 <context>
@@ -1352,13 +1390,14 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Trim end</source>
         <translation>Koniec fragmentu</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>koniec</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Wpisz prędkość cyframi, co najmniej 1 KB/s, na przykład 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1367,6 +1406,11 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Wpisz prędkość cyframi, co najmniej 1 KB/s, na przykład %1.</translation>
     </message>
 </context>
 <context>

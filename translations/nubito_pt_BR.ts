@@ -52,10 +52,11 @@
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Do seu computador: solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo, nivelar o volume ou deixar um vídeo menor.</translation>
+        <translation>Do seu computador: solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo, nivelar o volume ou reduzir um vídeo.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Uso e compartilhamento gratuitos.</translation>
     </message>
     <message>
@@ -82,16 +83,12 @@
         <translation>velocidade %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Iniciando…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>O arquivo original foi movido ou excluído.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Interrompido</translation>
     </message>
     <message>
@@ -100,7 +97,7 @@
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
-        <translation>Não foi possível deixar o vídeo menor.</translation>
+        <translation>Não foi possível reduzir o vídeo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
@@ -109,7 +106,7 @@
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation>Não foi possível deixar o vídeo menor: %1</translation>
+        <translation>Não foi possível reduzir o vídeo: %1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
@@ -118,6 +115,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (antes %1)</translation>
     </message>
     <message>
@@ -130,7 +128,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation>O Nubito ainda está sendo configurado. Aguarde a conclusão e tente novamente.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>O Nubito ainda está sendo preparado. Aguarde a conclusão e tente novamente.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -161,7 +160,8 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation>O mecanismo de download ainda não está instalado. Aguarde a configuração terminar e tente novamente.</translation>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>O mecanismo de download ainda não está instalado. Aguarde a preparação terminar e tente novamente.</translation>
     </message>
     <message>
         <source>Starting…</source>
@@ -178,12 +178,8 @@
         <translation>vídeo %1 de %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Pausado</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Tentando novamente (%1 de 2)…</translation>
     </message>
     <message>
@@ -211,10 +207,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · alguns estavam indisponíveis</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Concluído · %1</translation>
     </message>
     <message>
@@ -235,16 +233,18 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
-        <translation>Configuração</translation>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
+        <translation>Preparação</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation>Progresso da configuração</translation>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
+        <translation>Progresso da preparação</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation>Configurando o Nubito (só uma vez, cerca de 100 MB)</translation>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
+        <translation>Preparando o Nubito (só uma vez, cerca de 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Set up the tools again</source>
-        <translation>Configurar as ferramentas novamente</translation>
+        <translation>Preparar as ferramentas novamente</translation>
     </message>
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
@@ -264,7 +264,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Não foi possível baixar %1. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
@@ -308,6 +308,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>os checksums do yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +317,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>o checksum do deno</translation>
     </message>
     <message>
@@ -339,12 +341,24 @@
         <translation>A conexão foi encerrada.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>O download de %1 estava lento demais e foi interrompido. Verifique sua conexão com a internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Não foi possível baixar %1: os dados chegavam devagar demais, por isso o download foi interrompido. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>O download de %1 demorou demais e foi interrompido. Verifique sua conexão com a internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Não foi possível baixar %1: o download demorou demais e foi interrompido. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Não há espaço livre suficiente em %1 para instalar %2. Libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>O Nubito não tem permissão para gravar em %1, por isso não conseguiu instalar %2.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +385,7 @@
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
         <translation>Cole um link do YouTube ou de outro site, e o Nubito extrai o vídeo, ou só o som, e salva no seu computador.
 
-Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo ou deixar um vídeo menor.</translation>
+Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo ou reduzir um vídeo.</translation>
     </message>
 </context>
 <context>
@@ -401,10 +415,6 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <translation>Salva uma cópia MP4 menor. O vídeo original não é alterado.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Áudio original” mantém o som exatamente como está: é o mais rápido, sem perda de qualidade.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Converter o som</translation>
     </message>
@@ -414,14 +424,20 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Make the video smaller</source>
-        <translation>Deixar o vídeo menor</translation>
+        <translation>Reduzir o vídeo</translation>
+    </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>“%1” mantém o som exatamente como está: é o mais rápido, sem nenhuma perda de qualidade.</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation>O Nubito ainda está sendo configurado. Tente novamente em instantes.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>O Nubito ainda está sendo preparado. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
@@ -501,6 +517,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Salvando em %1</translation>
     </message>
 </context>
@@ -508,6 +525,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Pausado — pressione ▶︎ para continuar</translation>
     </message>
     <message>
@@ -607,6 +625,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -626,6 +645,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>fim</translation>
     </message>
     <message>
@@ -636,6 +656,14 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlist</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -761,6 +789,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Mostrar</translation>
     </message>
 </context>
@@ -773,6 +802,13 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1” não é um link nem um arquivo; foi ignorado.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>O arquivo de configurações “%1” não é um arquivo comum, por isso o Nubito inicia com as configurações padrão e só mantém as alterações até ser fechado.</translation>
     </message>
 </context>
 <context>
@@ -851,7 +887,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation>Se você sair, eles serão pausados. Você poderá retomá-los na próxima vez que abrir o Nubito.</translation>
+        <translation>Se você sair, eles serão pausados. Você poderá continuá-los na próxima vez que abrir o Nubito.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -887,7 +923,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Saving</source>
         <extracomment>Heading of the settings about where files are saved</extracomment>
-        <translation>Salvamento</translation>
+        <translation>Onde salvar</translation>
     </message>
     <message>
         <source>Download folder</source>
@@ -907,7 +943,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Preencher links do YouTube copiados para a área de transferência</translation>
+        <translation>Preencher automaticamente com links do YouTube copiados</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,6 +975,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Nenhum</translation>
     </message>
     <message>
@@ -1023,7 +1060,8 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>now</source>
-        <translation>agora</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>agora mesmo</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1327,13 +1365,14 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>Trim end</source>
         <translation>Fim do corte</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>fim</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Digite a velocidade em algarismos, no mínimo 1 KB/s, por exemplo 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1381,11 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Digite a velocidade em algarismos, no mínimo 1 KB/s, por exemplo %1.</translation>
     </message>
 </context>
 <context>

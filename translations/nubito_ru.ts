@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Можно бесплатно использовать и распространять.</translation>
     </message>
     <message>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation>Не связано с YouTube или Google. Скачивайте только те видео, которые вам разрешено сохранять.</translation>
+        <translation>Nubito не связан с YouTube и Google. Скачивайте только те видео, которые вам разрешено сохранять.</translation>
     </message>
 </context>
 <context>
@@ -82,16 +83,12 @@
         <translation>скорость %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Запуск…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Исходный файл был перемещён или удалён.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Остановлено</translation>
     </message>
     <message>
@@ -118,6 +115,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (было %1)</translation>
     </message>
     <message>
@@ -130,7 +128,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation>Nubito ещё настраивается. Дождитесь окончания настройки и повторите попытку.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>Nubito ещё готовится к работе. Дождитесь окончания подготовки и повторите попытку.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -161,7 +160,8 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation>Движок загрузки ещё не установлен. Дождитесь окончания настройки и повторите попытку.</translation>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>Движок скачивания ещё не установлен. Дождитесь окончания подготовки и повторите попытку.</translation>
     </message>
     <message>
         <source>Starting…</source>
@@ -178,12 +178,8 @@
         <translation>видео %1 из %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Приостановлено</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Повторная попытка (%1 из 2)…</translation>
     </message>
     <message>
@@ -213,10 +209,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · некоторые были недоступны</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Готово · %1</translation>
     </message>
     <message>
@@ -226,27 +224,29 @@
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation>Загрузка завершилась, но файл не был сохранён.</translation>
+        <translation>Скачивание завершилось, но файл не был сохранён.</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>Загрузка завершилась, но её файл не найден.</translation>
+        <translation>Скачивание завершилось, но файл не найден.</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
-        <translation>Настройка</translation>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation>Ход настройки</translation>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
+        <translation>Ход подготовки</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation>Настройка Nubito (однократно, около 100 МБ)</translation>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
+        <translation>Подготовка Nubito к работе (однократно, около 100 МБ)</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -266,7 +266,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Не удалось скачать %1. Проверьте подключение к интернету.</translation>
     </message>
     <message>
@@ -306,23 +306,25 @@
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation>Загрузка yt-dlp (1 из 4)…</translation>
+        <translation>Скачивание yt-dlp (1 из 4)…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольные суммы yt-dlp</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation>Загрузка среды выполнения JavaScript (2 из 4)…</translation>
+        <translation>Скачивание среды выполнения JavaScript (2 из 4)…</translation>
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольную сумму deno</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation>Загрузка %1 (%2 из 4)…</translation>
+        <translation>Скачивание %1 (%2 из 4)…</translation>
     </message>
     <message>
         <source>Finishing…</source>
@@ -341,12 +343,24 @@
         <translation>Соединение было закрыто.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Загрузка %1 шла слишком медленно и была остановлена. Проверьте подключение к интернету.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Не удалось скачать %1: данные поступали слишком медленно, поэтому скачивание остановлено. Проверьте подключение к интернету.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Загрузка %1 заняла слишком много времени и была остановлена. Проверьте подключение к интернету.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Не удалось скачать %1: это заняло слишком много времени, поэтому скачивание остановлено. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>В %1 недостаточно свободного места, чтобы установить %2. Освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>У Nubito нет права записи в %1, поэтому установить %2 не удалось.</translation>
     </message>
 </context>
 <context>
@@ -365,7 +379,7 @@
     <name>EntriesView</name>
     <message>
         <source>Save or convert video and audio</source>
-        <translation>Сохраняйте и конвертируйте видео и аудио</translation>
+        <translation>Сохраняйте или конвертируйте видео и аудио</translation>
     </message>
     <message>
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
@@ -403,10 +417,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Сохраняет уменьшенную копию в MP4. Исходное видео не изменяется.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Исходный звук» сохраняет звук в точности как есть: быстрее всего и без потери качества.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Конвертировать звук</translation>
     </message>
@@ -418,12 +428,18 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>Уменьшить видео</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» оставляет звук в точности как есть: быстрее всего и без потери качества.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation>Nubito ещё настраивается. Повторите попытку чуть позже.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>Nubito ещё готовится к работе. Повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
@@ -491,7 +507,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
-        <translation>Убрать завершённые записи из списка</translation>
+        <translation>Убрать завершённые задачи из списка</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -504,6 +520,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Сохранение в %1</translation>
     </message>
 </context>
@@ -511,6 +528,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Приостановлено — нажмите ▶︎, чтобы продолжить</translation>
     </message>
     <message>
@@ -537,7 +555,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>ItemListView</name>
     <message>
         <source>Downloads and conversions</source>
-        <translation>Загрузки и конвертации</translation>
+        <translation>Скачивания и конвертации</translation>
     </message>
     <message>
         <source>Open</source>
@@ -610,6 +628,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Отмена</translation>
     </message>
     <message>
@@ -629,6 +648,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>конец</translation>
     </message>
     <message>
@@ -639,6 +659,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · плейлист</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -765,6 +793,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Показать</translation>
     </message>
 </context>
@@ -776,7 +805,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation>«%1» не является ни ссылкой, ни файлом и пропущено.</translation>
+        <translation>«%1» — не ссылка и не файл, поэтому пропущено.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Файл настроек «%1» не является обычным файлом, поэтому Nubito запускается с настройками по умолчанию и сохраняет изменения только до выхода.</translation>
     </message>
 </context>
 <context>
@@ -852,7 +888,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>QuitConfirmation</name>
     <message>
         <source>Downloads are still in progress</source>
-        <translation>Загрузки ещё не завершены</translation>
+        <translation>Скачивания ещё не завершены</translation>
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
@@ -944,6 +980,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Нет</translation>
     </message>
     <message>
@@ -981,7 +1018,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Download engine</source>
-        <translation>Движок загрузки</translation>
+        <translation>Движок скачивания</translation>
     </message>
     <message>
         <source>Update automatically each week</source>
@@ -997,7 +1034,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
-        <translation>yt-dlp — свободный инструмент, который выполняет загрузку. Брандмауэр, например OpenSnitch, может спросить о нём. Он подключается к GitHub за собственными обновлениями и к сайтам, с которых вы сохраняете. &lt;a href=&quot;%1&quot;&gt;Подробнее&lt;/a&gt;</translation>
+        <translation>yt-dlp — свободный инструмент, который выполняет скачивание. Брандмауэр, например OpenSnitch, может спросить о нём. Он подключается к GitHub за собственными обновлениями и к сайтам, с которых вы сохраняете. &lt;a href=&quot;%1&quot;&gt;Подробнее&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -1011,7 +1048,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation>Раз в неделю Nubito спрашивает у %1, есть ли новая версия. Никаких сведений о вас или ваших загрузках не передаётся.</translation>
+        <translation>Раз в неделю Nubito спрашивает у %1, есть ли новая версия. Никаких сведений о вас или ваших скачиваниях не передаётся.</translation>
     </message>
     <message>
         <source>Updating…</source>
@@ -1028,6 +1065,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>только что</translation>
     </message>
     <message numerus="yes">
@@ -1233,11 +1271,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Entries at once</source>
-        <translation>Записей одновременно</translation>
+        <translation>Задач одновременно</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation>Ограничить скорость загрузки</translation>
+        <translation>Ограничить скорость скачивания</translation>
     </message>
     <message>
         <source>Speed limit</source>
@@ -1249,7 +1287,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation>Потоковое видео передаётся фрагментами, и каждая загрузка получает столько фрагментов одновременно; обычный файл приходит целиком. «Записей одновременно» — сколько загрузок и конвертаций выполняется параллельно; если уменьшить это число, уже запущенные доработают до конца. Ограничение скорости удерживает каждую загрузку ниже заданного значения, и фрагменты потокового видео тогда загружаются по одному.</translation>
+        <translation>Потоковое видео передаётся фрагментами, и каждое скачивание получает столько фрагментов одновременно; обычный файл приходит целиком. «Задач одновременно» — сколько скачиваний и конвертаций выполняется параллельно; если уменьшить это число, уже запущенные доработают до конца. Ограничение скорости удерживает каждое скачивание ниже заданного значения, и фрагменты потокового видео тогда скачиваются по одному.</translation>
     </message>
 </context>
 <context>
@@ -1352,13 +1390,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>Конец фрагмента</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>конец</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Введите скорость цифрами, не менее 1 КБ/с, например 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1367,6 +1406,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>КБ/с</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Введите скорость цифрами, не меньше 1 КБ/с, например %1.</translation>
     </message>
 </context>
 <context>

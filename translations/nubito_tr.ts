@@ -5,7 +5,7 @@
     <name>AboutCommand</name>
     <message>
         <source>Open File…</source>
-        <translation>Dosya Aç…</translation>
+        <translation>Dosya aç…</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation>Güncellemeleri Denetle…</translation>
+        <translation>Güncellemeleri denetle…</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -36,7 +36,7 @@
     <name>AboutView</name>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Ücretsiz kullanın ve paylaşın.</translation>
     </message>
     <message>
@@ -91,11 +92,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito hâlâ kuruluyor. Kurulumun bitmesini bekleyip yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>Başlatılıyor…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,7 +114,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Durduruldu</translation>
     </message>
     <message>
@@ -143,6 +141,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (önceden %1)</translation>
     </message>
 </context>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>İndirme motoru henüz kurulmadı. Kurulumun bitmesini bekleyip yeniden deneyin.</translation>
     </message>
     <message>
@@ -178,12 +178,8 @@
         <translation>video %1/%2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Duraklatıldı</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Yeniden deneniyor (%1/2)…</translation>
     </message>
     <message>
@@ -217,10 +213,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · bazıları kullanılamıyordu</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Bitti · %1</translation>
     </message>
     <message>
@@ -233,20 +231,22 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Kurulum</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Kurulum ilerlemesi</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Nubito kuruluyor (bir kereye mahsus, yaklaşık 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation>Yeniden Dene</translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
@@ -262,7 +262,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>%1 indirilemedi. İnternet bağlantınızı denetleyin.</translation>
     </message>
     <message>
@@ -306,6 +306,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp sağlama toplamları</translation>
     </message>
     <message>
@@ -314,6 +315,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno sağlama toplamı</translation>
     </message>
     <message>
@@ -337,12 +339,24 @@
         <translation>Bağlantı kapatıldı.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>%1 indirmesi çok yavaştı, bu yüzden durduruldu. İnternet bağlantınızı denetleyin.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>%1 indirilemedi: veriler çok yavaş geldiği için indirme durduruldu. İnternet bağlantınızı denetleyin.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>%1 indirmesi çok uzun sürdü, bu yüzden durduruldu. İnternet bağlantınızı denetleyin.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>%1 indirilemedi: çok uzun sürdüğü için indirme durduruldu. İnternet bağlantınızı denetleyin.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1 içinde %2 kurulumu için yeterli boş alan yok. Biraz yer açın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito’nun %1 içine yazma izni olmadığı için %2 kurulamadı.</translation>
     </message>
 </context>
 <context>
@@ -392,15 +406,11 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation>Sesi Ayıkla</translation>
+        <translation>Sesi ayıkla</translation>
     </message>
     <message>
         <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
         <translation>Daha küçük bir MP4 kopyası kaydeder. Özgün video değiştirilmez.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Özgün” sesi olduğu gibi bırakır: en hızlısıdır ve kalite kaybı olmaz.</translation>
     </message>
     <message>
         <source>Convert the sound</source>
@@ -414,11 +424,17 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>Make the video smaller</source>
         <translation>Videoyu küçült</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>“%1” sesi olduğu gibi bırakır: en hızlısıdır ve kalite kaybı olmaz.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito hâlâ kuruluyor. Birazdan yeniden deneyin.</translation>
     </message>
     <message>
@@ -481,7 +497,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation>Bitenleri Temizle</translation>
+        <translation>Bitenleri temizle</translation>
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
@@ -498,6 +514,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>%1 konumuna kaydediliyor</translation>
     </message>
 </context>
@@ -509,6 +526,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Duraklatıldı — sürdürmek için ▶︎ düğmesine basın</translation>
     </message>
     <message>
@@ -540,31 +558,31 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Extract Audio…</source>
-        <translation>Sesi Ayıkla…</translation>
+        <translation>Sesi ayıkla…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Klasörde Göster</translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation>Özgün Dosyayı Göster</translation>
+        <translation>Özgün dosyayı göster</translation>
     </message>
     <message>
         <source>Convert Again…</source>
-        <translation>Yeniden Dönüştür…</translation>
+        <translation>Yeniden dönüştür…</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation>Bağlantıyı Kopyala</translation>
+        <translation>Bağlantıyı kopyala</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation>Yeniden İndir</translation>
+        <translation>Yeniden indir</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation>Listeden Kaldır</translation>
+        <translation>Listeden kaldır</translation>
     </message>
 </context>
 <context>
@@ -592,7 +610,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Klasörde Göster</translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -604,6 +622,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>İptal</translation>
     </message>
     <message>
@@ -623,6 +642,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>son</translation>
     </message>
     <message>
@@ -633,6 +653,14 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · oynatma listesi</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%%1</translation>
     </message>
 </context>
 <context>
@@ -675,7 +703,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Choose File…</source>
-        <translation>Dosya Seç…</translation>
+        <translation>Dosya seç…</translation>
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
@@ -727,7 +755,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
 </context>
 <context>
@@ -757,6 +785,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Göster</translation>
     </message>
 </context>
@@ -764,11 +793,18 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <name>NubitoApp</name>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1” ne bir bağlantı ne de bir dosya; yok sayıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>“%1” ayar dosyası normal bir dosya olmadığından Nubito varsayılan ayarlarla açılır ve değişiklikleri yalnızca kapanana kadar korur.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +882,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation>Çıkış yaparsanız indirmeler duraklatılır. Nubito’yu bir sonraki açışınızda onları sürdürebilirsiniz.</translation>
+        <translation>Uygulamadan çıkarsanız indirmeler duraklatılır. Nubito’yu bir sonraki açışınızda onları sürdürebilirsiniz.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -934,11 +970,12 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Hiçbiri</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>Yalnızca yaş kısıtlamalı, özel ya da yalnızca kanal üyelerine açık videolar için gereklidir. Nubito, o tarayıcıdaki YouTube oturumunu ödünç alır.</translation>
+        <translation>Yalnızca yaş kısıtlamalı, özel ya da yalnızca kanal üyelerine açık videolar için gereklidir. Nubito, o tarayıcıdaki YouTube oturumunu kullanır.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -951,7 +988,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
-        <translation>Bookmarklet Kodunu Kopyala</translation>
+        <translation>Bookmarklet kodunu kopyala</translation>
     </message>
     <message>
         <source>On any YouTube page, click the bookmark to send the video to Nubito. If dragging doesn&apos;t work, make a new bookmark and paste the copied code as its address.</source>
@@ -967,7 +1004,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Şimdi Denetle</translation>
+        <translation>Şimdi denetle</translation>
     </message>
     <message>
         <source>Download engine</source>
@@ -979,11 +1016,11 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Şimdi Güncelle</translation>
+        <translation>Şimdi güncelle</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation>Motoru Yeniden Kur</translation>
+        <translation>Motoru yeniden kur</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
@@ -1014,11 +1051,12 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation>%1 (yapı %2)</translation>
+        <translation>%1 (derleme %2)</translation>
     </message>
     <message>
         <source>now</source>
-        <translation>şimdi</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>az önce</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1258,7 +1296,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation>Nubito’nun sonraki açılışları bu açılışa ulaşamaz.</translation>
+        <translation>Nubito’nun sonraki açılışları çalışan bu örneğe ulaşamaz.</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
@@ -1302,13 +1340,14 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>Trim end</source>
         <translation>Kırpma bitişi</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>son</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Hızı rakamla yazın; en az 1 KB/sn, örneğin 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1356,11 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>KB/s</source>
         <translation>KB/sn</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Hızı rakamla yazın, en az 1 KB/sn, örneğin %1.</translation>
     </message>
 </context>
 <context>
@@ -1343,21 +1387,21 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Güncellemeleri Denetle</translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Save Here</source>
-        <translation>Buraya Kaydet</translation>
+        <translation>Buraya kaydet</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
-        <translation>Yazılım Güncellemesi</translation>
+        <translation>Yazılım güncellemesi</translation>
     </message>
     <message>
         <source>A new version of Nubito is available.</source>
@@ -1369,15 +1413,15 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Sürüm Notları&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;notes&quot;&gt;Sürüm notları&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation>Bu Sürümü Atla</translation>
+        <translation>Bu sürümü atla</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation>Daha Sonra Hatırlat</translation>
+        <translation>Daha sonra hatırlat</translation>
     </message>
     <message>
         <source>Download</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>З інтернету: вставте посилання з YouTube чи іншого сайту, виберіть якість від 360p до 4K або лише звук, і Nubito видобуде його та збереже на ваш комп’ютер — разом зі списками відтворення й субтитрами.</translation>
+        <translation>З інтернету: вставте посилання з YouTube чи іншого сайту, виберіть якість від 360p до 4K або лише звук, і Nubito видобуде його та збереже на вашому комп’ютері — разом зі списками відтворення й субтитрами.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Використовуйте й поширюйте безкоштовно.</translation>
     </message>
     <message>
@@ -91,11 +92,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito ще готується до роботи. Дочекайтеся завершення й спробуйте ще раз.</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>Запуск…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,7 +114,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Зупинено</translation>
     </message>
     <message>
@@ -143,6 +141,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (було %1)</translation>
     </message>
 </context>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Рушій завантаження ще не встановлено. Дочекайтеся завершення підготовки й спробуйте ще раз.</translation>
     </message>
     <message>
@@ -178,12 +178,8 @@
         <translation>відео %1 з %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Призупинено</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Повторна спроба (%1 з 2)…</translation>
     </message>
     <message>
@@ -221,10 +217,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · деякі були недоступні</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Готово · %1</translation>
     </message>
     <message>
@@ -237,20 +235,22 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Підготовка</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Хід підготовки</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Підготовка Nubito (одноразово, близько 100 МБ)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation>Спробувати ще раз</translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
@@ -266,7 +266,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Не вдалося завантажити %1. Перевірте з’єднання з інтернетом.</translation>
     </message>
     <message>
@@ -310,6 +310,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольні суми yt-dlp</translation>
     </message>
     <message>
@@ -318,6 +319,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольну суму deno</translation>
     </message>
     <message>
@@ -341,12 +343,24 @@
         <translation>З’єднання закрито.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Завантаження %1 було надто повільним, тому його зупинено. Перевірте з’єднання з інтернетом.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Не вдалося завантажити %1: дані надходили надто повільно, тому завантаження зупинено. Перевірте з’єднання з інтернетом.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Завантаження %1 тривало надто довго, тому його зупинено. Перевірте з’єднання з інтернетом.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Не вдалося завантажити %1: це тривало надто довго, тому завантаження зупинено. Перевірте з’єднання з інтернетом.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>У %1 недостатньо вільного місця, щоб установити %2. Звільніть місце й повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito не має права запису в %1, тому не зміг установити %2.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +385,7 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Вставте посилання з YouTube чи іншого сайту, і Nubito видобуде відео або лише його звук та збереже на ваш комп’ютер.
+        <translation>Вставте посилання з YouTube чи іншого сайту, і Nubito видобуде відео або лише його звук та збереже на вашому комп’ютері.
 
 Або перетягніть сюди відео- чи аудіофайл, щоб видобути звук, змінити формат, обрізати його або зменшити відео.</translation>
     </message>
@@ -403,10 +417,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Буде збережено меншу копію у форматі MP4. Оригінальне відео не зміниться.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Оригінал» залишає звук без змін: найшвидше й без втрати якості.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Перетворити звук</translation>
     </message>
@@ -418,11 +428,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>Зменшити відео</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» залишає звук точно таким, як є: найшвидше й без утрати якості.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito ще готується до роботи. Спробуйте ще раз за мить.</translation>
     </message>
     <message>
@@ -504,6 +520,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Зберігається в %1</translation>
     </message>
 </context>
@@ -515,6 +532,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Призупинено — натисніть ▶︎, щоб продовжити</translation>
     </message>
     <message>
@@ -610,6 +628,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Скасувати</translation>
     </message>
     <message>
@@ -629,6 +648,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>кінець</translation>
     </message>
     <message>
@@ -639,6 +659,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · список відтворення</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -765,6 +793,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Показати</translation>
     </message>
 </context>
@@ -777,6 +806,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>«%1» — не посилання і не файл, тому його пропущено.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Файл налаштувань «%1» не є звичайним файлом, тому Nubito запускається з типовими налаштуваннями й зберігає зміни лише до виходу.</translation>
     </message>
 </context>
 <context>
@@ -940,10 +976,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Use YouTube sign-in from</source>
-        <translation>Брати вхід у YouTube з браузера</translation>
+        <translation>Використовувати вхід у YouTube з браузера</translation>
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Не використовувати</translation>
     </message>
     <message>
@@ -1028,6 +1065,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>щойно</translation>
     </message>
     <message numerus="yes">
@@ -1352,13 +1390,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>Кінець фрагмента</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>кінець</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Вкажіть швидкість цифрами, щонайменше 1 КБ/с, наприклад 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1367,6 +1406,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>КБ/с</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Введіть швидкість цифрами, щонайменше 1 КБ/с, наприклад %1.</translation>
     </message>
 </context>
 <context>

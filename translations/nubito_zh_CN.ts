@@ -52,10 +52,11 @@
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>来自电脑：拖入视频或音频文件，即可提取音频、转换格式、裁剪、均衡响度或缩小视频。</translation>
+        <translation>来自电脑：拖入视频或音频文件，即可提取音频、转换格式、裁剪、统一响度或缩小视频。</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>免费使用和分享。</translation>
     </message>
     <message>
@@ -91,11 +92,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 仍在配置中。请等待配置完成后重试。</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>正在启动…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,7 +114,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>已停止</translation>
     </message>
     <message>
@@ -143,7 +141,8 @@
     </message>
     <message>
         <source> (was %1)</source>
-        <translation> (原为 %1)</translation>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
+        <translation>（原为 %1）</translation>
     </message>
 </context>
 <context>
@@ -161,6 +160,7 @@
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>下载引擎尚未安装。请等待配置完成后重试。</translation>
     </message>
     <message>
@@ -178,12 +178,8 @@
         <translation>第 %1/%2 个视频</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>已暂停</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>正在重试（%1/2）…</translation>
     </message>
     <message>
@@ -217,10 +213,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · 部分视频不可用</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>已完成 · %1</translation>
     </message>
     <message>
@@ -233,15 +231,17 @@
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>配置</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>配置进度</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>正在配置 Nubito（仅需一次，约 100 MB）</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>无法下载 %1。请检查您的网络连接。</translation>
     </message>
     <message>
@@ -306,6 +306,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp 校验和</translation>
     </message>
     <message>
@@ -314,6 +315,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno 校验和</translation>
     </message>
     <message>
@@ -337,12 +339,24 @@
         <translation>连接已关闭。</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>下载 %1 时速度过慢，已停止。请检查您的网络连接。</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>无法下载 %1：传输速度过慢，已停止下载。请检查您的网络连接。</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>下载 %1 耗时过长，已停止。请检查您的网络连接。</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>无法下载 %1：耗时过长，已停止下载。请检查您的网络连接。</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1 中的可用空间不足，无法安装 %2。请释放一些空间后重试。</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito 无权写入 %1，因此无法安装 %2。</translation>
     </message>
 </context>
 <context>
@@ -399,10 +413,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>保存一个更小的 MP4 副本。原视频不会被更改。</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“原始”会将音频保持原样：速度最快，且没有质量损失。</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>转换音频</translation>
     </message>
@@ -414,11 +424,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>缩小视频</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>“%1”会原样保留音频：速度最快，音质无任何损失。</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 仍在配置中。请稍后重试。</translation>
     </message>
     <message>
@@ -498,6 +514,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>保存到 %1</translation>
     </message>
 </context>
@@ -509,6 +526,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>已暂停 — 按 ▶︎ 继续</translation>
     </message>
     <message>
@@ -604,6 +622,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>取消</translation>
     </message>
     <message>
@@ -619,20 +638,29 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation>已裁剪为 %1 至 %2</translation>
+        <translation>已裁剪：%1–%2</translation>
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>结尾</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation>已均衡响度</translation>
+        <translation>已统一响度</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · 播放列表</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -757,6 +785,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>显示</translation>
     </message>
 </context>
@@ -769,6 +798,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1”既不是链接也不是文件，已忽略。</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>设置文件“%1”不是普通文件，因此 Nubito 将使用默认设置启动，所做的更改仅保留到退出为止。</translation>
     </message>
 </context>
 <context>
@@ -934,6 +970,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>无</translation>
     </message>
     <message>
@@ -1018,6 +1055,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>刚刚</translation>
     </message>
     <message numerus="yes">
@@ -1269,7 +1307,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>SoundExtras</name>
     <message>
         <source>Even out loudness</source>
-        <translation>均衡响度</translation>
+        <translation>统一响度</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
@@ -1302,13 +1340,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>裁剪终点</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>结尾</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>请用数字输入速度，至少 1 KB/s，例如 2.5。</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1356,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>请用数字填写速度，至少 1 KB/s，例如 %1。</translation>
     </message>
 </context>
 <context>
