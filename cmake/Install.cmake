@@ -13,6 +13,28 @@ configure_file(${PROJECT_SOURCE_DIR}/data/nubito.metainfo.xml.in ${NUBITO_METAIN
 install(TARGETS nubito RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/nubito.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# An installation into the live system names the program by its absolute path: a browser or a
+# portal that starts Nubito for a nubito: link may not have the prefix's bin/ (~/.local/bin, for
+# one) on its PATH. Packages keep the plain name of the system's own folders.
+install(CODE [[
+  if("$ENV{DESTDIR}" STREQUAL "" AND NOT CMAKE_INSTALL_PREFIX MATCHES "/_CPack_Packages/")
+    set(entry "${CMAKE_INSTALL_PREFIX}/share/applications/nubito.desktop")
+    set(program "${CMAKE_INSTALL_PREFIX}/bin/nubito")
+    # The desktop entry's quoting: in double quotes with a backslash before \ " ` and $, every
+    # backslash doubled again by the file's own string escapes, and % written as %%.
+    if(program MATCHES "[^A-Za-z0-9/._+-]")
+      foreach(special "\\" "\"" "`" "$")
+        string(REPLACE "${special}" "\\${special}" program "${program}")
+      endforeach()
+      string(REPLACE "\\" "\\\\" program "${program}")
+      set(program "\"${program}\"")
+    endif()
+    string(REPLACE "%" "%%" program "${program}")
+    file(READ "${entry}" text)
+    string(REPLACE "\nExec=nubito " "\nExec=${program} " text "${text}")
+    file(WRITE "${entry}" "${text}")
+  endif()
+]])
 install(FILES ${NUBITO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/nubito.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

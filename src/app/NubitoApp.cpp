@@ -51,6 +51,7 @@ NubitoApp::NubitoApp()
     context.preferences = &m_preferences;
     context.clipboard = &m_clipboard;
     context.badge = &m_badge;
+    context.awake = &m_sleepInhibitor;
     context.folderChooser = &m_folderChooser;
     context.fileChooser = &m_fileChooser;
     context.workspace = &m_workspace;

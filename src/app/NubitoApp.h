@@ -8,6 +8,7 @@
 #include "platform/LauncherBadge.h"
 #include "platform/Notifications.h"
 #include "platform/Preferences.h"
+#include "platform/SleepInhibitor.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -69,6 +70,7 @@ private:
     Preferences m_preferences;
     SystemClipboard m_clipboard;
     LauncherBadge m_badge;
+    SleepInhibitor m_sleepInhibitor;
     DialogFolderChooser m_folderChooser;
     DialogFileChooser m_fileChooser;
     DesktopWorkspace m_workspace;

@@ -1,5 +1,6 @@
 #include "model/DownloadRunner.h"
 
+#include "convert/ClipTime.h"
 #include "engine/Engine.h"
 #include "engine/FragmentState.h"
 #include "engine/OutsideText.h"
@@ -88,6 +89,38 @@ std::optional<QStringList> jsonValues(QStringView text)
     }
 }
 
+// ffmpeg's own progress, printed while yt-dlp has it cut a stretch: the time written so far.
+const QString stretchProgressKey = QStringLiteral("out_time_us=");
+
+// Seconds as yt-dlp reads a time range: plain decimals, to the millisecond.
+QString sectionTime(double seconds)
+{
+    QString text = QString::number(seconds, 'f', 3);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// A time as a file name carries it, without the colon that some file systems refuse:
+// "0m30s", "1h02m03s", "0m30.5s".
+QString nameTime(double seconds)
+{
+    const auto whole = static_cast<qint64>(std::floor(seconds));
+    QString fraction = QString::number(seconds - static_cast<double>(whole), 'f', 3).mid(1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (fraction == QLatin1String("."))
+        fraction.clear();
+    const QString rest =
+        QStringLiteral("%1").arg(whole % 60, 2, 10, QLatin1Char('0')) + fraction + QLatin1Char('s');
+    if (whole < 3600)
+        return QStringLiteral("%1m").arg(whole / 60) + rest;
+    return QStringLiteral("%1h%2m").arg(whole / 3600).arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+           + rest;
+}
+
 } // namespace
 
 DownloadRunner::DownloadRunner(ItemList &list, Preferences &preferences, QObject *parent)
@@ -127,6 +160,8 @@ void DownloadRunner::start(const QUuid &id)
     m_list.update(id, [](Item &i) {
         i.state = Item::State::downloading;
         i.say(ItemStatus::of(ItemStatus::Kind::starting));
+        if (i.isStretch()) // yt-dlp cuts a stretch afresh each time
+            i.progress = 0;
     });
     entry = m_list.item(id);
     if (entry->tmpPath)
@@ -174,7 +209,12 @@ QStringList DownloadRunner::arguments(const Item &entry) const
         arguments << QStringLiteral("--no-playlist");
     if (!isAudio)
         arguments << QStringLiteral("--parse-metadata") << heightLabel;
-    const QString nameTemplate = isAudio ? audioNameTemplate : videoNameTemplate;
+    QString nameTemplate = isAudio ? audioNameTemplate : videoNameTemplate;
+    if (entry.isStretch()) {
+        QString suffix = stretchSuffix(entry);
+        nameTemplate.insert(nameTemplate.lastIndexOf(QLatin1Char('.')),
+                            suffix.replace(QLatin1Char('%'), QStringLiteral("%%")));
+    }
     arguments << QStringLiteral("-o")
               << (entry.wholePlaylist
                       ? QStringLiteral("%(playlist_title)s/%(playlist_index)03d - ") + nameTemplate
@@ -186,8 +226,35 @@ QStringList DownloadRunner::arguments(const Item &entry) const
               << QString::number(limit ? 1 : m_preferences.concurrentFragments());
     if (limit)
         arguments << QStringLiteral("--limit-rate") << limit->ytdlpRate();
+    if (entry.isStretch()) {
+        arguments << QStringLiteral("--download-sections") << section(entry);
+        // Without new keyframes a video's cut would fall on the keyframe before the start.
+        if (!isAudio)
+            arguments << QStringLiteral("--force-keyframes-at-cuts");
+        // yt-dlp's ffmpeg prints no progress of its own while it cuts; ffmpeg's goes to the
+        // output read here.
+        arguments << QStringLiteral("--downloader-args")
+                  << QStringLiteral("ffmpeg_o:-progress pipe:1 -nostats");
+    }
     arguments << entry.url;
     return arguments;
+}
+
+QString DownloadRunner::section(const Item &entry)
+{
+    // This yt-dlp refuses an endless range ("inf") for a video whose length it wasn't told, so
+    // an open end is a time past the end of any video; yt-dlp shortens it to the video's end.
+    constexpr double pastAnyEnd = 1e9;
+    return QLatin1Char('*') + sectionTime(entry.trimStart.value_or(0)) + QLatin1Char('-')
+           + sectionTime(entry.trimEnd.value_or(pastAnyEnd));
+}
+
+QString DownloadRunner::stretchSuffix(const Item &entry)
+{
+    //: In a file name, the end of a video: "Concert (0m30s–end).mp4"
+    const QString end = tr("end");
+    return QStringLiteral(" (") + nameTime(entry.trimStart.value_or(0)) + QChar(0x2013)
+           + (entry.trimEnd ? nameTime(*entry.trimEnd) : end) + QLatin1Char(')');
 }
 
 QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program,
@@ -209,7 +276,7 @@ QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString pr
     Job::LineHandler onLine = [self, id, stopped, progress](const QString &line) {
         if (!self)
             return;
-        if (line.startsWith(QLatin1String("PROG|"))) {
+        if (line.startsWith(QLatin1String("PROG|")) || line.startsWith(stretchProgressKey)) {
             if (!stopped())
                 progress->offer(line);
             return;
@@ -266,6 +333,24 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
             }
             if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
                 entry.thumbnail = pieces[2];
+        });
+    } else if (line.startsWith(stretchProgressKey)) {
+        const Item *current = m_list.item(id);
+        const auto micros = readInteger(line.mid(stretchProgressKey.size()));
+        if (!current || !current->isStretch() || !micros || *micros < 0)
+            return;
+        const double done = static_cast<double>(*micros) / 1e6;
+        const std::optional<double> length =
+            current->trimEnd ? std::optional(*current->trimEnd - current->trimStart.value_or(0))
+                             : std::nullopt;
+        m_list.update(id, [&](Item &entry) {
+            if (length && *length > 0) {
+                entry.progress = std::clamp(done / *length, 0.0, 1.0);
+                entry.detail = ItemStatus::percent(static_cast<qint64>(entry.progress * 100));
+            } else {
+                //: How much of a stretch with an open end is saved so far, such as 0:42
+                entry.detail = tr("%1 saved").arg(ClipTime::label(std::min(done, 1e9)));
+            }
         });
     } else if (line.startsWith(QLatin1String("PROG|"))) {
         QStringList pieces;
@@ -326,7 +411,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         if (job.stoppedByUser()) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
-                entry.say(ItemStatus::of(ItemStatus::Kind::paused));
+                entry.say(ItemList::pausedStatus(entry));
             }
             return;
         }

@@ -34,6 +34,10 @@ public:
     // The sign-in part of a yt-dlp command line, as the preferences choose it.
     static QStringList cookieArgs(const Preferences &preferences);
     QString subLang() const;
+    // The time range of a stretch as yt-dlp's --download-sections takes it: "*30-60".
+    static QString section(const Item &entry);
+    // What a stretch adds to its file's name, so that two stretches of one video are two files.
+    static QString stretchSuffix(const Item &entry);
     // An error line of yt-dlp as a sentence for the entry's row.
     static QString clean(const QString &error);
     // Whether a failure is worth a retry.

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "convert/MediaInfo.h"
+#include "model/Trim.h"
 
 #include <QList>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-
-// The typed trim times, checked: a stretch to keep, or why the text can't be used.
-struct Trim {
-    std::optional<double> start; // none: from the beginning
-    std::optional<double> end;   // none: to the end
-    std::optional<QString> problem;
-
-    bool operator==(const Trim &) const = default;
-};
 
 // The local files chosen for conversion, what probing the first of them found, and the trim
 // fields that belong to the choice.

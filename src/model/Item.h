@@ -56,6 +56,8 @@ struct Item {
     // A conversion of a local file rather than a download.
     bool isLocal() const;
     std::optional<QUrl> sourceURL() const;
+    // A download of only a stretch of one video, cut while it is downloaded.
+    bool isStretch() const { return !isLocal() && !wholePlaylist && (trimStart || trimEnd); }
     // The finished output files that are still on disk, as file URLs.
     QList<QUrl> existingFiles() const;
     // Whether path (relative ones count from the folder) lies inside the entry's folder once

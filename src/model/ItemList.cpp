@@ -44,6 +44,18 @@ ItemList::~ItemList()
     stopAll();
 }
 
+ItemStatus ItemList::pausedStatus(const Item &entry)
+{
+    return ItemStatus::of(entry.isStretch() ? ItemStatus::Kind::stretchPaused
+                                            : ItemStatus::Kind::paused);
+}
+
+ItemStatus ItemList::pausedAtQuitStatus(const Item &entry)
+{
+    return ItemStatus::of(entry.isStretch() ? ItemStatus::Kind::stretchPausedAtQuit
+                                            : ItemStatus::Kind::pausedAtQuit);
+}
+
 void ItemList::restore()
 {
     // Far beyond the file of a list of a hundred thousand entries.
@@ -62,7 +74,7 @@ void ItemList::restore()
     for (Item &item : *restored) {
         if (item.isActive()) {
             item.state = Item::State::paused;
-            item.say(ItemStatus::of(ItemStatus::Kind::pausedAtQuit));
+            item.say(pausedAtQuitStatus(item));
         }
     }
     m_items = std::move(*restored);
@@ -235,7 +247,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.say(ItemStatus::of(ItemStatus::Kind::paused));
+            entry.say(pausedStatus(entry));
         }))
         return;
     // The run's completion finds the entry already paused and only runs the queue.
@@ -347,7 +359,7 @@ void ItemList::pauseForQuit()
     for (const QUuid &id : std::as_const(running)) {
         update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.say(ItemStatus::of(ItemStatus::Kind::pausedAtQuit));
+            entry.say(pausedAtQuitStatus(entry));
         });
     }
     save();

@@ -32,6 +32,11 @@ public:
     // How many entries may run at once, asked afresh every time the queue runs.
     using SlotCount = std::function<int()>;
 
+    // What a paused entry's row says; a stretch can't go on where it stopped, so its row says
+    // that resuming starts it again. The second is for entries paused until the next start.
+    static ItemStatus pausedStatus(const Item &entry);
+    static ItemStatus pausedAtQuitStatus(const Item &entry);
+
     // Restores the list from file, a JSON file in a folder that is made when missing.
     ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspace,
              QObject *parent = nullptr);

@@ -7,8 +7,11 @@
 
 namespace {
 
-constexpr std::array<const char *, 7> kindNames{"waiting",      "starting", "retrying", "paused",
-                                                "pausedAtQuit", "stopped",  "finished"};
+// In the order of ItemStatus::Kind.
+constexpr std::array kindNames{"waiting",  "starting",      "retrying",
+                               "paused",   "pausedAtQuit",  "stopped",
+                               "finished", "stretchPaused", "stretchPausedAtQuit"};
+static_assert(kindNames.size() == std::size_t(ItemStatus::Kind::stretchPausedAtQuit) + 1);
 
 QString size(qint64 bytes)
 {
@@ -111,6 +114,13 @@ QString ItemStatus::text() const
         //: A stopped conversion: it can't go on where it was, its row offers "Start again"
         return QCoreApplication::translate("ConversionRunner", "Stopped");
     case Kind::finished: return format.isEmpty() ? downloadText(*this) : conversionText(*this);
+    case Kind::stretchPaused:
+        //: Status line of a paused download of part of a video, which can't go on where it stopped
+        return QCoreApplication::translate("ItemList",
+                                           "Paused · resuming starts the stretch again");
+    case Kind::stretchPausedAtQuit:
+        return QCoreApplication::translate("ItemList",
+                                           "Paused — press ▶︎ to start the stretch again");
     }
     return {};
 }

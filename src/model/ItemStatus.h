@@ -8,7 +8,18 @@
 // kept apart from the words: the list remembers it beside the text, so that a list saved in
 // one language reads in the language Nubito runs in now. A tool's own line has none.
 struct ItemStatus {
-    enum class Kind { waiting, starting, retrying, paused, pausedAtQuit, stopped, finished };
+    enum class Kind {
+        waiting,
+        starting,
+        retrying,
+        paused,
+        pausedAtQuit,
+        stopped,
+        finished,
+        // A paused stretch of a video can't go on where it stopped: resuming starts it again.
+        stretchPaused,
+        stretchPausedAtQuit,
+    };
 
     Kind kind = Kind::waiting;
     // retrying: which attempt this is.

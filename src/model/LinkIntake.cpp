@@ -107,7 +107,47 @@ void LinkIntake::setLink(const QString &text)
     m_link = text;
     Q_EMIT linkChanged(m_link);
     setWholePlaylist(text.contains(QLatin1String("list=")) && !text.contains(QLatin1String("v=")));
+    // The times were typed for the link that was there: another link starts without a stretch.
+    setTrimming(false);
+    setTrimStart(QString());
+    setTrimEnd(QString());
     analyze(0.5);
+}
+
+void LinkIntake::setTrimming(bool on)
+{
+    if (on == m_trimming)
+        return;
+    m_trimming = on;
+    Q_EMIT trimmingChanged(on);
+}
+
+void LinkIntake::setTrimStart(const QString &text)
+{
+    if (text == m_trimStart)
+        return;
+    m_trimStart = text;
+    Q_EMIT trimStartChanged(text);
+}
+
+void LinkIntake::setTrimEnd(const QString &text)
+{
+    if (text == m_trimEnd)
+        return;
+    m_trimEnd = text;
+    Q_EMIT trimEndChanged(text);
+}
+
+bool LinkIntake::offersStretch() const
+{
+    return linkIsValid() && !m_wholePlaylist && !(m_analysis && m_analysis->isPlaylist);
+}
+
+Trim LinkIntake::trim() const
+{
+    if (!m_trimming || !offersStretch())
+        return {};
+    return Trim::read(m_trimStart, m_trimEnd, m_analysis ? m_analysis->duration : std::nullopt);
 }
 
 void LinkIntake::setWholePlaylist(bool on)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Analysis.h"
+#include "model/Trim.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -48,6 +49,20 @@ public:
     bool wholePlaylist() const { return m_wholePlaylist; }
     void setWholePlaylist(bool on);
 
+    // A stretch of one video, cut before it is downloaded: the Trim switch and the From and To
+    // fields, reset whenever the link changes.
+    bool trimming() const { return m_trimming; }
+    void setTrimming(bool on);
+    QString trimStart() const { return m_trimStart; }
+    void setTrimStart(const QString &text);
+    QString trimEnd() const { return m_trimEnd; }
+    void setTrimEnd(const QString &text);
+    // Whether the link can give a stretch: a valid link to one video, not a whole playlist.
+    bool offersStretch() const;
+    // The typed times read against the video's length; nothing to trim unless trimming is on
+    // and the link offers a stretch.
+    Trim trim() const;
+
     const std::optional<Analysis> &analysis() const { return m_analysis; }
     bool analyzing() const { return m_analyzing; }
     const std::optional<QString> &analyzeError() const { return m_analyzeError; }
@@ -65,6 +80,9 @@ Q_SIGNALS:
     void analysisChanged();
     void analyzingChanged(bool analyzing);
     void analyzeErrorChanged();
+    void trimmingChanged(bool on);
+    void trimStartChanged(const QString &text);
+    void trimEndChanged(const QString &text);
 
 private:
     QCoro::Task<> runAnalysis(quint64 generation, double delay, QStringList arguments);
@@ -77,6 +95,9 @@ private:
 
     QString m_link;
     bool m_wholePlaylist = false;
+    bool m_trimming = false;
+    QString m_trimStart;
+    QString m_trimEnd;
     std::optional<Analysis> m_analysis;
     bool m_analyzing = false;
     std::optional<QString> m_analyzeError;

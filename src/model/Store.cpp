@@ -30,7 +30,8 @@ Store::Store(StoreContext context, QObject *parent)
       m_downloads(m_list, *m_context.preferences),
       m_conversions(m_list, *m_context.preferences),
       m_linkIntake(*m_context.preferences, m_context.clipboard),
-      m_fileIntake(m_linkIntake, m_context.clipboard, m_context.fileChooser, m_context.clock)
+      m_fileIntake(m_linkIntake, m_context.clipboard, m_context.fileChooser, m_context.clock),
+      m_keepAwake(m_list, *m_context.preferences, m_context.awake)
 {
     Q_ASSERT(m_context.preferences);
     m_list.setStarter([this](const QUuid &id) { start(id); });
@@ -81,7 +82,7 @@ void Store::start(const QUuid &id)
 
 void Store::download(Quality quality, bool subtitles)
 {
-    if (!m_linkIntake.linkIsValid())
+    if (!m_linkIntake.linkIsValid() || m_linkIntake.trim().problem)
         return;
     const QString link = m_linkIntake.trimmedLink();
     QString destination = folder();
@@ -93,7 +94,7 @@ void Store::download(Quality quality, bool subtitles)
         if (!chosen || chosen->isEmpty())
             return;
         // The chooser runs an event loop of its own: the link may have changed meanwhile.
-        if (m_linkIntake.trimmedLink() != link)
+        if (m_linkIntake.trimmedLink() != link || m_linkIntake.trim().problem)
             return;
         destination = *chosen;
     }
@@ -107,6 +108,11 @@ void Store::download(Quality quality, bool subtitles)
     item.quality = quality;
     item.subtitles = subtitles && !Qualities::isAudio(quality);
     item.wholePlaylist = m_linkIntake.wholePlaylist() || (analysis && analysis->isPlaylist);
+    if (!item.wholePlaylist) {
+        const Trim stretch = m_linkIntake.trim();
+        item.trimStart = stretch.start;
+        item.trimEnd = stretch.end;
+    }
     item.folder = destination;
     m_linkIntake.setLastClipboard(item.url);
     m_list.insertItem(0, std::move(item));

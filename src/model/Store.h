@@ -4,6 +4,7 @@
 #include "model/DownloadRunner.h"
 #include "model/FileIntake.h"
 #include "model/ItemList.h"
+#include "model/KeepAwake.h"
 #include "model/LinkIntake.h"
 #include "shared/Quality.h"
 
@@ -17,6 +18,7 @@
 
 class Preferences;
 class ClipboardPort;
+class AwakePort;
 class BadgePort;
 class FolderChooser;
 class FileChooser;
@@ -29,6 +31,7 @@ struct StoreContext {
     Preferences *preferences = nullptr;     // required
     ClipboardPort *clipboard = nullptr;     // none: an empty clipboard
     BadgePort *badge = nullptr;             // none: no launcher badge
+    AwakePort *awake = nullptr;             // none: the computer may sleep as it likes
     FolderChooser *folderChooser = nullptr; // none: "ask where" finds no folder
     WorkspacePort *workspace = nullptr;     // none: reveal and open do nothing
     FileChooser *fileChooser = nullptr;     // none: choosing files finds none
@@ -94,4 +97,5 @@ private:
     ConversionRunner m_conversions;
     LinkIntake m_linkIntake;
     FileIntake m_fileIntake;
+    KeepAwake m_keepAwake;
 };

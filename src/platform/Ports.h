@@ -26,6 +26,15 @@ public:
     virtual void setCount(std::optional<int> count) = 0;
 };
 
+class AwakePort {
+public:
+    virtual ~AwakePort() = default;
+    // Keeps the computer from suspending or sleeping when idle, telling the desktop why, until
+    // release. Holding again while held only changes the reason.
+    virtual void hold(const QString &reason) = 0;
+    virtual void release() = 0;
+};
+
 class FolderChooser {
 public:
     virtual ~FolderChooser() = default;

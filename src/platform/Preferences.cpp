@@ -170,6 +170,10 @@ bool Preferences::notify() const
 {
     return boolean(Key::notify, true);
 }
+bool Preferences::keepAwake() const
+{
+    return boolean(Key::keepAwake, true);
+}
 bool Preferences::autoUpdate() const
 {
     return boolean(Key::autoUpdate, true);
@@ -251,6 +255,10 @@ void Preferences::setWatchClipboard(bool on)
 void Preferences::setNotify(bool on)
 {
     setBoolean(Key::notify, on);
+}
+void Preferences::setKeepAwake(bool on)
+{
+    setBoolean(Key::keepAwake, on);
 }
 void Preferences::setAutoUpdate(bool on)
 {

@@ -27,6 +27,7 @@ public:
         static constexpr char subLang[] = "subLang";
         static constexpr char watchClipboard[] = "watchClipboard";
         static constexpr char notify[] = "notify";
+        static constexpr char keepAwake[] = "keepAwake";
         static constexpr char autoUpdate[] = "autoUpdate";
         static constexpr char settingsTab[] = "settingsTab";
         static constexpr char lastEngineUpdate[] = "lastEngineUpdate";
@@ -99,6 +100,7 @@ public:
     QString subLang() const;                           // "en"
     bool watchClipboard() const;                       // true
     bool notify() const;                               // true
+    bool keepAwake() const;                            // true
     bool autoUpdate() const;                           // true
     QString settingsTab() const;                       // "general"
     double lastEngineUpdate() const;                   // 0
@@ -127,6 +129,7 @@ public:
     void setSubLang(const QString &languages);
     void setWatchClipboard(bool on);
     void setNotify(bool on);
+    void setKeepAwake(bool on);
     void setAutoUpdate(bool on);
     void setSettingsTab(const QString &tab);
     void setLastEngineUpdate(double secondsSince1970);

@@ -10,6 +10,7 @@
 #include "ui/Footer.h"
 #include "ui/LinkBar.h"
 #include "ui/LinkControls.h"
+#include "ui/LinkStretch.h"
 #include "ui/SoundExtras.h"
 #include "ui/Widgets.h"
 
@@ -44,6 +45,7 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
     topLayout->addWidget(m_preview);
     m_linkControls = new LinkControls(m_store, m_engine, top);
     topLayout->addWidget(m_linkControls);
+    topLayout->addWidget(new LinkStretch(m_store, top));
     m_fileControls = new FileControls(m_store, m_engine, top);
     topLayout->addWidget(m_fileControls);
     m_soundExtras = new SoundExtras(m_store, top);

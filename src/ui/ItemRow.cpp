@@ -169,14 +169,8 @@ QString ItemRow::kindText(const Item &item)
             return tr("Smaller video · %1").arg(Qualities::shortLabel(item.quality));
         //: Kind of entry: the sound taken from a file
         QStringList parts{tr("Sound")};
-        if (item.trimStart || item.trimEnd) {
-            //: The file's end, as the second time of "trimmed %1 to %2": "trimmed 0:30 to end"
-            const QString end = tr("end");
-            //: A trimmed sound: "trimmed 0:30 to 1:45"; %2 may be the word "end"
-            const QString trimmed = tr("trimmed %1 to %2");
-            parts.append(trimmed.arg(ClipTime::label(item.trimStart.value_or(0)),
-                                     item.trimEnd ? ClipTime::label(*item.trimEnd) : end));
-        }
+        if (item.trimStart || item.trimEnd)
+            parts.append(trimmedText(item));
         if (item.evenLoudness.value_or(false))
             parts.append(tr("loudness evened"));
         return parts.join(dot);
@@ -185,7 +179,19 @@ QString ItemRow::kindText(const Item &item)
     if (item.wholePlaylist)
         //: %1 is the quality, such as 1080p: the entry saves a whole playlist
         text = tr("%1 · playlist").arg(text);
+    else if (item.isStretch())
+        text += dot + trimmedText(item);
     return text;
+}
+
+QString ItemRow::trimmedText(const Item &item)
+{
+    //: The file's end, as the second time of "trimmed %1 to %2": "trimmed 0:30 to end"
+    const QString end = tr("end");
+    //: A trimmed sound: "trimmed 0:30 to 1:45"; %2 may be the word "end"
+    const QString trimmed = tr("trimmed %1 to %2");
+    return trimmed.arg(ClipTime::label(item.trimStart.value_or(0)),
+                       item.trimEnd ? ClipTime::label(*item.trimEnd) : end);
 }
 
 QString ItemRow::summary(const Item &item)

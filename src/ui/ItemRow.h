@@ -33,6 +33,8 @@ public:
     static bool canExtract(const Item &item);
     // What the entry makes ("1080p · playlist", "Sound · loudness evened").
     static QString kindText(const Item &item);
+    // The stretch kept of a trimmed entry: "trimmed 0:30 to 1:00", "trimmed 0:45 to end".
+    static QString trimmedText(const Item &item);
     // The summary line: the kind text, then the entry's detail.
     static QString summary(const Item &item);
     // The symbol shown while the entry has no picture.

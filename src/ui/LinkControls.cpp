@@ -58,6 +58,10 @@ LinkControls::LinkControls(Store &store, EngineManager &engine, QWidget *parent)
 
     LinkIntake &link = m_store.linkIntake();
     connect(&link, &LinkIntake::linkChanged, this, &LinkControls::refresh);
+    // Times that can't be used leave Download disabled, as they do Convert.
+    connect(&link, &LinkIntake::trimmingChanged, this, &LinkControls::refresh);
+    connect(&link, &LinkIntake::trimStartChanged, this, &LinkControls::refresh);
+    connect(&link, &LinkIntake::trimEndChanged, this, &LinkControls::refresh);
     connect(&link, &LinkIntake::analysisChanged, this, &LinkControls::analysisChanged);
     connect(&link, &LinkIntake::wholePlaylistChanged, this, [this] {
         // Redo the preview for the playlist or the single video at once.
@@ -152,5 +156,6 @@ void LinkControls::refresh()
         m_wholePlaylist->setChecked(m_store.linkIntake().wholePlaylist());
 
     m_download->setEnabled(m_store.linkIntake().linkIsValid()
+                           && !m_store.linkIntake().trim().problem
                            && (m_engine.ready() || Engine::usable()));
 }

@@ -358,7 +358,8 @@ QWidget *SettingsView::buildGeneral()
     m_saveBeside = makeSwitch(tr("Save converted files next to the original"));
     m_watchClipboard = makeSwitch(tr("Fill in YouTube links copied to the clipboard"));
     m_notify = makeSwitch(tr("Notify when entries finish"));
-    for (ToggleSwitch *toggle : {m_askWhere, m_saveBeside, m_watchClipboard, m_notify})
+    m_keepAwake = makeSwitch(tr("Keep the computer awake while entries run"));
+    for (ToggleSwitch *toggle : {m_askWhere, m_saveBeside, m_watchClipboard, m_notify, m_keepAwake})
         saving.add(labelledRow(toggle->accessibleName(), toggle, form));
     connect(m_askWhere, &ToggleSwitch::toggled, this,
             [this](bool on) { m_preferences.setAskWhere(on); });
@@ -368,6 +369,8 @@ QWidget *SettingsView::buildGeneral()
             [this](bool on) { m_preferences.setWatchClipboard(on); });
     connect(m_notify, &ToggleSwitch::toggled, this,
             [this](bool on) { m_preferences.setNotify(on); });
+    connect(m_keepAwake, &ToggleSwitch::toggled, this,
+            [this](bool on) { m_preferences.setKeepAwake(on); });
     saving.footer(tr("Converted files are the sound or smaller copy you make from a "
                      "file on this computer. Otherwise they go in the download "
                      "folder."));
@@ -570,6 +573,7 @@ void SettingsView::refresh()
         {m_saveBeside, m_preferences.saveBeside()},
         {m_watchClipboard, m_preferences.watchClipboard()},
         {m_notify, m_preferences.notify()},
+        {m_keepAwake, m_preferences.keepAwake()},
         {m_automatic, m_updates.automatic()},
         {m_autoUpdate, m_preferences.autoUpdate()},
     };

@@ -96,6 +96,7 @@ private:
     ToggleSwitch *m_saveBeside = nullptr;
     ToggleSwitch *m_watchClipboard = nullptr;
     ToggleSwitch *m_notify = nullptr;
+    ToggleSwitch *m_keepAwake = nullptr;
     QLineEdit *m_subLang = nullptr;
     QSpinBox *m_fragments = nullptr;
     QSpinBox *m_entries = nullptr;

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 class QCheckBox;
-class QLineEdit;
 class Store;
+class TrimFields;
 class WarningLabel;
 
 // Under the file controls while a sound preset is chosen: evening out the loudness and, for
@@ -19,9 +19,6 @@ private:
 
     Store &m_store;
     QCheckBox *m_evenLoudness = nullptr;
-    QCheckBox *m_trim = nullptr;
-    QWidget *m_trimTimes = nullptr;
-    QLineEdit *m_trimStart = nullptr;
-    QLineEdit *m_trimEnd = nullptr;
+    TrimFields *m_trim = nullptr;
     WarningLabel *m_trimWarning = nullptr;
 };

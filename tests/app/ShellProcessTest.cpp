@@ -1,6 +1,8 @@
 // build/nubito as a process: one instance per user, links and files from later launches, and
 // ending safely on a signal.
 #include "Fixtures.h"
+#include "InhibitPortal.h"
+#include "PrivateBus.h"
 #include "TestServer.h"
 #include "model/ListFile.h"
 
@@ -200,7 +202,10 @@ protected:
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), m_display);
         }
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (m_sessionBus.isEmpty())
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        else
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
         return env;
     }
 
@@ -246,6 +251,17 @@ protected:
     QList<Item> savedList() const
     {
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
+    }
+
+    // A clip at each path that stalls a quarter of the way in and never ends by itself.
+    static void serveStalling(TestServer &server, const QStringList &paths)
+    {
+        TestServer::Route route;
+        route.body = Media::video(2.0);
+        route.contentType = "video/mp4";
+        route.stallAfter = route.body.size() / 4;
+        for (const QString &at : paths)
+            server.serve(at, route);
     }
 
     static void writeTool(const QString &file, const QByteArray &script)
@@ -311,7 +327,8 @@ protected:
     QList<QProcess *> m_running;
     bool m_runtimeSet = true;
     QString m_socketFolder = QStringLiteral("run/nubito");
-    QString m_display; // empty: the offscreen platform
+    QString m_display;    // empty: the offscreen platform
+    QString m_sessionBus; // empty: none
 };
 
 TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
@@ -390,15 +407,8 @@ TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
 {
     REQUIRE_SYSTEM_YTDLP();
-    const QByteArray clip = Media::video(2.0);
     TestServer server;
-    for (const char *name : {"/a.mp4", "/b.mp4"}) {
-        TestServer::Route route;
-        route.body = clip;
-        route.contentType = "video/mp4";
-        route.stallAfter = clip.size() / 4; // never ends by itself
-        server.serve(QLatin1String(name), route);
-    }
+    serveStalling(server, {QStringLiteral("/a.mp4"), QStringLiteral("/b.mp4")});
     QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(launch({nubitoLink(server.url(QStringLiteral("/b.mp4")), true)}).exitCode, 0);
@@ -426,16 +436,37 @@ TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
     EXPECT_FALSE(QFile::exists(socketPath())) << "the socket goes with the instance";
 }
 
+TEST_F(ShellProcess, WhileADownloadRunsTheComputerIsKeptAwakeUntilNubitoEnds)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    InhibitPortal portal;
+    ASSERT_TRUE(portal.offer(bus.connect(QStringLiteral("portal"))));
+    m_sessionBus = bus.address();
+    TestServer server;
+    serveStalling(server, {QStringLiteral("/a.mp4")});
+
+    QProcess *first = startFirst({nubitoLink(server.url(QStringLiteral("/a.mp4")), true)});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitUntil([&] { return !portal.calls.isEmpty(); }, 60000));
+    EXPECT_EQ(portal.calls[0].reason, QStringLiteral("Downloading 1 entry"));
+    EXPECT_EQ(portal.calls[0].flags, 4u | 8u);
+    EXPECT_TRUE(portal.requests.closed.isEmpty());
+
+    kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return first->state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return !portal.requests.closed.isEmpty(); }, 10000));
+    EXPECT_EQ(portal.requests.closed, QStringList{portal.calls[0].handle});
+    EXPECT_EQ(portal.calls.size(), 1);
+}
+
 TEST_F(ShellProcess, AKilledInstanceTakesItsDownloadsWithItAndTheNextStartFindsThemPaused)
 {
     REQUIRE_SYSTEM_YTDLP();
-    const QByteArray clip = Media::video(2.0);
     TestServer server;
-    TestServer::Route route;
-    route.body = clip;
-    route.contentType = "video/mp4";
-    route.stallAfter = clip.size() / 4; // never ends by itself
-    server.serve(QStringLiteral("/a.mp4"), route);
+    serveStalling(server, {QStringLiteral("/a.mp4")});
     killWhileDownloading(server.url(QStringLiteral("/a.mp4")), [&] {
         // Its partial file is there: it is well into the transfer.
         return !QDir(path(QStringLiteral("Downloads"))).entryList(QDir::Files).isEmpty();

@@ -223,6 +223,106 @@ TEST_F(DownloadRunnerTest, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
                   QStringLiteral("%(playlist_title)s/%(playlist_index)03d - %(title)s.%(ext)s")}));
 }
 
+TEST_F(DownloadRunnerTest, AStretchCutsItsSectionRightBeforeTheLink)
+{
+    const QString link = QStringLiteral("https://example.com/watch?v=3");
+    constexpr double open = -1;
+    struct Case {
+        const char *name;
+        Quality quality;
+        double start;
+        double end;
+        QStringList tail; // after the speed options, the link last
+        const char *nameTemplate;
+    };
+    const QString keyframes = QStringLiteral("--force-keyframes-at-cuts");
+    const auto section = [](const char *range) {
+        return QStringList{QStringLiteral("--download-sections"), QLatin1String(range)};
+    };
+    const QStringList progress{QStringLiteral("--downloader-args"),
+                               QStringLiteral("ffmpeg_o:-progress pipe:1 -nostats")};
+    const std::array cases{
+        Case{"a video preset", Quality::p1080, 30, 60, section("*30-60") << keyframes << progress,
+             "%(title)s%(height_label|)s (0m30s–1m00s).%(ext)s"},
+        Case{"a sound preset cuts without new keyframes", Quality::mp3, 30.5, 90.25,
+             section("*30.5-90.25") << progress, "%(title)s (0m30.5s–1m30.25s).%(ext)s"},
+        Case{"an open end runs past the end of any video", Quality::m4a, 3723, open,
+             section("*3723-1000000000") << progress, "%(title)s (1h02m03s–end).%(ext)s"},
+        Case{"an open start begins at the beginning", Quality::best, open, 45,
+             section("*0-45") << keyframes << progress,
+             "%(title)s%(height_label|)s (0m00s–0m45s).%(ext)s"},
+    };
+    auto store = makeStore();
+    for (const auto &[name, quality, start, end, tail, nameTemplate] : cases) {
+        SCOPED_TRACE(name);
+        Item entry;
+        entry.url = link;
+        entry.quality = quality;
+        entry.folder = downloadsDir();
+        entry.trimStart = start == open ? std::nullopt : std::optional(start);
+        entry.trimEnd = end == open ? std::nullopt : std::optional(end);
+        ASSERT_TRUE(entry.isStretch());
+        const QStringList stretch = store->downloads().arguments(entry);
+        entry.trimStart = entry.trimEnd = std::nullopt;
+        QStringList whole = store->downloads().arguments(entry);
+        // Everything else keeps its place: the name carries the stretch, the cut comes last.
+        const qsizetype named = whole.indexOf(QStringLiteral("-o")) + 1;
+        ASSERT_GT(named, 0);
+        whole[named] = QString::fromUtf8(nameTemplate);
+        whole.removeLast();
+        EXPECT_EQ(stretch, whole + tail + QStringList{link});
+    }
+
+    // A whole playlist is never cut, whatever times its entry holds.
+    Item playlist;
+    playlist.url = link;
+    playlist.wholePlaylist = true;
+    playlist.trimStart = 30;
+    EXPECT_FALSE(playlist.isStretch());
+    EXPECT_FALSE(
+        store->downloads().arguments(playlist).contains(QStringLiteral("--download-sections")));
+}
+
+TEST_F(DownloadRunnerTest, TheLinkFieldsStretchGoesIntoTheEntryAndItsRun)
+{
+    auto store = makeStore();
+    LinkIntake &field = store->linkIntake();
+    const QString link = QStringLiteral("https://example.com/watch?v=4");
+    field.setLink(link);
+    field.setTrimStart(QStringLiteral("1:00"));
+    field.setTrimEnd(QStringLiteral("0:30"));
+    EXPECT_EQ(field.trim(), Trim()) << "nothing is trimmed while the switch is off";
+    field.setTrimming(true);
+    EXPECT_EQ(field.trim().problem, QStringLiteral("The end has to be after the start."));
+    store->download(Quality::p720, false);
+    EXPECT_TRUE(store->list().items().isEmpty()) << "times that can't be used queue nothing";
+    EXPECT_EQ(field.link(), link);
+
+    field.setTrimStart(QStringLiteral("0:30"));
+    field.setTrimEnd(QStringLiteral("1:00"));
+    store->download(Quality::p720, false);
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }));
+    EXPECT_EQ(only(*store).trimStart, 30);
+    EXPECT_EQ(only(*store).trimEnd, 60);
+    EXPECT_TRUE(calls().value(0).contains(QStringLiteral("*30-60")));
+    EXPECT_FALSE(field.trimming()) << "the emptied link field leaves no stretch behind";
+    EXPECT_TRUE(field.trimStart().isEmpty());
+
+    // A new link starts without the times typed for the one before.
+    field.setLink(link);
+    field.setTrimming(true);
+    field.setTrimEnd(QStringLiteral("0:10"));
+    field.setLink(QStringLiteral("https://example.com/watch?v=5"));
+    EXPECT_FALSE(field.trimming());
+    EXPECT_TRUE(field.trimEnd().isEmpty());
+    // A playlist link offers no stretch, and its entry gets none.
+    field.setLink(QStringLiteral("https://example.com/playlist?list=PL1"));
+    field.setTrimming(true);
+    field.setTrimEnd(QStringLiteral("0:10"));
+    EXPECT_FALSE(field.offersStretch());
+    EXPECT_EQ(field.trim(), Trim());
+}
+
 TEST_F(DownloadRunnerTest, IgnoresAnInvalidLinkAndACancelledFolderChoice)
 {
     auto store = makeStore();

@@ -529,3 +529,21 @@ TEST_F(LinkAnalysisTest, ALongAwkwardLinkIsOneArgumentAndNeverReachesAShell)
     EXPECT_FALSE(QFile::exists(marker));
     EXPECT_FALSE(QFile::exists(marker + QStringLiteral(".out")));
 }
+
+TEST_F(LinkAnalysisTest, AStretchIsReadAgainstTheVideosLength)
+{
+    // The real yt-dlp tells no length for the suite's served files.
+    installStandIn("printf '{\"title\":\"Concert\",\"duration\":250.7}'");
+    auto store = makeStore();
+    LinkIntake &field = store->linkIntake();
+    field.setLink(QStringLiteral("https://example.com/watch?v=1"));
+    field.setTrimming(true);
+    field.setTrimStart(QStringLiteral("5:00"));
+    EXPECT_EQ(field.trim(), (Trim{300, std::nullopt, std::nullopt}))
+        << "before the look-up the length is not known";
+    ASSERT_TRUE(waitUntil([&] { return field.analysis().has_value(); }));
+    EXPECT_EQ(field.trim().problem,
+              QStringLiteral("The start is past the end of the file (4:10)."));
+    field.setTrimStart(QStringLiteral("4:00"));
+    EXPECT_EQ(field.trim(), (Trim{240, std::nullopt, std::nullopt}));
+}

@@ -41,6 +41,16 @@ if command -v update-desktop-database >/dev/null; then
 fi
 grep -q '^x-scheme-handler/nubito=nubito.desktop' "$work/home/.config/mimeapps.list" ||
   fail "xdg-mime did not make Nubito the scheme's handler"
+# The entry names the program by its absolute path, quoted as desktop entries quote it where the
+# path holds a space or a percent sign, so that a launcher without the prefix on its PATH finds it.
+grep -qx "Exec=$prefix/bin/nubito %U" "$prefix/share/applications/nubito.desktop" ||
+  fail "the entry does not start $prefix/bin/nubito: $(grep ^Exec "$prefix/share/applications/nubito.desktop")"
+odd="$work/my 100% prefix"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  cmake --install "$build" --prefix "$odd" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
+grep -qxF "Exec=\"$work/my 100%% prefix/bin/nubito\" %U" "$odd/share/applications/nubito.desktop" ||
+  fail "the entry does not quote its path: $(grep ^Exec "$odd/share/applications/nubito.desktop")"
+desktop-file-validate "$odd/share/applications/nubito.desktop" || fail "the installed entry"
 
 # The installed program finds its translations in the prefix's share folder: started under a
 # German desktop, it says why it ignores an argument in German (and keeps running until the
@@ -68,6 +78,9 @@ done
 if grep -q 'mimeinfo.cache\|icon-theme.cache' <<<"$listing"; then
   fail "the package carries a cache that the system's triggers make"
 fi
+dpkg-deb -x "$deb" "$work/unpacked"
+grep -qx 'Exec=nubito %U' "$work/unpacked/usr/share/applications/nubito.desktop" ||
+  fail "the package's entry does not start nubito from the system's folders"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6widgets6 libqt6dbus6 libqcoro6core0 libssl3 unzip ffmpeg; do
   grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"

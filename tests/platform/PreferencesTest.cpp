@@ -21,6 +21,7 @@ TEST_F(PreferencesTest, AbsentKeysReadAsTheirDefaults)
     EXPECT_EQ(p.subLang(), QStringLiteral("en"));
     EXPECT_TRUE(p.watchClipboard());
     EXPECT_TRUE(p.notify());
+    EXPECT_TRUE(p.keepAwake());
     EXPECT_TRUE(p.autoUpdate());
     EXPECT_EQ(p.settingsTab(), QStringLiteral("general"));
     EXPECT_EQ(p.lastEngineUpdate(), 0);
@@ -56,6 +57,7 @@ TEST_F(PreferencesTest, ValuesThatDoNotReadAsTheirTypeFallBack)
         Case{Preferences::Key::autoUpdate, "1",
              [](const Preferences &p) { return p.autoUpdate(); }},
         Case{Preferences::Key::notify, "off", [](const Preferences &p) { return p.notify(); }},
+        Case{Preferences::Key::keepAwake, "no", [](const Preferences &p) { return p.keepAwake(); }},
         Case{Preferences::Key::subtitles, "TRUE",
              [](const Preferences &p) { return !p.subtitles(); }},
         Case{Preferences::Key::askWhere, "", [](const Preferences &p) { return !p.askWhere(); }},

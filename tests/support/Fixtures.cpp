@@ -37,6 +37,7 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
     context.preferences = preferences.get();
     context.clipboard = &clipboard;
     context.badge = &badge;
+    context.awake = &awake;
     context.folderChooser = &folderChooser;
     context.workspace = &workspace;
     context.fileChooser = &fileChooser;

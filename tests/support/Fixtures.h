@@ -47,6 +47,21 @@ struct FakeBadge : BadgePort {
     void setCount(std::optional<int> count) override { counts.append(count); }
 };
 
+struct FakeAwake : AwakePort {
+    QStringList calls; // "hold: " and the reason, or "release", in order
+    std::optional<QString> holding;
+    void hold(const QString &reason) override
+    {
+        calls.append(QStringLiteral("hold: ") + reason);
+        holding = reason;
+    }
+    void release() override
+    {
+        calls.append(QStringLiteral("release"));
+        holding.reset();
+    }
+};
+
 struct FakeFolderChooser : FolderChooser {
     std::optional<QString> answer;
     QList<std::pair<QString, QString>> asked; // start folder, confirm text
@@ -115,6 +130,7 @@ protected:
     std::unique_ptr<Preferences> preferences;
     FakeClipboard clipboard;
     FakeBadge badge;
+    FakeAwake awake;
     FakeFolderChooser folderChooser;
     FakeWorkspace workspace;
     FakeFileChooser fileChooser;

@@ -622,6 +622,68 @@ TEST_F(WindowTest, TypingALinkAndPressingReturnDownloadsIt)
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("clearFinished"))->isVisible());
 }
 
+TEST_F(WindowTest, ALinkToOneVideoOffersAStretchToDownload)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    TestServer server;
+    server.serve(QStringLiteral("/clip.mp4"), Media::video(6.0), "video/mp4");
+    server.serve(QStringLiteral("/list.html"),
+                 "<html><head><title>Two</title></head><body>\n"
+                 "<video src=\"clip.mp4\"></video>\n<video src=\"clip.mp4?2\"></video>\n"
+                 "</body></html>\n",
+                 "text/html");
+    open();
+    auto *stretch = find<QCheckBox>(QStringLiteral("stretch"));
+    EXPECT_FALSE(stretch->isVisible()) << "no link, no stretch";
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("link")),
+                     server.url(QStringLiteral("/clip.mp4")));
+    EXPECT_TRUE(stretch->isVisible());
+    EXPECT_EQ(stretch->text(), QStringLiteral("Trim"));
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("stretchTimes"))->isVisible());
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("trim"))->isVisible()) << "the file's switch";
+    stretch->click();
+    EXPECT_TRUE(store->linkIntake().trimming());
+    auto *start = find<QLineEdit>(QStringLiteral("stretchStart"));
+    auto *end = find<QLineEdit>(QStringLiteral("stretchEnd"));
+    ASSERT_TRUE(end->isVisible());
+    EXPECT_EQ(start->accessibleName(), QStringLiteral("Trim start"));
+    EXPECT_EQ(end->accessibleName(), QStringLiteral("Trim end"));
+    EXPECT_EQ(end->placeholderText(), QStringLiteral("end")) << "the site tells no length";
+
+    // Times that can't be used say why and hold Download back.
+    QTest::keyClicks(start, QStringLiteral("0:04"));
+    QTest::keyClicks(end, QStringLiteral("0:02"));
+    auto *problem = find<WarningLabel>(QStringLiteral("stretchWarning"));
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->text(), QStringLiteral("The end has to be after the start."));
+    auto *download = find<ProminentButton>(QStringLiteral("download"));
+    EXPECT_FALSE(download->isEnabled());
+    QTest::keyClick(end, Qt::Key_Return);
+    EXPECT_TRUE(store->list().items().isEmpty());
+
+    end->selectAll();
+    QTest::keyClicks(end, QStringLiteral("0:05.5"));
+    EXPECT_FALSE(problem->isVisible());
+    EXPECT_TRUE(download->isEnabled());
+    snap(QStringLiteral("main-link-stretch"));
+    QTest::keyClick(end, Qt::Key_Return);
+    ASSERT_EQ(store->list().items().size(), 1);
+    EXPECT_EQ(store->list().items().first().trimStart, 4);
+    EXPECT_EQ(store->list().items().first().trimEnd, 5.5);
+    EXPECT_FALSE(stretch->isVisible()) << "the field emptied, and its stretch with it";
+    EXPECT_FALSE(store->linkIntake().trimming());
+    ASSERT_TRUE(waitUntil([&] { return store->list().activeCount() == 0; }, 60000));
+    const Item &item = store->list().items().first();
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+
+    // A page of several videos is a playlist once it is looked up: it offers no stretch.
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("link")),
+                     server.url(QStringLiteral("/list.html")));
+    ASSERT_TRUE(waitUntil([&] { return store->linkIntake().analysis().has_value(); }, 60000));
+    EXPECT_TRUE(store->linkIntake().analysis()->isPlaylist);
+    EXPECT_FALSE(stretch->isVisible());
+}
+
 TEST_F(WindowTest, DroppingASoundFileAndPressingConvertMakesAnMp3)
 {
     ASSERT_TRUE(useSystemTools());

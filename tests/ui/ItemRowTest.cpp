@@ -197,6 +197,11 @@ TEST_F(ItemRowTest, SummaryLinesTellWhatTheEntryMakes)
     smaller.evenLoudness = true; // not part of a smaller video's text
     Item playlist = entry(QStringLiteral("list"), Item::State::done, Quality::p720);
     playlist.wholePlaylist = true;
+    Item stretch = entry(QStringLiteral("clip"), Item::State::done, Quality::mp3);
+    stretch.trimStart = 30;
+    stretch.trimEnd = 60.9;
+    Item openStretch = entry(QStringLiteral("clip"), Item::State::done, Quality::p1080);
+    openStretch.trimStart = 3725;
 
     const struct {
         const char *name;
@@ -214,6 +219,10 @@ TEST_F(ItemRowTest, SummaryLinesTellWhatTheEntryMakes)
          Qualities::shortLabel(Quality::p720) + QStringLiteral(" · playlist")},
         {"single download", entry(QStringLiteral("x"), Item::State::done, Quality::mp3),
          Qualities::shortLabel(Quality::mp3)},
+        {"stretch of a video", stretch,
+         Qualities::shortLabel(Quality::mp3) + QStringLiteral(" · trimmed 0:30 to 1:00")},
+        {"stretch to the end", openStretch,
+         Qualities::shortLabel(Quality::p1080) + QStringLiteral(" · trimmed 1:02:05 to end")},
     };
     for (const auto &[name, item, kind] : cases)
         EXPECT_EQ(ItemRow::kindText(item), kind) << name;
@@ -221,11 +230,19 @@ TEST_F(ItemRowTest, SummaryLinesTellWhatTheEntryMakes)
     // The detail is the store's own: a restored download that was running, and a start
     // without tools.
     hideSystemTools();
-    auto store = storeWith({entry(QStringLiteral("Was running"), Item::State::downloading),
-                            entry(QStringLiteral("Will fail"), Item::State::paused)});
+    Item runningStretch = entry(QStringLiteral("Was cutting"), Item::State::downloading);
+    runningStretch.trimEnd = 60;
+    auto store =
+        storeWith({entry(QStringLiteral("Was running"), Item::State::downloading),
+                   entry(QStringLiteral("Will fail"), Item::State::paused), runningStretch});
     EXPECT_EQ(ItemRow::summary(store->list().items().at(0)),
               Qualities::shortLabel(Quality::p1080)
                   + QStringLiteral(" · Paused — press ▶︎ to resume"));
+    EXPECT_EQ(
+        ItemRow::summary(store->list().items().at(2)),
+        Qualities::shortLabel(Quality::p1080)
+            + QStringLiteral(" · trimmed 0:00 to 1:00 · Paused — press ▶︎ to start the "
+                             "stretch again"));
     store->list().resume(store->list().items().at(1).id);
     const Item &failed = store->list().items().at(1);
     ASSERT_EQ(failed.state, Item::State::failed);

@@ -127,6 +127,7 @@ TEST_F(SettingsViewTest, AnEmptyPreferencesStoreShowsTheDefaults)
     EXPECT_FALSE(toggle("Save converted files next to the original")->isChecked());
     EXPECT_TRUE(toggle("Fill in YouTube links copied to the clipboard")->isChecked());
     EXPECT_TRUE(toggle("Notify when entries finish")->isChecked());
+    EXPECT_TRUE(toggle("Keep the computer awake while entries run")->isChecked());
     EXPECT_EQ(languages()->text(), QStringLiteral("en"));
     EXPECT_EQ(browserPicker()->currentText(), QStringLiteral("None"));
     EXPECT_TRUE(toggle("Update automatically each week")->isChecked());
@@ -198,11 +199,13 @@ TEST_F(SettingsViewTest, ControlsStoreTheirPreferenceAtOnce)
     toggle("Save converted files next to the original")->click();
     toggle("Fill in YouTube links copied to the clipboard")->click();
     toggle("Notify when entries finish")->click();
+    toggle("Keep the computer awake while entries run")->click();
     toggle("Update automatically each week")->click();
     EXPECT_TRUE(preferences->askWhere());
     EXPECT_TRUE(preferences->saveBeside());
     EXPECT_FALSE(preferences->watchClipboard());
     EXPECT_FALSE(preferences->notify());
+    EXPECT_FALSE(preferences->keepAwake());
     EXPECT_FALSE(preferences->autoUpdate());
 
     languages()->clear();
