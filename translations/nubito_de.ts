@@ -228,6 +228,16 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>Der Download ist beendet, aber die Datei fehlt.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -547,6 +557,15 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito konnte die Liste nicht speichern (%1). Bei jeder Änderung versucht es das erneut.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Angehalten · Fortsetzen beginnt den Abschnitt von vorn</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Angehalten – ▶︎ drücken, um den Abschnitt neu zu beginnen</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -682,6 +701,47 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n Eintrag wird heruntergeladen</numerusform>
+            <numerusform>%n Einträge werden heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n Eintrag wird heruntergeladen</numerusform>
+            <numerusform>%n Einträge werden heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n Datei wird umgewandelt</numerusform>
+            <numerusform>%n Dateien werden umgewandelt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>%n Datei wird umgewandelt</numerusform>
+            <numerusform>%n Dateien werden umgewandelt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n Eintrag wird heruntergeladen und umgewandelt</numerusform>
+            <numerusform>%n Einträge werden heruntergeladen und umgewandelt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -749,6 +809,13 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Dieser Link konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Nur einen Teil des Videos herunterladen. Zeiten in Minuten und Sekunden, etwa 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1330,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Ein gestreamtes Video kommt in Teilen, und jeder Download holt so viele davon gleichzeitig; eine einfache Datei kommt am Stück. „Einträge gleichzeitig“ ist die Zahl der Downloads und Umwandlungen, die nebeneinander laufen; ein kleinerer Wert lässt die laufenden erst fertig werden. Eine Geschwindigkeitsgrenze hält jeden Download unter diesem Wert und holt die Teile eines gestreamten Videos dann einzeln.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Computer wach halten, solange Einträge laufen</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,16 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>La descarga terminó, pero no se encuentra el archivo.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 guardado</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -547,6 +557,15 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito no pudo guardar la lista (%1). Lo vuelve a intentar con cada cambio.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>En pausa · al reanudar, el fragmento empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>En pausa — pulse ▶︎ para empezar de nuevo el fragmento</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -682,6 +701,47 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Descargando %n entrada</numerusform>
+            <numerusform>Descargando %n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Descargando %n entrada</numerusform>
+            <numerusform>Descargando %n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Convirtiendo %n archivo</numerusform>
+            <numerusform>Convirtiendo %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Convirtiendo %n archivo</numerusform>
+            <numerusform>Convirtiendo %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Descargando y convirtiendo %n entrada</numerusform>
+            <numerusform>Descargando y convirtiendo %n entradas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -749,6 +809,13 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>No se pudo leer ese enlace.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Descargar solo una parte del vídeo. Los tiempos son minutos y segundos, como 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1330,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Un vídeo en streaming llega en fragmentos, y cada descarga obtiene esta cantidad a la vez; un archivo normal llega entero. «Entradas a la vez» es cuántas descargas y conversiones se ejecutan en paralelo; reducirlo deja terminar las que están en curso. Un límite de velocidad mantiene cada descarga por debajo de esa tasa y obtiene los fragmentos de un vídeo en streaming de uno en uno.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Mantener el ordenador activo mientras haya entradas en curso</translation>
     </message>
 </context>
 <context>

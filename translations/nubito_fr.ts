@@ -228,6 +228,16 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>Le téléchargement est terminé, mais son fichier est introuvable.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 enregistré</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -547,6 +557,15 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito n’a pas pu enregistrer la liste (%1). Il réessaie à chaque modification.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>En pause · la reprise recommence l’extrait</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>En pause — appuyez sur ▶︎ pour recommencer l’extrait</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -682,6 +701,47 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Téléchargement de %n élément</numerusform>
+            <numerusform>Téléchargement de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Téléchargement de %n élément</numerusform>
+            <numerusform>Téléchargement de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Conversion de %n fichier</numerusform>
+            <numerusform>Conversion de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Conversion de %n fichier</numerusform>
+            <numerusform>Conversion de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Téléchargement et conversion de %n élément</numerusform>
+            <numerusform>Téléchargement et conversion de %n éléments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -749,6 +809,13 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Impossible de lire ce lien.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Ne télécharger qu’une partie de la vidéo. Les temps sont en minutes et secondes, par exemple 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1330,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Une vidéo diffusée en flux arrive par fragments, et chaque téléchargement en récupère ce nombre à la fois&#x202f;; un fichier simple arrive d’un bloc. «&#xa0;Éléments simultanés&#xa0;» est le nombre de téléchargements et de conversions menés en parallèle&#x202f;; le réduire laisse finir ceux en cours. Une limite de vitesse maintient chaque téléchargement sous ce débit, en récupérant les fragments d’une vidéo diffusée un par un.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Empêcher la mise en veille pendant les téléchargements et conversions</translation>
     </message>
 </context>
 <context>

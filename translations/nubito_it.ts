@@ -228,6 +228,16 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>Il download è terminato, ma il file non è stato trovato.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 salvati</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -547,6 +557,15 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito non è riuscito a salvare l’elenco (%1). Riproverà a ogni modifica.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>In pausa · riprendendo, il tratto ricomincia da capo</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>In pausa — premi ▶︎ per ricominciare il tratto</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -682,6 +701,47 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Download di %n elemento</numerusform>
+            <numerusform>Download di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Download di %n elemento</numerusform>
+            <numerusform>Download di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Conversione di %n file</numerusform>
+            <numerusform>Conversione di %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Conversione di %n file</numerusform>
+            <numerusform>Conversione di %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Download e conversione di %n elemento</numerusform>
+            <numerusform>Download e conversione di %n elementi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -749,6 +809,13 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Impossibile leggere il link.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Scarica solo una parte del video. I tempi sono in minuti e secondi, per esempio 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1330,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Un video in streaming arriva a frammenti, e ogni download ne scarica questo numero alla volta; un file normale arriva intero. “Voci in parallelo” indica quanti download e conversioni vengono eseguiti contemporaneamente; se lo riduci, quelli in corso vengono comunque completati. Un limite di velocità mantiene ogni download sotto la soglia indicata, scaricando i frammenti di un video in streaming uno alla volta.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Tieni acceso il computer mentre ci sono elementi in corso</translation>
     </message>
 </context>
 <context>

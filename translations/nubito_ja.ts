@@ -226,6 +226,16 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 「設定」→「サインイン」をお試しください。</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 保存済み</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -544,6 +554,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito は一覧を保存できませんでした（%1）。変更のたびに再試行します。</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>一時停止中 · 再開すると区間を最初からやり直します</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>一時停止中 — ▶︎ を押すと区間を最初からやり直します</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -679,6 +698,42 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n 件をダウンロード中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n 件をダウンロード中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n 個のファイルを変換中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>%n 個のファイルを変換中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n 件をダウンロード・変換中</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -745,6 +800,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>このリンクを読み取れませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>動画の一部だけをダウンロードします。時間は分と秒で指定します（例：1:30）。</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1300,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>ストリーミング動画は断片に分かれて届き、各ダウンロードはこの数だけ同時に取得します。通常のファイルはまとめて届きます。「同時に処理する項目数」は並行して実行するダウンロードと変換の数で、減らすと実行中のものが先に完了します。速度制限を設定すると各ダウンロードはその速度以下に抑えられ、ストリーミング動画の断片は 1 つずつ取得されます。</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>処理中はコンピューターをスリープさせない</translation>
     </message>
 </context>
 <context>

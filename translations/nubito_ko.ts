@@ -226,6 +226,16 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 ‘설정 → 로그인’을 확인해 보세요.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 저장됨</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -544,6 +554,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito가 목록을 저장하지 못했습니다(%1). 변경할 때마다 다시 시도합니다.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>일시 정지됨 · 다시 시작하면 구간을 처음부터 받습니다</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>일시 정지됨 — ▶︎를 눌러 구간을 처음부터 다시 받으세요</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -679,6 +698,42 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n개 항목 다운로드 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n개 항목 다운로드 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>파일 %n개 변환 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>파일 %n개 변환 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n개 항목 다운로드 및 변환 중</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -745,6 +800,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>이 링크를 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>동영상의 일부만 다운로드합니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1300,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>스트리밍 동영상은 여러 조각으로 나뉘어 전송되며, 각 다운로드는 이 수만큼의 조각을 동시에 받습니다. 일반 파일은 한 번에 통째로 받습니다. ‘동시 항목 수’는 함께 실행되는 다운로드와 변환의 수이며, 이 값을 줄여도 이미 실행 중인 항목은 끝까지 진행됩니다. 속도 제한을 설정하면 각 다운로드가 지정한 속도를 넘지 않으며, 스트리밍 동영상의 조각을 하나씩 받습니다.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>작업이 진행되는 동안 컴퓨터를 절전 모드로 전환하지 않기</translation>
     </message>
 </context>
 <context>

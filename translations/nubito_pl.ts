@@ -230,6 +230,16 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>Pobieranie się zakończyło, ale nie ma pobranego pliku.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>koniec</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>zapisano %1</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -550,6 +560,15 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito nie może zapisać listy (%1). Spróbuje ponownie przy każdej zmianie.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Wstrzymano · wznowienie zaczyna fragment od nowa</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Wstrzymano — naciśnij ▶︎, aby zacząć fragment od nowa</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -685,6 +704,52 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Konwertowanie %n pliku</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Konwertowanie %n pliku</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
+            <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
+            <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -753,6 +818,13 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Nie można odczytać tego linku.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Pobierz tylko część filmu. Czasy podaje się w minutach i sekundach, np. 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1360,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Wideo strumieniowe przychodzi we fragmentach i przy każdym pobieraniu tyle z nich jest pobieranych jednocześnie; zwykły plik przychodzi w całości. „Równoczesne pozycje” to liczba pobrań i konwersji działających obok siebie; po jej zmniejszeniu już uruchomione dokończą pracę. Limit prędkości utrzymuje każde pobieranie poniżej ustalonej wartości, a fragmenty wideo strumieniowego są wtedy pobierane po jednym.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Nie usypiaj komputera, gdy trwają zadania</translation>
     </message>
 </context>
 <context>

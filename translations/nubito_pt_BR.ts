@@ -228,6 +228,16 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>O download terminou, mas o arquivo não foi encontrado.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 salvo</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -547,6 +557,15 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>O Nubito não conseguiu salvar a lista (%1). Ele tenta de novo a cada alteração.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Pausado · ao continuar, o trecho recomeça</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Pausado — pressione ▶︎ para recomeçar o trecho</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -682,6 +701,47 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Baixando %n item</numerusform>
+            <numerusform>Baixando %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Baixando %n item</numerusform>
+            <numerusform>Baixando %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Convertendo %n arquivo</numerusform>
+            <numerusform>Convertendo %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Convertendo %n arquivo</numerusform>
+            <numerusform>Convertendo %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Baixando e convertendo %n item</numerusform>
+            <numerusform>Baixando e convertendo %n itens</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -749,6 +809,13 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Não foi possível ler esse link.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Baixar só uma parte do vídeo. Os tempos são em minutos e segundos, como 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1330,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Um vídeo por streaming chega em fragmentos, e cada download baixa essa quantidade deles ao mesmo tempo; um arquivo comum chega inteiro. “Itens simultâneos” é quantos downloads e conversões rodam lado a lado; ao reduzir esse número, os que estão em andamento terminam normalmente. Um limite de velocidade mantém cada download abaixo do valor definido, baixando os fragmentos de um vídeo por streaming um de cada vez.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Manter o computador ativo enquanto houver itens em andamento</translation>
     </message>
 </context>
 <context>

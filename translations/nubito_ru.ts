@@ -230,6 +230,16 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>Скачивание завершилось, но файл не найден.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>сохранено %1</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -550,6 +560,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito не удалось сохранить список (%1). Попытка повторится при каждом изменении.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Приостановлено · при продолжении фрагмент начнётся заново</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Приостановлено — нажмите ▶︎, чтобы начать фрагмент заново</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -685,6 +704,52 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Скачивается %n задача</numerusform>
+            <numerusform>Скачиваются %n задачи</numerusform>
+            <numerusform>Скачивается %n задач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Скачивается %n задача</numerusform>
+            <numerusform>Скачиваются %n задачи</numerusform>
+            <numerusform>Скачивается %n задач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Конвертируется %n файл</numerusform>
+            <numerusform>Конвертируются %n файла</numerusform>
+            <numerusform>Конвертируется %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Конвертируется %n файл</numerusform>
+            <numerusform>Конвертируются %n файла</numerusform>
+            <numerusform>Конвертируется %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Скачивание и конвертация: %n задача</numerusform>
+            <numerusform>Скачивание и конвертация: %n задачи</numerusform>
+            <numerusform>Скачивание и конвертация: %n задач</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -753,6 +818,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Не удалось прочитать эту ссылку.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Скачать только часть видео. Время указывается в минутах и секундах, например 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1360,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Потоковое видео передаётся фрагментами, и каждое скачивание получает столько фрагментов одновременно; обычный файл приходит целиком. «Задач одновременно» — сколько скачиваний и конвертаций выполняется параллельно; если уменьшить это число, уже запущенные доработают до конца. Ограничение скорости удерживает каждое скачивание ниже заданного значения, и фрагменты потокового видео тогда скачиваются по одному.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Не давать компьютеру засыпать, пока выполняются задачи</translation>
     </message>
 </context>
 <context>

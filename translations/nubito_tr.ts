@@ -226,6 +226,16 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 Ayarlar → Oturum açma bölümünü deneyin.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 kaydedildi</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -544,6 +554,15 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito listeyi kaydedemedi (%1). Her değişiklikte yeniden dener.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Duraklatıldı · sürdürünce bölüm baştan başlar</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Duraklatıldı — bölümü baştan başlatmak için ▶︎ düğmesine basın</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -679,6 +698,42 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n öge indiriliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n öge indiriliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n dosya dönüştürülüyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>%n dosya dönüştürülüyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n öge indiriliyor ve dönüştürülüyor</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -745,6 +800,13 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Bu bağlantı okunamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Videonun yalnızca bir bölümünü indirin. Süreler dakika ve saniye olarak yazılır, örneğin 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1300,10 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Akış olarak sunulan bir video parçalar hâlinde gelir ve her indirme bu sayıda parçayı aynı anda alır; sıradan bir dosya tek parça hâlinde gelir. “Eşzamanlı girdi sayısı”, yan yana çalışan indirme ve dönüştürmelerin sayısıdır; bu sayıyı düşürmek, çalışmakta olanların bitmesini sağlar. Hız sınırı her indirmeyi bu hızın altında tutar; akış videosunun parçaları o zaman tek tek alınır.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Ögeler çalışırken bilgisayarı uyanık tut</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,16 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 Спробуйте Налаштування → Вхід.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>кінець</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>збережено %1</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -550,6 +560,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito не вдалося зберегти список (%1). Спроба повториться після кожної зміни.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Призупинено · продовження почне фрагмент заново</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Призупинено — натисніть ▶︎, щоб почати фрагмент заново</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -685,6 +704,52 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Завантажується %n завдання</numerusform>
+            <numerusform>Завантажуються %n завдання</numerusform>
+            <numerusform>Завантажується %n завдань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Завантажується %n завдання</numerusform>
+            <numerusform>Завантажуються %n завдання</numerusform>
+            <numerusform>Завантажується %n завдань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Перетворюється %n файл</numerusform>
+            <numerusform>Перетворюються %n файли</numerusform>
+            <numerusform>Перетворюється %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Перетворюється %n файл</numerusform>
+            <numerusform>Перетворюються %n файли</numerusform>
+            <numerusform>Перетворюється %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Завантаження й перетворення: %n завдання</numerusform>
+            <numerusform>Завантаження й перетворення: %n завдання</numerusform>
+            <numerusform>Завантаження й перетворення: %n завдань</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -753,6 +818,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Не вдалося прочитати це посилання.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Завантажити лише частину відео. Час указується в хвилинах і секундах, наприклад 1:30.</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1360,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Потокове відео надходить фрагментами, і кожне завантаження отримує стільки з них одночасно; звичайний файл надходить цілим. «Записів одночасно» — це скільки завантажень і перетворень виконуються паралельно; якщо зменшити це число, поточні спершу завершаться. Обмеження швидкості тримає кожне завантаження в межах заданої швидкості, а фрагменти потокового відео тоді завантажуються по одному.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Не давати комп’ютеру засинати, поки виконуються завдання</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,16 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 请尝试“设置 → 登录”。</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>已保存 %1</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
@@ -544,6 +554,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito 无法保存列表（%1）。每次更改时都会重试。</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>已暂停 · 继续时将重新开始此片段</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>已暂停 — 按 ▶︎ 重新开始此片段</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -679,6 +698,42 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>正在下载 %n 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>正在下载 %n 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>正在转换 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>正在转换 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>正在下载和转换 %n 项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -745,6 +800,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>无法读取该链接。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>只下载视频的一部分。时间以分和秒表示，例如 1:30。</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1300,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>流媒体视频分为多个分片传输，每个下载会同时获取此数量的分片；普通文件则整体传输。“同时进行的条目数”是可以并行运行的下载和转换数量；调低该值时，正在运行的条目仍会继续完成。速度限制会让每个下载保持在设定速率以下，此时流媒体视频的分片将逐个获取。</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>任务进行时阻止电脑休眠</translation>
     </message>
 </context>
 <context>
