@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>das Wayland-Plattformmodul von Qt ist nicht installiert (Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>das Qt-Plattformmodul „%1“ ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>es ist keine X11-Anzeige festgelegt (die Variable DISPLAY ist leer)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>auf „%1“ antwortet kein Wayland-Compositor</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>auf „%1“ antwortet kein X11-Server</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito kann sein Fenster nicht öffnen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -532,6 +560,21 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Der Link „%1“ enthält ein Steuerzeichen, das kein Link enthalten kann; er wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Der Link „%1“ ist länger, als Nubito annimmt (%2 Zeichen); er wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Der Dateiname „%1“ ist länger, als Nubito annimmt (%2 Zeichen); die Datei wird nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
@@ -739,6 +782,17 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
             <numerusform>%n Eintrag wird heruntergeladen und umgewandelt</numerusform>
             <numerusform>%n Einträge werden heruntergeladen und umgewandelt</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Das Fenstermodul von Nubito fehlt: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Das Fenstermodul von Nubito kann nicht geladen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1365,10 +1419,6 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito läuft bereits, ist aber nicht erreichbar: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Es wurden zu viele Dateien auf einmal übergeben.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>el complemento de plataforma Wayland de Qt no está instalado (el paquete qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>el complemento de plataforma de Qt «%1» no está instalado</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>no hay ninguna pantalla X11 definida (la variable DISPLAY está vacía)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>ningún compositor Wayland responde en «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>ningún servidor X11 responde en «%1»</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito no puede abrir su ventana: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -532,6 +560,21 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>El enlace «%1» contiene un carácter de control, que ningún enlace puede contener; no se abre.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>El enlace «%1» es más largo de lo que Nubito admite (%2 caracteres); no se abre.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>El nombre de archivo «%1» es más largo de lo que Nubito admite (%2 caracteres); el archivo no se abre.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
@@ -739,6 +782,17 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
             <numerusform>Descargando y convirtiendo %n entrada</numerusform>
             <numerusform>Descargando y convirtiendo %n entradas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Falta el módulo de ventana de Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>No se puede cargar el módulo de ventana de Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -1365,10 +1419,6 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito ya está abierto, pero no se puede contactar con él: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Se pasaron demasiados archivos a la vez.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

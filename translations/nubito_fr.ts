@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>le module de plateforme Wayland de Qt n’est pas installé (paquet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>le module de plateforme Qt «&#xa0;%1&#xa0;» n’est pas installé</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>aucun affichage X11 n’est défini (la variable DISPLAY est vide)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>aucun compositeur Wayland ne répond sur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>aucun serveur X11 ne répond sur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito ne peut pas ouvrir sa fenêtre&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -532,6 +560,21 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Le lien «&#xa0;%1&#xa0;» contient un caractère de contrôle, ce qu’aucun lien ne peut contenir&#x202f;; il n’est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Le lien «&#xa0;%1&#xa0;» est plus long que ce que Nubito accepte (%2 caractères)&#x202f;; il n’est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Le nom de fichier «&#xa0;%1&#xa0;» est plus long que ce que Nubito accepte (%2 caractères)&#x202f;; le fichier n’est pas ouvert.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
@@ -739,6 +782,17 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
             <numerusform>Téléchargement et conversion de %n élément</numerusform>
             <numerusform>Téléchargement et conversion de %n éléments</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Le module de fenêtre de Nubito est introuvable&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Le module de fenêtre de Nubito ne peut pas être chargé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1365,10 +1419,6 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito est déjà ouvert mais injoignable&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Trop de fichiers ont été transmis d’un coup.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

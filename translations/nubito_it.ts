@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>il plugin di piattaforma Wayland di Qt non è installato (il pacchetto qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>il plugin di piattaforma Qt «%1» non è installato</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>nessun display X11 è impostato (la variabile DISPLAY è vuota)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>nessun compositor Wayland risponde su «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>nessun server X11 risponde su «%1»</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito non riesce ad aprire la sua finestra: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -532,6 +560,21 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Il link «%1» contiene un carattere di controllo, che nessun link può contenere; non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Il link «%1» è più lungo di quanto Nubito accetti (%2 caratteri); non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Il nome del file «%1» è più lungo di quanto Nubito accetti (%2 caratteri); il file non viene aperto.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
@@ -739,6 +782,17 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
             <numerusform>Download e conversione di %n elemento</numerusform>
             <numerusform>Download e conversione di %n elementi</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Manca il modulo della finestra di Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Impossibile caricare il modulo della finestra di Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -1365,10 +1419,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito è già in esecuzione ma non è raggiungibile: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Sono stati passati troppi file in una volta.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>Qt の Wayland プラットフォームプラグインがインストールされていません（qt6-wayland パッケージ）</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>Qt のプラットフォームプラグイン「%1」がインストールされていません</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>X11 ディスプレイが設定されていません（DISPLAY 変数が空です）</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>「%1」で応答する Wayland コンポジターがありません</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>「%1」で応答する X11 サーバーがありません</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito のウィンドウを開けません：%1。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -529,6 +557,21 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>リンク「%1」には、リンクに含まれるはずのない制御文字が含まれているため、開きません。</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>リンク「%1」は Nubito が受け付ける長さ（%2 文字）を超えているため、開きません。</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>ファイル名「%1」は Nubito が受け付ける長さ（%2 文字）を超えているため、ファイルを開きません。</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Waiting…</source>
@@ -731,6 +774,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>
             <numerusform>%n 件をダウンロード・変換中</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Nubito のウィンドウモジュールが見つかりません：%1。</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nubito のウィンドウモジュールを読み込めません：%1。</translation>
     </message>
 </context>
 <context>
@@ -1335,10 +1389,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito は既に実行中ですが、接続できません：%1。</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>一度に指定されたファイルが多すぎます。</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>Qt의 Wayland 플랫폼 플러그인이 설치되어 있지 않습니다(qt6-wayland 패키지)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>Qt 플랫폼 플러그인 “%1”이(가) 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>X11 디스플레이가 설정되어 있지 않습니다(DISPLAY 변수가 비어 있음)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>“%1”에서 응답하는 Wayland 컴포지터가 없습니다</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>“%1”에서 응답하는 X11 서버가 없습니다</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito 창을 열 수 없습니다: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -529,6 +557,21 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>링크 “%1”에 링크에 들어갈 수 없는 제어 문자가 있어 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>링크 “%1”이(가) Nubito가 받는 길이(%2자)보다 길어 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>파일 이름 “%1”이(가) Nubito가 받는 길이(%2자)보다 길어 파일을 열지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Waiting…</source>
@@ -731,6 +774,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>
             <numerusform>%n개 항목 다운로드 및 변환 중</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Nubito 창 모듈이 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nubito 창 모듈을 불러올 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>
@@ -1335,10 +1389,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito가 이미 실행 중이지만 연결할 수 없습니다: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>한 번에 너무 많은 파일이 전달되었습니다.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>wtyczka platformy Wayland dla Qt nie jest zainstalowana (pakiet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>wtyczka platformy Qt „%1” nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>nie ustawiono ekranu X11 (zmienna DISPLAY jest pusta)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>żaden kompozytor Wayland nie odpowiada na „%1”</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>żaden serwer X11 nie odpowiada na „%1”</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito nie może otworzyć swojego okna: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -535,6 +563,21 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Link „%1” zawiera znak sterujący, którego żaden link nie może zawierać; nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Link „%1” jest dłuższy, niż przyjmuje Nubito (%2 znaków); nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Nazwa pliku „%1” jest dłuższa, niż przyjmuje Nubito (%2 znaków); plik nie zostanie otwarty.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
@@ -747,6 +790,17 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
             <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
             <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Brakuje modułu okna Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nie można wczytać modułu okna Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1449,6 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito już działa, ale nie można się z nim połączyć: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Przekazano zbyt wiele plików naraz.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>o plugin de plataforma Wayland do Qt não está instalado (o pacote qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>o plugin de plataforma do Qt “%1” não está instalado</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>nenhuma tela X11 está definida (a variável DISPLAY está vazia)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>nenhum compositor Wayland responde em “%1”</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>nenhum servidor X11 responde em “%1”</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>O Nubito não consegue abrir a janela: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -532,6 +560,21 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>O link “%1” contém um caractere de controle, que nenhum link pode conter; ele não será aberto.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>O link “%1” é mais longo do que o Nubito aceita (%2 caracteres); ele não será aberto.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>O nome de arquivo “%1” é mais longo do que o Nubito aceita (%2 caracteres); o arquivo não será aberto.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
@@ -739,6 +782,17 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
             <numerusform>Baixando e convertendo %n item</numerusform>
             <numerusform>Baixando e convertendo %n itens</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>O módulo de janela do Nubito está faltando: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Não foi possível carregar o módulo de janela do Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -1365,10 +1419,6 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>O Nubito já está em execução, mas não pode ser contatado: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Foram passados arquivos demais de uma vez.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>не установлен модуль платформы Wayland для Qt (пакет qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>не установлен модуль платформы Qt «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>не задан дисплей X11 (переменная DISPLAY пуста)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>на «%1» не отвечает ни один композитор Wayland</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>на «%1» не отвечает ни один X-сервер</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito не может открыть своё окно: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -535,6 +563,21 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Ссылка «%1» содержит управляющий символ, которого не может быть ни в одной ссылке; она не открыта.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Ссылка «%1» длиннее, чем принимает Nubito (%2 символов); она не открыта.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Имя файла «%1» длиннее, чем принимает Nubito (%2 символов); файл не открыт.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
@@ -747,6 +790,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
             <numerusform>Скачивание и конвертация: %n задачи</numerusform>
             <numerusform>Скачивание и конвертация: %n задач</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Модуль окна Nubito отсутствует: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Не удаётся загрузить модуль окна Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1449,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito уже запущен, но недоступен: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Передано слишком много файлов одновременно.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>Qt’nin Wayland platform eklentisi kurulu değil (qt6-wayland paketi)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>Qt platform eklentisi “%1” kurulu değil</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>X11 ekranı belirtilmemiş (DISPLAY değişkeni boş)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>“%1” üzerinde yanıt veren bir Wayland birleştiricisi yok</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>“%1” üzerinde yanıt veren bir X11 sunucusu yok</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito penceresini açamıyor: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -529,6 +557,21 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>“%1” bağlantısı hiçbir bağlantıda bulunamayacak bir denetim karakteri içeriyor; açılmadı.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>“%1” bağlantısı Nubito’nun kabul ettiğinden uzun (%2 karakter); açılmadı.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>“%1” dosya adı Nubito’nun kabul ettiğinden uzun (%2 karakter); dosya açılmadı.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Waiting…</source>
@@ -731,6 +774,17 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <translation>
             <numerusform>%n öge indiriliyor ve dönüştürülüyor</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Nubito’nun pencere modülü eksik: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nubito’nun pencere modülü yüklenemiyor: %1.</translation>
     </message>
 </context>
 <context>
@@ -1335,10 +1389,6 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito zaten çalışıyor ancak ona ulaşılamıyor: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Aynı anda çok fazla dosya verildi.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

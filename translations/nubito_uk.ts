@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>не встановлено модуль платформи Wayland для Qt (пакунок qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>не встановлено модуль платформи Qt «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>не задано дисплей X11 (змінна DISPLAY порожня)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>на «%1» не відповідає жоден композитор Wayland</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>на «%1» не відповідає жоден X-сервер</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito не може відкрити своє вікно: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -535,6 +563,21 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Посилання «%1» містить керівний символ, якого не може бути в жодному посиланні; його не відкрито.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Посилання «%1» довше, ніж приймає Nubito (%2 символів); його не відкрито.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Назва файлу «%1» довша, ніж приймає Nubito (%2 символів); файл не відкрито.</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Waiting…</source>
@@ -747,6 +790,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
             <numerusform>Завантаження й перетворення: %n завдання</numerusform>
             <numerusform>Завантаження й перетворення: %n завдань</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Модуль вікна Nubito відсутній: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Не вдається завантажити модуль вікна Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1449,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito вже запущено, але з ним не вдається зв’язатися: %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Передано забагато файлів одночасно.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>

@@ -157,6 +157,34 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>未安装 Qt 的 Wayland 平台插件（qt6-wayland 软件包）</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>未安装 Qt 平台插件“%1”</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>未设置 X11 显示（DISPLAY 变量为空）</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>“%1”上没有 Wayland 合成器应答</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>“%1”上没有 X11 服务器应答</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito 无法打开窗口：%1。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
@@ -529,6 +557,21 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>链接“%1”包含控制字符，任何链接都不应包含此类字符；未打开。</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>链接“%1”超出 Nubito 接受的长度（%2 个字符）；未打开。</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>文件名“%1”超出 Nubito 接受的长度（%2 个字符）；未打开该文件。</translation>
+    </message>
+</context>
+<context>
     <name>ItemList</name>
     <message>
         <source>Waiting…</source>
@@ -731,6 +774,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>
             <numerusform>正在下载和转换 %n 项</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>缺少 Nubito 的窗口模块：%1。</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>无法加载 Nubito 的窗口模块：%1。</translation>
     </message>
 </context>
 <context>
@@ -1335,10 +1389,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
         <translation>Nubito 已在运行，但无法与其通信：%1。</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>一次提供的文件过多。</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
