@@ -144,6 +144,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Dieses Video ist schon klein. Eine verkleinerte Kopie wurde größer, daher hat Nubito nur das Original behalten.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · konnte nicht geprüft werden</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -265,6 +270,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp hat mehr als einen Dateinamen geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +418,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (System)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp hat mehr als eine Version geantwortet. Aktualisieren Sie es oder installieren Sie es neu.</translation>
     </message>
 </context>
 <context>
@@ -863,6 +876,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Dieser Link konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Die Beschreibung dieses Links ist zu groß zum Lesen.</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Este vídeo ya es pequeño. La copia reducida salió más grande, así que Nubito conservó solo el original.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · no se pudo comprobar</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -265,6 +270,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp respondió con algo más que un nombre de archivo.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +418,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (sistema)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp respondió con algo más que una versión. Actualícelo o vuelva a instalarlo.</translation>
     </message>
 </context>
 <context>
@@ -863,6 +876,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>No se pudo leer ese enlace.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>La descripción de ese enlace es demasiado grande para leerla.</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Cette vidéo est déjà légère. La copie réduite était plus lourde&#x202f;; Nubito n’a donc gardé que l’original.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · n’a pas pu être vérifié</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -265,6 +270,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp a répondu autre chose qu’un simple nom de fichier.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +418,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (système)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp a répondu autre chose qu’un simple numéro de version. Mettez-le à jour ou réinstallez-le.</translation>
     </message>
 </context>
 <context>
@@ -863,6 +876,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Impossible de lire ce lien.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>La description de ce lien est trop volumineuse pour être lue.</translation>
     </message>
 </context>
 <context>

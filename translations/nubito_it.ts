@@ -144,6 +144,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Questo video è già piccolo. Una copia rimpicciolita è risultata più grande, quindi Nubito ha mantenuto solo l’originale.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · non è stato possibile verificarlo</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -265,6 +270,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>%1 salvati</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp ha risposto con più di un nome di file.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +418,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (di sistema)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp ha risposto con più di una versione. Aggiornalo o installalo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -863,6 +876,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Impossibile leggere il link.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>La descrizione di quel link è troppo grande per essere letta.</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,11 @@
         <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation>（元は %1）</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 確認できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -263,6 +268,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>%1 保存済み</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp がファイル名以外の内容を返しました。</translation>
     </message>
 </context>
 <context>
@@ -407,6 +416,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1（システム）</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp がバージョン以外の内容を返しました。アップデートするか、インストールし直してください。</translation>
     </message>
 </context>
 <context>
@@ -854,6 +867,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>このリンクを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>このリンクの説明は大きすぎて読み込めません。</translation>
     </message>
 </context>
 <context>

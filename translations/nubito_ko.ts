@@ -144,6 +144,11 @@
         <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (원래 %1)</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 확인하지 못함</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -263,6 +268,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>%1 저장됨</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp가 파일 이름 외의 내용을 응답했습니다.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +416,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (시스템)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp가 버전 외의 내용을 응답했습니다. 업데이트하거나 다시 설치하세요.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +867,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>이 링크를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>이 링크의 설명이 너무 커서 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

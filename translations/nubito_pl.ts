@@ -144,6 +144,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>To wideo jest już małe. Zmniejszona kopia okazała się większa, więc Nubito zachował tylko oryginał.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · nie udało się sprawdzić</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -267,6 +272,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>zapisano %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp odpowiedział czymś więcej niż nazwą pliku.</translation>
     </message>
 </context>
 <context>
@@ -411,6 +420,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (systemowy)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp odpowiedział czymś więcej niż wersją. Zaktualizuj go albo zainstaluj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -872,6 +885,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Nie można odczytać tego linku.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Opis tego linku jest zbyt duży, aby go odczytać.</translation>
     </message>
 </context>
 <context>

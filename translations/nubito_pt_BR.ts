@@ -144,6 +144,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Este vídeo já é pequeno. Uma cópia reduzida ficou maior, então o Nubito manteve só o original.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · não foi possível verificar</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -265,6 +270,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>O yt-dlp respondeu com mais do que um nome de arquivo.</translation>
     </message>
 </context>
 <context>
@@ -409,6 +418,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (sistema)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>O yt-dlp respondeu com mais do que uma versão. Atualize-o ou instale-o novamente.</translation>
     </message>
 </context>
 <context>
@@ -863,6 +876,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Não foi possível ler esse link.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>A descrição desse link é grande demais para ser lida.</translation>
     </message>
 </context>
 <context>

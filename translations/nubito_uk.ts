@@ -144,6 +144,11 @@
         <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (було %1)</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · не вдалося перевірити</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -267,6 +272,10 @@
         <source>%1 saved</source>
         <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
         <translation>збережено %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp відповів не лише назвою файлу.</translation>
     </message>
 </context>
 <context>
@@ -411,6 +420,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (із системи)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp відповів не лише номером версії. Оновіть його або встановіть знову.</translation>
     </message>
 </context>
 <context>
@@ -872,6 +885,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Не вдалося прочитати це посилання.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Опис цього посилання завеликий, щоб його прочитати.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,12 @@ QString conversionText(const ItemStatus &status)
         const QString was = QCoreApplication::translate("ConversionRunner", " (was %1)");
         text += was.arg(size(*status.originalBytes));
     }
+    if (status.unchecked) {
+        //: After "Finished · MP3 · 8.4 MB": the result is kept, but it couldn't be checked
+        const QString unchecked =
+            QCoreApplication::translate("ConversionRunner", " · couldn't be checked");
+        text += unchecked;
+    }
     return text;
 }
 

@@ -174,6 +174,10 @@ void writeStatus(Writer &writer, const ItemStatus &status)
         writer.key("someUnavailable");
         writer.boolean(true);
     }
+    if (status.unchecked) {
+        writer.key("unchecked");
+        writer.boolean(true);
+    }
     writer.endObject();
 }
 
@@ -465,6 +469,8 @@ std::optional<ItemStatus> readStatus(const Element *value)
             status.videos = static_cast<int>(*count(v));
         else if (field.key == "someUnavailable" && v.type() == Type::BOOL)
             status.someUnavailable = bool(v);
+        else if (field.key == "unchecked" && v.type() == Type::BOOL)
+            status.unchecked = bool(v);
     }
     if (!kind)
         return std::nullopt;
