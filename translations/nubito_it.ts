@@ -160,6 +160,14 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Video e audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -160,6 +160,14 @@
         <source>All files (*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>동영상 및 오디오</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>모든 파일</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

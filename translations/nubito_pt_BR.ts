@@ -160,6 +160,14 @@
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>

@@ -160,6 +160,14 @@
         <source>All files (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Відео та аудіо</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Усі файли</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
