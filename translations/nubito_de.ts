@@ -283,6 +283,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp hat mehr als einen Dateinamen geantwortet.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Die Website hat statt des Tons eine Webseite gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Die Website hat statt des Videos eine Webseite gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Die Website hat statt des Tons Text gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Die Website hat statt des Videos Text gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Die Website hat eine Datei gesendet, die weder Video noch Ton ist.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · konnte nicht geprüft werden</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -283,6 +283,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp respondió con algo más que un nombre de archivo.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>El sitio envió una página web en lugar del sonido.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>El sitio envió una página web en lugar del vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>El sitio envió texto en lugar del sonido.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>El sitio envió texto en lugar del vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>El sitio envió un archivo que no es ni vídeo ni sonido.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · no se pudo comprobar</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -283,6 +283,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp a répondu autre chose qu’un simple nom de fichier.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Le site a envoyé une page web au lieu du son.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Le site a envoyé une page web au lieu de la vidéo.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Le site a envoyé du texte au lieu du son.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Le site a envoyé du texte au lieu de la vidéo.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Le site a envoyé un fichier qui n’est ni une vidéo ni du son.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · n’a pas pu être vérifié</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -281,6 +281,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp がファイル名以外の内容を返しました。</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>サイトから音声ではなく Web ページが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>サイトから動画ではなく Web ページが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>サイトから音声ではなくテキストが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>サイトから動画ではなくテキストが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>サイトから動画でも音声でもないファイルが送られてきました。</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 確認できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -281,6 +281,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp가 파일 이름 외의 내용을 응답했습니다.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>사이트가 오디오 대신 웹 페이지를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>사이트가 동영상 대신 웹 페이지를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>사이트가 오디오 대신 텍스트를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>사이트가 동영상 대신 텍스트를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>사이트가 동영상도 오디오도 아닌 파일을 보냈습니다.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 확인하지 못함</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -285,6 +285,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp odpowiedział czymś więcej niż nazwą pliku.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Witryna przysłała stronę internetową zamiast dźwięku.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Witryna przysłała stronę internetową zamiast filmu.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Witryna przysłała tekst zamiast dźwięku.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Witryna przysłała tekst zamiast filmu.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Witryna przysłała plik, który nie jest ani filmem, ani dźwiękiem.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · nie udało się sprawdzić</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -283,6 +283,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>O yt-dlp respondeu com mais do que um nome de arquivo.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>O site enviou uma página da web em vez do som.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>O site enviou uma página da web em vez do vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>O site enviou texto em vez do som.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>O site enviou texto em vez do vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>O site enviou um arquivo que não é nem vídeo nem som.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · não foi possível verificar</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

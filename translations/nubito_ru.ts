@@ -285,6 +285,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp ответил не только именем файла.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Сайт прислал веб-страницу вместо звука.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Сайт прислал веб-страницу вместо видео.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Сайт прислал текст вместо звука.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Сайт прислал текст вместо видео.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Сайт прислал файл, который не является ни видео, ни звуком.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · проверить не удалось</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -281,6 +281,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp bir dosya adından fazlasını yanıtladı.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Site, ses yerine bir web sayfası gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Site, video yerine bir web sayfası gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Site, ses yerine metin gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Site, video yerine metin gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Site, ne video ne de ses olan bir dosya gönderdi.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · denetlenemedi</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -285,6 +285,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp відповів не лише назвою файлу.</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Сайт надіслав вебсторінку замість звуку.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Сайт надіслав вебсторінку замість відео.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Сайт надіслав текст замість звуку.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Сайт надіслав текст замість відео.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Сайт надіслав файл, який не є ні відео, ні звуком.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · не вдалося перевірити</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

@@ -281,6 +281,31 @@
         <source>yt-dlp answered with more than a file&apos;s name.</source>
         <translation>yt-dlp 返回的内容不只是文件名。</translation>
     </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>网站发送的是网页，而不是音频。</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>网站发送的是网页，而不是视频。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>网站发送的是文本，而不是音频。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>网站发送的是文本，而不是视频。</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>网站发送的文件既不是视频也不是音频。</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 无法检查</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>

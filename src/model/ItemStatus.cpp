@@ -57,13 +57,22 @@ QString downloadText(const ItemStatus &status)
         }
         return text;
     }
+    QString text;
     if (status.bytes) {
         //: %1 is the saved file's size, such as 24.6 MB
         const QString sized = QCoreApplication::translate("DownloadRunner", "Finished · %1");
-        return sized.arg(size(*status.bytes));
+        text = sized.arg(size(*status.bytes));
+    } else {
+        //: Status line of a download that is done
+        text = QCoreApplication::translate("DownloadRunner", "Finished");
     }
-    //: Status line of a download that is done
-    return QCoreApplication::translate("DownloadRunner", "Finished");
+    if (status.unchecked) {
+        //: After "Finished · 3.8 MB": the file is kept, but it couldn't be checked
+        const QString unchecked =
+            QCoreApplication::translate("DownloadRunner", " · couldn't be checked");
+        text += unchecked;
+    }
+    return text;
 }
 
 } // namespace

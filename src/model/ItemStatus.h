@@ -29,7 +29,7 @@ struct ItemStatus {
     std::optional<qint64> originalBytes;
     // finished conversion: the new file's type, such as "mp3".
     QString format;
-    // finished conversion: the result is kept, but its check couldn't finish.
+    // finished: the result is kept, but its check couldn't finish.
     bool unchecked = false;
     // finished playlist: how many videos were saved, and whether some could not be.
     std::optional<int> videos;

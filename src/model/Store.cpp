@@ -45,6 +45,7 @@ Store::Store(StoreContext context, QObject *parent)
     });
     connect(&m_fileIntake, &FileIntake::activationRequested, this, &Store::activationRequested);
     m_conversions.setProbeTimeLimit(m_context.probeTimeLimit);
+    m_downloads.setProbeTimeLimit(m_context.probeTimeLimit);
     m_fileIntake.setProbeTimeLimit(m_context.probeTimeLimit);
     if (m_context.autoUpdateEngine)
         autoUpdateEngine();

@@ -100,8 +100,12 @@ void writeFile(const QString &path, const QByteArray &contents)
 
 QString Sandbox::installStandInYtdlp(const QByteArray &script) const
 {
-    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+    for (const char *tool : {"deno", "ffmpeg"})
         writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    // Every file it is asked about is a video with sound, so that a finished download stands.
+    writeScript(binDir() + QStringLiteral("/ffprobe"),
+                "#!/bin/sh\necho '{\"streams\":[{\"codec_type\":\"video\",\"width\":640,"
+                "\"height\":360},{\"codec_type\":\"audio\",\"codec_name\":\"aac\"}]}'\n");
     // The question for the file's name is answered with nothing: the name stays yt-dlp's.
     const qsizetype firstLine = script.indexOf('\n') + 1;
     return writeScript(binDir() + QStringLiteral("/yt-dlp"),
