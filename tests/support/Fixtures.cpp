@@ -9,7 +9,9 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 void Sandbox::SetUp()
 {
@@ -336,5 +338,39 @@ QStringList accessibilityFaults(QWidget &root)
 {
     QStringList faults;
     collectFaults(QAccessible::queryAccessibleInterface(&root), root.objectName(), faults, 0);
+    return faults;
+}
+
+QStringList tabStopFaults(QWidget &window, QStringList *order)
+{
+    QStringList faults;
+    QWidget *first = QApplication::focusWidget();
+    if (!first || first->window() != &window)
+        return {QStringLiteral("the keyboard is not in the window")};
+    QWidget *stop = first;
+    for (int i = 0; i < 60; ++i) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(stop);
+        const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
+        const QString label = stop->objectName().isEmpty()
+                                  ? QString::fromLatin1(stop->metaObject()->className())
+                                  : stop->objectName();
+        if (order)
+            *order << (name.isEmpty() ? label : name);
+        if (!stop->isVisible() || stop->size().isEmpty())
+            faults << label + QStringLiteral(": can't be seen");
+        if (name.isEmpty())
+            faults << label + QStringLiteral(": has no name");
+        QApplication::processEvents();
+        const QImage focused = stop->grab().toImage();
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget *next = QApplication::focusWidget();
+        if (next != stop && stop->isVisible() && stop->grab().toImage() == focused)
+            faults << label + QStringLiteral(" (") + name
+                          + QStringLiteral("): shows no mark of the keyboard");
+        if (!next || next == first || next == stop)
+            break;
+        stop = next;
+    }
     return faults;
 }

@@ -185,6 +185,12 @@ void saveScreenshot(QWidget &widget, const QString &name);
 // each picture that has one. One line each: its role, its path of object names and its name.
 QStringList accessibilityFaults(QWidget &root);
 
+// Walks the window's Tab stops with the Tab key, as a person would, from where the keyboard
+// is, once round. Returns what a keyboard user would stumble on: a stop that can't be seen, one
+// a screen reader can't name, one that looks no different while it has the keyboard. Each
+// stop's name goes into order, when given.
+QStringList tabStopFaults(QWidget &window, QStringList *order = nullptr);
+
 #include <QPalette>
 
 // The look of a dark desktop theme (Qt's Fusion style with a dark palette) for as long as it
