@@ -15,6 +15,8 @@
 #include <QProcess>
 
 #include <csignal>
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -293,6 +295,56 @@ TEST_F(Terminal, PauseAllAndResumeAllContinueThePartialFile)
     EXPECT_TRUE(std::any_of(ranges.cbegin(), ranges.cend(), [&](const QByteArray &range) {
         return range.startsWith("bytes=") && range.mid(6).split('-').value(0).toLongLong() > 0;
     })) << "no request continued the partial file";
+}
+
+// On a terminal, wait keeps one line per entry and redraws it in place as the entry moves on.
+TEST_F(Terminal, OnATerminalWaitRedrawsItsLinesInPlace)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(4.0);
+    TestServer server;
+    TestServer::Route slow;
+    slow.body = clip;
+    slow.contentType = "video/mp4";
+    slow.bytesPerSecond = static_cast<int>(clip.size() / 3);
+    server.serve(QStringLiteral("/a.mp4"), slow);
+    server.serve(QStringLiteral("/b.mp4"), slow);
+    startHeadless();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(nubito({QStringLiteral("add"), QStringLiteral("--format"), QStringLiteral("best"),
+                      server.url(QStringLiteral("/a.mp4")), server.url(QStringLiteral("/b.mp4"))})
+                  .status,
+              0);
+
+    int terminal = -1, side = -1;
+    ASSERT_EQ(openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    QProcess waiting;
+    waiting.setProcessEnvironment(environment());
+    waiting.setChildProcessModifier([side] { dup2(side, STDOUT_FILENO); });
+    waiting.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("wait")});
+    close(side);
+    QByteArray shown;
+    const auto read = [&] {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, got);
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            read();
+            return waiting.state() == QProcess::NotRunning;
+        },
+        60000));
+    read();
+    close(terminal);
+    EXPECT_EQ(waiting.exitCode(), 0);
+    // Back up over both lines, clear each and write it anew, many times over; no line is added.
+    EXPECT_GT(shown.count("\x1b[2A"), 2) << shown.toStdString();
+    EXPECT_EQ(shown.count("\x1b[2K"), 2 * (shown.count("\x1b[2A") + 1)) << shown.toStdString();
+    const QList<QByteArray> last = shown.mid(shown.lastIndexOf("\x1b[2A")).split('\n');
+    EXPECT_TRUE(last.value(0).contains("finished") && last.value(1).contains("finished"))
+        << shown.toStdString();
 }
 
 TEST_F(Terminal, ConvertKeepsTheStretchItIsGivenAndRefusesTimesAsTheWindowDoes)
