@@ -44,6 +44,16 @@ QList<pid_t> processesOf(const QString &home, const QByteArray &argument)
     return found;
 }
 
+// A video sent at a rate that takes about this many seconds.
+TestServer::Route slowly(const QByteArray &video, int seconds)
+{
+    TestServer::Route route;
+    route.body = video;
+    route.contentType = "video/mp4";
+    route.bytesPerSecond = static_cast<int>(video.size() / seconds);
+    return route;
+}
+
 // ffprobe's length of a file, in seconds; 0 when it can't tell.
 double lengthOf(const QString &path)
 {
@@ -79,12 +89,13 @@ protected:
             }
             delete process;
         }
-        // The queues add started in the background end as a log-out ends them.
-        const QList<pid_t> background = processesOf(m_dir.path(), "--headless");
-        for (const pid_t pid : background)
+        // What add started in the background (named "nubito" alone, with --headless or not)
+        // ends as a log-out ends it.
+        const auto background = [&] { return processesOf(m_dir.path(), "nubito"); };
+        for (const pid_t pid : background())
             kill(pid, SIGTERM);
-        waitUntil([&] { return processesOf(m_dir.path(), "--headless").isEmpty(); }, 15000);
-        for (const pid_t pid : processesOf(m_dir.path(), "--headless"))
+        waitUntil([&] { return background().isEmpty(); }, 15000);
+        for (const pid_t pid : background())
             kill(pid, SIGKILL);
     }
 
@@ -242,11 +253,7 @@ TEST_F(Terminal, PauseAllAndResumeAllContinueThePartialFile)
     const QByteArray clip = Media::video(8.0);
     ASSERT_FALSE(clip.isEmpty());
     TestServer server;
-    TestServer::Route slow;
-    slow.body = clip;
-    slow.contentType = "video/mp4";
-    slow.bytesPerSecond = static_cast<int>(clip.size() / 6); // about six seconds
-    server.serve(QStringLiteral("/long.mp4"), slow);
+    server.serve(QStringLiteral("/long.mp4"), slowly(clip, 6));
     startHeadless();
     ASSERT_FALSE(HasFailure());
 
@@ -303,12 +310,8 @@ TEST_F(Terminal, OnATerminalWaitRedrawsItsLinesInPlace)
     REQUIRE_SYSTEM_YTDLP();
     const QByteArray clip = Media::video(4.0);
     TestServer server;
-    TestServer::Route slow;
-    slow.body = clip;
-    slow.contentType = "video/mp4";
-    slow.bytesPerSecond = static_cast<int>(clip.size() / 3);
-    server.serve(QStringLiteral("/a.mp4"), slow);
-    server.serve(QStringLiteral("/b.mp4"), slow);
+    server.serve(QStringLiteral("/a.mp4"), slowly(clip, 3));
+    server.serve(QStringLiteral("/b.mp4"), slowly(clip, 3));
     startHeadless();
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(nubito({QStringLiteral("add"), QStringLiteral("--format"), QStringLiteral("best"),
@@ -412,6 +415,29 @@ TEST_F(Terminal, AFailingLinkMakesWaitFailAndTheListSaysSo)
         << unknown.errors.toStdString();
 }
 
+// With none running, add --window starts Nubito with its window, which then downloads.
+TEST_F(Terminal, AddWithWindowStartsTheWindowWhenNoneRuns)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(1.0);
+    TestServer server;
+    server.serve(QStringLiteral("/clip.mp4"), clip, "video/mp4");
+    QProcessEnvironment withScreen = environment();
+    withScreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess *add = start({QStringLiteral("add"), QStringLiteral("--window"),
+                           server.url(QStringLiteral("/clip.mp4"))},
+                          withScreen);
+    ASSERT_TRUE(waitUntil([&] { return add->state() == QProcess::NotRunning; }, 30000));
+    ASSERT_EQ(add->exitCode(), 0) << add->readAllStandardError().toStdString();
+    const QList<pid_t> started = processesOf(m_dir.path(), "nubito");
+    EXPECT_TRUE(std::any_of(started.cbegin(), started.cend(), [](pid_t pid) {
+        return readFile(QStringLiteral("/proc/%1/maps").arg(pid)).contains("nubito-window");
+    })) << "what add started has no window";
+    const Run waited = nubito({QStringLiteral("wait")});
+    EXPECT_EQ(waited.status, 0) << waited.out.toStdString() << waited.errors.toStdString();
+    EXPECT_EQ(listed().value(0).state, Item::State::done);
+}
+
 TEST_F(Terminal, ACommandUsedWronglySaysHowWithStatusTwo)
 {
     const QString file = path(QStringLiteral("media/a.wav"));
@@ -471,11 +497,7 @@ TEST_F(Terminal, AWindowLaunchTakesOverFromTheHeadlessQueue)
     REQUIRE_SYSTEM_YTDLP();
     const QByteArray clip = Media::video(4.0);
     TestServer server;
-    TestServer::Route slow;
-    slow.body = clip;
-    slow.contentType = "video/mp4";
-    slow.bytesPerSecond = static_cast<int>(clip.size() / 4);
-    server.serve(QStringLiteral("/clip.mp4"), slow);
+    server.serve(QStringLiteral("/clip.mp4"), slowly(clip, 4));
     QProcess *queue = startHeadless();
     ASSERT_FALSE(HasFailure());
     const Run added = nubito({QStringLiteral("add"), QStringLiteral("--format"),
