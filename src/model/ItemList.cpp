@@ -116,8 +116,17 @@ void ItemList::takeRestored(ReadList read)
         save();
 }
 
+void ItemList::holdRestoredEntries(bool hold)
+{
+    m_holdRestored = hold;
+    if (!hold)
+        takeBackgroundRestore();
+}
+
 void ItemList::takeBackgroundRestore()
 {
+    if (m_holdRestored)
+        return;
     std::optional<ReadList> read;
     {
         const std::lock_guard lock(m_restoreMutex);
@@ -132,6 +141,7 @@ void ItemList::waitForRestore()
     if (m_restored)
         return;
     m_restorer.join();
+    m_holdRestored = false;
     takeBackgroundRestore();
 }
 

@@ -165,6 +165,29 @@ TEST_F(StoreTest, ABackgroundRestoreKeepsTheEntriesAddedBeforeItEnds)
     }
 }
 
+// Held, a restore that has ended keeps its entries until it is let go: the window's first
+// picture comes first. Waiting for the saves takes them regardless.
+TEST_F(StoreTest, HeldRestoredEntriesArriveWhenLetGo)
+{
+    const QList<Item> saved{entry(Item::State::done, QStringLiteral("a")),
+                            entry(Item::State::failed, QStringLiteral("b"))};
+    restoreInBackground = true;
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo ? "let go" : "waited for");
+        writeFile(listFile(), ListFile::encode(saved));
+        auto store = makeStore();
+        store->list().holdRestoredEntries(true);
+        QTest::qWait(300); // the worker is done long before
+        EXPECT_FALSE(store->list().isRestored());
+        if (letGo)
+            store->list().holdRestoredEntries(false);
+        else
+            store->list().waitForSaves();
+        EXPECT_TRUE(store->list().isRestored());
+        EXPECT_EQ(store->list().items(), saved);
+    }
+}
+
 // A list that can't be read is set aside by the first save after the worker gave up on it.
 TEST_F(StoreTest, ABackgroundRestoreOfARejectedListKeepsItBeside)
 {
