@@ -125,7 +125,9 @@ void ItemList::holdRestoredEntries(bool hold)
 
 void ItemList::takeBackgroundRestore()
 {
-    if (m_holdRestored)
+    // A change waiting to be saved doesn't wait for the hold: the file is written as soon as
+    // it was read.
+    if (m_holdRestored && !m_saveWhenRestored)
         return;
     std::optional<ReadList> read;
     {
@@ -208,6 +210,7 @@ void ItemList::save()
     if (!m_restored) {
         m_saveWhenRestored = true;
         updateBadge();
+        takeBackgroundRestore(); // if it has been read already
         return;
     }
     m_saver.save(m_items); // a shared copy: encoding and writing happen on the saver's worker

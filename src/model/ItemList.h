@@ -57,8 +57,9 @@ public:
     bool isRestored() const { return m_restored; }
     // Takes the entries of a background restore now, waiting for its worker if need be.
     void waitForRestore();
-    // While held, a background restore that has ended keeps its entries until let go (or until
-    // something waits for them): the window's first picture need not wait for a long list.
+    // While held, a background restore that has ended keeps its entries until let go, until a
+    // save is asked for, or until something waits for them: the window's first picture need
+    // not wait for a long list.
     void holdRestoredEntries(bool hold);
     std::optional<int> index(const QUuid &id) const;
     const Item *item(const QUuid &id) const;

@@ -166,23 +166,25 @@ TEST_F(StoreTest, ABackgroundRestoreKeepsTheEntriesAddedBeforeItEnds)
 }
 
 // Held, a restore that has ended keeps its entries until it is let go: the window's first
-// picture comes first. Waiting for the saves takes them regardless.
+// picture comes first. A save, or waiting for the saves, takes them regardless.
 TEST_F(StoreTest, HeldRestoredEntriesArriveWhenLetGo)
 {
     const QList<Item> saved{entry(Item::State::done, QStringLiteral("a")),
                             entry(Item::State::failed, QStringLiteral("b"))};
     restoreInBackground = true;
-    for (const bool letGo : {true, false}) {
-        SCOPED_TRACE(letGo ? "let go" : "waited for");
+    enum class Then { letGo, save, waitForSaves };
+    for (const Then then : {Then::letGo, Then::save, Then::waitForSaves}) {
+        SCOPED_TRACE(static_cast<int>(then));
         writeFile(listFile(), ListFile::encode(saved));
         auto store = makeStore();
         store->list().holdRestoredEntries(true);
         QTest::qWait(300); // the worker is done long before
         EXPECT_FALSE(store->list().isRestored());
-        if (letGo)
-            store->list().holdRestoredEntries(false);
-        else
-            store->list().waitForSaves();
+        switch (then) {
+        case Then::letGo: store->list().holdRestoredEntries(false); break;
+        case Then::save: store->list().save(); break;
+        case Then::waitForSaves: store->list().waitForSaves(); break;
+        }
         EXPECT_TRUE(store->list().isRestored());
         EXPECT_EQ(store->list().items(), saved);
     }
