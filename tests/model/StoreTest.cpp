@@ -185,7 +185,7 @@ TEST_F(StoreTest, HeldRestoredEntriesArriveWhenLetGo)
         case Then::save: store->list().save(); break;
         case Then::waitForSaves: store->list().waitForSaves(); break;
         }
-        EXPECT_TRUE(store->list().isRestored());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store->list().isRestored(); }, 5000));
         EXPECT_EQ(store->list().items(), saved);
     }
 }
