@@ -1,12 +1,14 @@
 #include "app/UpdateWindow.h"
 
 #include "ui/AppIcon.h"
+#include "ui/WebLink.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +22,27 @@ QPushButton *button(const QString &text, QWidget *parent)
 }
 
 } // namespace
+
+std::pair<QString, QString> UpdateWindow::alike(const QString &newVersion,
+                                                const QString &currentVersion)
+{
+    static const QRegularExpression dotted(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,5}$"));
+    if (!dotted.match(newVersion).hasMatch() || !dotted.match(currentVersion).hasMatch())
+        return {newVersion, currentVersion};
+    const auto parts = [](const QString &version) {
+        QStringList numbers = version.split(QLatin1Char('.'));
+        while (numbers.size() > 2 && numbers.constLast().toInt() == 0)
+            numbers.removeLast();
+        return numbers;
+    };
+    QStringList first = parts(newVersion);
+    QStringList second = parts(currentVersion);
+    while (first.size() < second.size())
+        first.append(QStringLiteral("0"));
+    while (second.size() < first.size())
+        second.append(QStringLiteral("0"));
+    return {first.join(QLatin1Char('.')), second.join(QLatin1Char('.'))};
+}
 
 UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersion,
                            LinkOpener opener, QWidget *parent)
@@ -40,9 +63,10 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
     heading->setFont(headingFont);
 
+    const auto [shownNew, shownCurrent] = alike(item.displayVersion(), currentVersion);
     auto *text = new QLabel(tr("Nubito %1 is available; you have %2. Would you like "
                                "to download it now?")
-                                .arg(item.displayVersion(), currentVersion),
+                                .arg(shownNew, shownCurrent),
                             this);
     text->setObjectName(QStringLiteral("updateText"));
     text->setWordWrap(true);
@@ -52,11 +76,10 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
     texts->addWidget(heading);
     texts->addWidget(text);
     if (item.releaseNotesUrl.isValid()) {
-        auto *notes = new QLabel(tr("<a href=\"notes\">Release Notes</a>"), this);
+        auto *notes = new WebLink(tr("Release Notes"), m_item.releaseNotesUrl, this);
         notes->setObjectName(QStringLiteral("releaseNotes"));
-        notes->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        connect(notes, &QLabel::linkActivated, this, [this] { m_opener(m_item.releaseNotesUrl); });
-        texts->addWidget(notes);
+        notes->setOpener([this](const QUrl &url) { m_opener(url); });
+        texts->addWidget(notes, 0, Qt::AlignLeft);
     }
     texts->addStretch(1);
 

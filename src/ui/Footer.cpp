@@ -82,9 +82,10 @@ void Footer::refreshFolder()
     const Preferences &preferences = m_store.preferences();
     const bool beside =
         FileChoice::filesChosen(m_store) && preferences.saveBeside() && !preferences.askWhere();
+    //: Where results go; %1 is a folder, such as ~/Downloads
+    const QString savingTo = tr("Saving to %1");
     m_folderText->setText(beside ? tr("Saving next to the original")
-                                 //: %1 is a folder, such as ~/Downloads
-                                 : tr("Saving to %1").arg(abbreviated(preferences.folder())));
+                                 : savingTo.arg(abbreviated(preferences.folder())));
     m_change->setVisible(!beside);
 }
 
@@ -100,7 +101,11 @@ void Footer::refreshClearFinished(std::optional<int> changedRow)
         if (!m_clearFinished->isVisibleTo(this))
             return;
     }
-    m_clearFinished->setVisible(std::any_of(items.cbegin(), items.cend(), [](const Item &item) {
+    const bool shown = std::any_of(items.cbegin(), items.cend(), [](const Item &item) {
         return item.state == Item::State::done;
-    }));
+    });
+    // The keyboard stays in the footer rather than jump to wherever Qt finds the next stop.
+    if (!shown && m_clearFinished->hasFocus() && m_change->isVisibleTo(this))
+        m_change->setFocus(Qt::OtherFocusReason);
+    m_clearFinished->setVisible(shown);
 }

@@ -10,7 +10,8 @@ class QLabel;
 
 // Small pieces the main window is built of.
 
-// The orange triangle and a sentence: how a failure shows.
+// The orange triangle and a sentence: how a failure shows. Assistive technology hears it as
+// an alert when it appears and whenever its sentence changes while it shows.
 class WarningLabel : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +20,13 @@ public:
     QString text() const;
     void setText(const QString &text);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void announce();
+    bool m_announcing = false;
+
     ElidedLabel *m_text;
 };
 
@@ -57,6 +64,12 @@ public:
     explicit ProminentButton(QWidget *parent = nullptr);
     // The label and its symbol, padded.
     void setLabel(const QString &text, const QString &symbol);
+    // The same with a picture of its own. However far the picture's drawing reaches within its
+    // square, the label starts the same distance from where the drawing ends.
+    void setLabel(const QString &text, const QIcon &icon);
+    static constexpr int symbolSize = 18;
+    // Beyond the style's own spacing between the picture and the label.
+    static constexpr int symbolGap = 3;
     QString symbol() const { return m_symbol; }
 
 private:

@@ -2,6 +2,9 @@
 #include "TestServer.h"
 
 #include "app/Updates.h"
+#include "ui/WebLink.h"
+
+#include <QAccessible>
 
 #include <QLabel>
 #include <QMessageBox>
@@ -106,9 +109,17 @@ TEST_F(UpdatesTest, ANewerReleaseOpensItsWindow)
     UpdateWindow &window = *driver().window();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(findNamed<QLabel>(window, QStringLiteral("updateText"))->text(),
-              QStringLiteral("Nubito 1.2 is available; you have 1.0.0. Would you like to download "
+              QStringLiteral("Nubito 1.2 is available; you have 1.0. Would you like to download "
                              "it now?"));
-    EXPECT_NE(findNamed<QLabel>(window, QStringLiteral("releaseNotes")), nullptr);
+    // The release notes are a link that a screen reader follows as a click does.
+    auto *notes = window.findChild<WebLink *>(QStringLiteral("releaseNotes"));
+    ASSERT_TRUE(notes);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(notes);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Release Notes"));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://nubito.app/notes/1.2.0"))});
+    opened.clear();
     EXPECT_EQ(accessibilityFaults(window), QStringList())
         << "every control named for a screen reader";
     saveScreenshot(window, QStringLiteral("update-window"));
@@ -121,6 +132,24 @@ TEST_F(UpdatesTest, ANewerReleaseOpensItsWindow)
     EXPECT_FALSE(preferences->updaterSkippedVersion().has_value());
     EXPECT_EQ(updates->lastCheck(), std::optional<QDateTime>(now));
     EXPECT_EQ(updater().nextScheduledCheck(), std::optional<QDateTime>(now.addSecs(7 * day)));
+}
+
+// The window writes the new and the running version alike.
+TEST(UpdateWindowTexts, BothVersionsAreWrittenTheSameWay)
+{
+    const struct {
+        const char *newer, *current, *shownNewer, *shownCurrent;
+    } cases[] = {
+        {"1.1", "1.0.0", "1.1", "1.0"},
+        {"2.0", "1.9.3", "2.0.0", "1.9.3"},
+        {"1.2.10", "1.2", "1.2.10", "1.2.0"},
+        {"3", "2.0.0", "3.0", "2.0"},
+        {"1.1 beta", "1.0.0", "1.1 beta", "1.0.0"},
+    };
+    for (const auto &[newer, current, shownNewer, shownCurrent] : cases)
+        EXPECT_EQ(UpdateWindow::alike(QString::fromLatin1(newer), QString::fromLatin1(current)),
+                  std::pair(QString::fromLatin1(shownNewer), QString::fromLatin1(shownCurrent)))
+            << newer << " " << current;
 }
 
 TEST_F(UpdatesTest, AnEqualOrOlderReleaseOpensNothing)

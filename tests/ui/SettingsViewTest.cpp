@@ -10,6 +10,7 @@
 #include "ui/ToggleSwitch.h"
 #include "ui/Widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -280,26 +281,22 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     EXPECT_TRUE(rateUnit()->isEnabled());
     rate()->selectAll();
     QTest::keyClicks(rate(), QStringLiteral("2.5"));
+    EXPECT_EQ(preferences->speedLimitValue().rate, 5) << "no figure on the way is stored";
+    QTest::keyClick(rate(), Qt::Key_Return);
     EXPECT_EQ(preferences->speedLimitValue().rate, 2.5);
     EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
-    // Every edit that makes a rate is stored at once, so what is kept is the last figure
-    // on the way that was one.
-    struct Refused {
-        const char *typed;
-        double kept;
-        const char *ytdlp;
-    };
-    for (const auto &[typed, kept, ytdlp] : {Refused{"1e3", 1, "1M"}, Refused{"2,5", 2, "2M"},
-                                             Refused{"-1", 2, "2M"}, Refused{"0", 2, "2M"}}) {
+    // A figure that is no rate stays to mend and is never stored, finished or not.
+    for (const char *typed : {"1e3", "2,5", "-1", "0"}) {
         SCOPED_TRACE(typed);
         rate()->selectAll();
         QTest::keyClicks(rate(), QString::fromLatin1(typed));
+        QTest::keyClick(rate(), Qt::Key_Return);
         EXPECT_EQ(rate()->text(), QString::fromLatin1(typed)) << "what was typed stays to mend";
         EXPECT_TRUE(rateWarning()->isVisibleTo(view.get()));
         EXPECT_EQ(rateWarning()->text(), SpeedLimit::refusal());
-        EXPECT_EQ(preferences->speedLimitValue().rate, kept) << "a refused rate is not stored";
+        EXPECT_EQ(preferences->speedLimitValue().rate, 2.5) << "a refused rate is not stored";
         ASSERT_TRUE(preferences->activeSpeedLimit());
-        EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QString::fromLatin1(ytdlp));
+        EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("2.5M"));
     }
     saveScreenshot(*view, QStringLiteral("settings-speed"));
     preferences->setConcurrentFragments(3); // another change leaves the typed text alone
@@ -308,6 +305,7 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     // A unit reads the figure afresh: 0.5 is a rate in MB/s but too slow in KB/s.
     rate()->selectAll();
     QTest::keyClicks(rate(), QStringLiteral("0.5"));
+    QTest::keyClick(rate(), Qt::Key_Return);
     EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("0.5M"));
     Q_EMIT rateUnit()->activated(rateUnit()->findText(QStringLiteral("KB/s")));
     EXPECT_EQ(preferences->speedLimitValue().unit, SpeedLimit::Unit::kilobytes);
@@ -316,6 +314,8 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     rate()->selectAll();
     QTest::keyClicks(rate(), QStringLiteral("800"));
     EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
+    view->hide(); // closing the window stores what the field holds
+
     EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("800K"));
 
     toggle("Limit download speed")->click();
@@ -330,6 +330,34 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     EXPECT_EQ(rateUnit()->currentText(), QStringLiteral("MB/s"));
     EXPECT_EQ(entries->value(), 1);
     EXPECT_EQ(fragments->value(), 3);
+}
+
+// Where the decimal separator is a comma the field takes "2,5", shows the stored rate and its
+// example that way, and yt-dlp still gets its own form.
+TEST_F(SettingsViewTest, TheRateIsWrittenInThePersonsLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    preferences->setSpeedLimit(true);
+    preferences->setSpeedLimitRate(0.75);
+    preferences->setSettingsTab(QStringLiteral("general"));
+    show();
+    EXPECT_EQ(rate()->text(), QStringLiteral("0,75"));
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("2,"));
+    EXPECT_EQ(preferences->speedLimitValue().rate, 0.75) << "the half-typed 2 is not stored";
+    QTest::keyClicks(rate(), QStringLiteral("5"));
+    EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
+    QTest::keyClick(rate(), Qt::Key_Return);
+    EXPECT_EQ(preferences->speedLimitValue().rate, 2.5);
+    EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("2.5M"));
+    // A point groups thousands here, so "2.5" is no rate; the example shows the comma.
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("2.5"));
+    EXPECT_TRUE(rateWarning()->isVisibleTo(view.get()));
+    EXPECT_TRUE(rateWarning()->text().contains(QStringLiteral("2,5")))
+        << rateWarning()->text().toStdString();
+    QLocale::setDefault(before);
 }
 
 TEST_F(SettingsViewTest, TheFolderChooserSetsTheFolderOnlyWhenConfirmed)
@@ -541,4 +569,66 @@ TEST(SettingsViewTexts, OnlyTheHomeFolderIsAbbreviated)
               home + QStringLiteral("stead/x"));
     EXPECT_EQ(SettingsView::abbreviatedPath(QStringLiteral("/media/usb")),
               QStringLiteral("/media/usb"));
+}
+
+// Settings as a screen reader works it: the tabs are page tabs that open their page, a
+// button's new label is its new name, the unit menu has a name of its own, the refusal is an
+// alert and the footer's link can be followed.
+TEST_F(SettingsViewTest, AScreenReaderWorksEveryPartOfIt)
+{
+    show();
+    const auto tabOf = [&](const char *id) {
+        return view->findChild<QAbstractButton *>(QStringLiteral("tab-") + QLatin1String(id));
+    };
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(&view->tabs());
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    QAccessibleInterface *browser = QAccessible::queryAccessibleInterface(tabOf("browser"));
+    EXPECT_EQ(browser->role(), QAccessible::PageTab);
+    EXPECT_EQ(browser->text(QAccessible::Name), QStringLiteral("Browser"));
+    const QStringList actions = browser->actionInterface()->actionNames();
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction()))
+        << "a tab is not ticked on and off";
+    browser->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(view->shownTab(), QStringLiteral("browser"));
+    EXPECT_EQ(preferences->settingsTab(), QStringLiteral("browser"));
+    for (const char *id : {"general", "browser", "updates"}) {
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(tabOf(id));
+        EXPECT_EQ(tab->state().selected, QLatin1String(id) == QLatin1String("browser")) << id;
+        EXPECT_FALSE(tab->state().checked) << id;
+        EXPECT_EQ(tabOf(id)->size(), tabOf(id)->sizeHint()) << id << " is drawn whole";
+    }
+
+    // Copying the code renames the button for the ear as for the eye.
+    QAccessibleInterface *copy = QAccessible::queryAccessibleInterface(button("copyBookmarklet"));
+    EXPECT_EQ(copy->text(QAccessible::Name), QStringLiteral("Copy Bookmarklet Code"));
+    copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil(
+        [&] { return button("copyBookmarklet")->text() == QStringLiteral("Copied"); }, 2000));
+    EXPECT_EQ(copy->text(QAccessible::Name), QStringLiteral("Copied"));
+
+    // The unit menu is named by what it chooses; its value is the unit.
+    QAccessibleInterface *unit = QAccessible::queryAccessibleInterface(rateUnit());
+    EXPECT_EQ(unit->text(QAccessible::Name), QStringLiteral("Speed limit unit"));
+    EXPECT_EQ(unit->text(QAccessible::Value), rateUnit()->currentText());
+
+    // A refused speed is an alert with its sentence.
+    preferences->setSpeedLimit(true);
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("-1"));
+    QAccessibleInterface *refusal = QAccessible::queryAccessibleInterface(rateWarning());
+    EXPECT_EQ(refusal->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(refusal->text(QAccessible::Name), SpeedLimit::refusal());
+
+    // The engine footer's "More about this" is a link.
+    QAccessibleInterface *footer = QAccessible::queryAccessibleInterface(label("engineFooter"));
+    ASSERT_EQ(footer->childCount(), 1);
+    QAccessibleInterface *more = footer->child(0);
+    EXPECT_EQ(more->role(), QAccessible::Link);
+    EXPECT_EQ(more->text(QAccessible::Name), QStringLiteral("More about this"));
+    EXPECT_TRUE(
+        more->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(footer->text(QAccessible::Name).endsWith(QStringLiteral("More about this")))
+        << footer->text(QAccessible::Name).toStdString();
 }
