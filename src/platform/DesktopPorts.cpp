@@ -1,11 +1,16 @@
 #include "platform/DesktopPorts.h"
 
+#include "platform/DesktopLook.h"
+#include "platform/PortalFileChooser.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -30,9 +35,47 @@ QList<QUrl> SystemClipboard::fileUrls() const
     return files;
 }
 
+namespace {
+
+// Under GNOME, where Qt's gtk3 theme and its GTK chooser are not loaded, the chooser is
+// GNOME's own, through the desktop portal; none when no portal answers.
+std::optional<QList<QUrl>> portalChoice(PortalFileChooser::Request request)
+{
+    if (!DesktopLook::replacesGtkTheme())
+        return std::nullopt;
+    QWidget *parent = QApplication::activeWindow();
+    if (parent && QGuiApplication::platformName() == QLatin1String("xcb"))
+        request.parentWindow = QStringLiteral("x11:") + QString::number(parent->winId(), 16);
+    // Modal as Qt's own choosers are: a dialog that is never drawn holds the windows' input.
+    QDialog blocker(parent);
+    blocker.setAttribute(Qt::WA_DontShowOnScreen);
+    blocker.setModal(true);
+    blocker.show();
+    PortalFileChooser chooser(QDBusConnection::sessionBus());
+    return chooser.choose(request);
+}
+
+} // namespace
+
 QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString &confirmText,
                                            const QStringList &extraExtensions)
 {
+    PortalFileChooser::Request request;
+    request.title = message;
+    request.acceptLabel = confirmText;
+    request.multiple = true;
+    QStringList globs;
+    for (const QString &extension : extraExtensions)
+        globs << QStringLiteral("*.") + extension;
+    // The portal's chooser shows a filter's name alone, and matches types rather than names.
+    request.filters = {
+        {QCoreApplication::translate("DesktopPorts", "Video and audio"),
+         {QStringLiteral("video/*"), QStringLiteral("audio/*")},
+         globs},
+        {QCoreApplication::translate("DesktopPorts", "All files"), {}, {QStringLiteral("*")}}};
+    if (auto chosen = portalChoice(request))
+        return *chosen;
+
     // Every name pattern of the audio and video types the system knows, and the extensions
     // that are taken without asking for a type.
     QStringList patterns;
@@ -60,6 +103,16 @@ QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString
 std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFolder,
                                                          const QString &confirmText)
 {
+    PortalFileChooser::Request request;
+    request.acceptLabel = confirmText;
+    request.folder = startFolder;
+    request.directory = true;
+    if (const auto chosen = portalChoice(request)) {
+        if (chosen->isEmpty())
+            return std::nullopt;
+        return chosen->constFirst().toLocalFile();
+    }
+
     QFileDialog dialog(QApplication::activeWindow(), QString(), startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
