@@ -73,14 +73,14 @@ QStringList nameFieldArguments(bool wholePlaylist)
 QString nameTemplate(bool isAudio, bool wholePlaylist, int number, QString stretch)
 {
     const QString title = QStringLiteral("%(nubito_title,id).%1B").arg(OutsideText::fileNameBytes);
+    const QString numbered = number > 0 ? QStringLiteral(" (%1)").arg(number) : QString();
     QString name = title + (isAudio ? QString() : QStringLiteral("%(height_label|)s"))
                    + stretch.replace(QLatin1Char('%'), QStringLiteral("%%"))
-                   + (number > 0 ? QStringLiteral(" (%1)").arg(number) : QString())
-                   + QStringLiteral(".%(ext)s");
+                   + (wholePlaylist ? QString() : numbered) + QStringLiteral(".%(ext)s");
+    // A playlist's number goes on its folder.
     if (wholePlaylist)
-        name = QStringLiteral("%(nubito_playlist,playlist_id).%1B/%(playlist_index)03d - ")
-                   .arg(OutsideText::fileNameBytes)
-               + name;
+        name = QStringLiteral("%(nubito_playlist,playlist_id).%1B").arg(OutsideText::fileNameBytes)
+               + numbered + QStringLiteral("/%(playlist_index)03d - ") + name;
     return name;
 }
 
@@ -170,11 +170,6 @@ QString nameTime(double seconds)
            + rest;
 }
 
-QString formattedFileSize(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
-}
-
 } // namespace
 
 DownloadRunner::DownloadRunner(ItemList &list, Preferences &preferences, QObject *parent)
@@ -205,6 +200,7 @@ void DownloadRunner::start(const QUuid &id)
     if (!ytdlp) {
         m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
+            //: "Setup" is the one-time install of Nubito's tools, not its Settings
             i.detail = tr("The download engine isn't installed yet. Wait for setup to finish, "
                           "then try again.");
         });
@@ -212,7 +208,7 @@ void DownloadRunner::start(const QUuid &id)
     }
     m_list.update(id, [](Item &i) {
         i.state = Item::State::downloading;
-        i.detail = tr("Starting…");
+        i.say(ItemStatus::of(ItemStatus::Kind::starting));
         if (i.isStretch()) // yt-dlp cuts a stretch afresh each time
             i.progress = 0;
     });
@@ -312,7 +308,14 @@ QStringList DownloadRunner::nameQuery(const Item &entry) const
     if (entry.retries > 0)
         arguments << QStringLiteral("--extractor-args")
                   << QStringLiteral("youtube:player_client=default,mweb");
-    arguments << QStringLiteral("--no-playlist") << nameArguments(entry, 0) << entry.url;
+    // A playlist's folder is named as its first video's path says.
+    if (entry.wholePlaylist)
+        arguments << QStringLiteral("--flat-playlist") << QStringLiteral("--yes-playlist")
+                  << QStringLiteral("--playlist-items") << QStringLiteral("1");
+    else
+        arguments << QStringLiteral("--no-playlist");
+    arguments << nameArguments(entry, 0);
+    arguments << entry.url;
     return arguments;
 }
 
@@ -341,15 +344,23 @@ QStringList recordedPaths(const Item &item)
 
 int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
 {
-    const QString printed =
-        QString::fromUtf8(answer).section(QLatin1Char('\n'), -1, -1, QString::SectionSkipEmpty);
-    const QString file = QFileInfo(printed.trimmed()).fileName();
+    // A single video's name is its file's without the extension; a playlist's is the name of
+    // the folder its videos go in.
+    const bool playlist = entry.wholePlaylist;
+    const QString printed = QString::fromUtf8(answer)
+                                .section(QLatin1Char('\n'), -1, -1, QString::SectionSkipEmpty)
+                                .trimmed();
+    const QDir folder(entry.folder);
+    const QString here = folder.absolutePath() + QLatin1Char('/');
+    const QString file = QFileInfo(printed).fileName();
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > 0 ? file.left(dot) : file;
+    const QString stem = playlist
+                             ? (printed.startsWith(here) ? printed.mid(here.size()) : QString())
+                                   .section(QLatin1Char('/'), 0, 0)
+                         : dot > 0 ? file.left(dot)
+                                   : file;
     if (stem.isEmpty())
         return 0; // nothing to go by: the name is yt-dlp's
-    const QDir folder(entry.folder);
-    const QString here = folder.absolutePath();
     const auto candidate = [&](int number) {
         return number > 0 ? stem + QStringLiteral(" (%1)").arg(number) : stem;
     };
@@ -357,13 +368,26 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
         m_reservedNames.insert(entry.id, folder.absoluteFilePath(candidate(number)));
         return number;
     };
+    // Whether what is called there in the folder bears the name.
+    const auto bears = [&](const QString &there, const QString &name) {
+        return playlist ? there == name : hasStem(there, name);
+    };
+    // What in the folder holds a recorded path: the file itself, or a playlist's folder.
+    const auto holderHere = [&](const QString &path) {
+        if (!path.startsWith(here))
+            return QString();
+        const QString inside = path.mid(here.size());
+        const qsizetype slash = inside.indexOf(QLatin1Char('/'));
+        if (playlist)
+            return slash > 0 ? inside.left(slash) : QString();
+        return slash < 0 ? inside : QString();
+    };
 
     // Taken: by a file or folder here, by a download under way, or by another entry of the
-    // list, whatever its state, whose files or partial file are here.
+    // list, whatever its state, whose files or partial file are here. The files here count
+    // unless they are the entry's own, which a run that began before left.
     const QStringList present =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    // The files here count unless they are the entry's own partial files, which a run that
-    // began before left.
     const auto taken = [&](const QString &name, bool filesCount) {
         const QString full = folder.absoluteFilePath(name);
         for (auto it = m_reservedNames.cbegin(); it != m_reservedNames.cend(); ++it) {
@@ -371,15 +395,14 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
                 return true;
         }
         if (filesCount && std::any_of(present.cbegin(), present.cend(), [&](const QString &there) {
-                return hasStem(there, name);
+                return bears(there, name);
             }))
             return true;
         for (const Item &other : m_list.items()) {
             if (other.id == entry.id)
                 continue;
             for (const QString &path : recordedPaths(other)) {
-                const QFileInfo info(path);
-                if (info.absolutePath() == here && hasStem(info.fileName(), name))
+                if (bears(holderHere(QFileInfo(path).absoluteFilePath()), name))
                     return true;
             }
         }
@@ -387,12 +410,14 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
     };
 
     // A run that began before goes on under the name it took then.
-    static const QRegularExpression numbered(QStringLiteral("^(?: \\((\\d+)\\))?\\."));
+    static const QRegularExpression numberedFile(QStringLiteral("^(?: \\((\\d+)\\))?\\."));
+    static const QRegularExpression numberedFolder(QStringLiteral("^(?: \\((\\d+)\\))?$"));
     for (const QString &path : recordedPaths(entry)) {
-        const QString own = QFileInfo(path).fileName();
+        const QString own = holderHere(QFileInfo(path).absoluteFilePath());
         if (!own.startsWith(stem))
             continue;
-        const auto match = numbered.match(QStringView(own).mid(stem.size()));
+        const auto match =
+            (playlist ? numberedFolder : numberedFile).match(QStringView(own).mid(stem.size()));
         if (!match.hasMatch())
             continue;
         const int number = match.captured(1).isEmpty() ? 0 : match.captured(1).toInt();
@@ -416,18 +441,17 @@ QString DownloadRunner::section(const Item &entry)
 
 QString DownloadRunner::stretchSuffix(const Item &entry)
 {
+    //: In a file name, the end of a video: "Concert (0m30s–end).mp4"
+    const QString end = tr("end");
     return QStringLiteral(" (") + nameTime(entry.trimStart.value_or(0)) + QChar(0x2013)
-           + (entry.trimEnd ? nameTime(*entry.trimEnd)
-                            //: In a file name, the end of a video: "Concert (0m30s–end).mp4"
-                            : tr("end"))
-           + QLatin1Char(')');
+           + (entry.trimEnd ? nameTime(*entry.trimEnd) : end) + QLatin1Char(')');
 }
 
 QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program)
 {
     QPointer<DownloadRunner> self(this);
     int number = 0;
-    if (const Item *entry = m_list.item(id); entry && !entry->wholePlaylist) {
+    if (const Item *entry = m_list.item(id)) {
         // The name first, so that no two entries ever write one file: yt-dlp says what it
         // would write, and the entry takes that name, or the first free one numbered after it.
         constexpr qsizetype nameAnswerLimit = 64 * 1024;
@@ -614,8 +638,7 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         m_list.update(id, [&](Item &entry) {
             if (length && *length > 0) {
                 entry.progress = std::clamp(done / *length, 0.0, 1.0);
-                entry.detail =
-                    QString::number(static_cast<qint64>(entry.progress * 100)) + QLatin1Char('%');
+                entry.detail = ItemStatus::percent(static_cast<qint64>(entry.progress * 100));
             } else {
                 //: How much of a stretch with an open end is saved so far, such as 0:42
                 entry.detail = tr("%1 saved").arg(ClipTime::label(std::min(done, 1e9)));
@@ -645,7 +668,7 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         // whole number shown.
         p = std::clamp(p, 0.0, 100.0);
 
-        QStringList parts{QString::number(static_cast<qint64>(std::trunc(p))) + QLatin1Char('%')};
+        QStringList parts{ItemStatus::percent(static_cast<qint64>(std::trunc(p)))};
         const QString &speed = pieces[2];
         if (speed != QLatin1String("NA") && speed != QLatin1String("Unknown B/s")
             && !speed.isEmpty())
@@ -659,7 +682,8 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         const auto count = readInteger(pieces[5]);
         if (index && count && *count > 0) {
             //: Which video of a playlist is downloading, such as "video 3 of 12"
-            parts.append(tr("video %1 of %2").arg(*index).arg(*count));
+            parts.append(
+                tr("video %1 of %2").arg(QLocale().toString(*index), QLocale().toString(*count)));
             progress = (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
         }
         m_list.update(id, [&](Item &entry) {
@@ -695,7 +719,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         if (job.stoppedByUser() && checked.outcome == Outcome::none) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
-                entry.detail = ItemList::pausedDetail(entry);
+                entry.say(ItemList::pausedStatus(entry));
             }
             return;
         }
@@ -703,7 +727,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
             if (entry.retries <= 1 && isTransient(result.error)) {
                 ++entry.retries;
                 entry.state = Item::State::queued;
-                entry.detail = tr("Retrying (%1 of 2)…").arg(entry.retries);
+                entry.say(ItemStatus::retrying(static_cast<int>(entry.retries)));
             } else {
                 entry.state = Item::State::failed;
                 // An error line that cleans down to nothing would leave the row blank.
@@ -725,25 +749,18 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         }
         entry.state = Item::State::done;
         entry.progress = 1;
-        //: Status line of a download that is done
-        entry.detail = tr("Finished");
         if (entry.wholePlaylist) {
-            // English says "1 video" but "2 videos"; other languages take their plural forms
-            // from the translation of the second.
             const int count = static_cast<int>(std::min<qint64>(files, INT_MAX));
-            entry.detail = count == 1 ? tr("Finished · %n video", nullptr, count)
-                                      : tr("Finished · %n videos", nullptr, count);
-            if (result.status != 0)
-                //: After "Finished · 5 videos": some videos of the playlist could not be saved
-                entry.detail += tr(" · some were unavailable");
-        } else if (entry.filePath) {
-            const QFileInfo info(*entry.filePath);
-            if (info.exists())
-                //: %1 is the file's size, such as 24.6 MB
-                entry.detail = tr("Finished · %1").arg(formattedFileSize(info.size()));
-            if (checked.outcome == Outcome::unchecked)
-                //: After "Finished · 3.8 MB": the file is kept, but it couldn't be checked
-                entry.detail += tr(" · couldn't be checked");
+            entry.say(ItemStatus::finishedPlaylist(count, result.status != 0));
+        } else {
+            std::optional<qint64> bytes;
+            if (entry.filePath) {
+                if (const QFileInfo info(*entry.filePath); info.exists())
+                    bytes = info.size();
+            }
+            ItemStatus said = ItemStatus::finishedDownload(bytes);
+            said.unchecked = checked.outcome == Outcome::unchecked;
+            entry.say(said);
         }
     });
     m_list.pump();
