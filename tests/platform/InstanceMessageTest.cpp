@@ -196,3 +196,56 @@ TEST_F(SocketFolder, TheRuntimeFolderIsUsedOnlyWhenItIsTheUsersOwn)
     if (temp.isNull())
         qunsetenv("TMPDIR");
 }
+
+// The activation a later launch was given travels with its links; a running Nubito of the
+// previous version's protocol is still understood, and a launch's many links take as many
+// messages as they need, in order.
+TEST(InstanceMessage, TheActivationTravelsAndManyEntriesTakeSeveralMessages)
+{
+    const InstanceMessage::Activation activation{QStringLiteral("tok en/1"),
+                                                 QStringLiteral("host-1-2_TIME42")};
+    const QStringList links{QStringLiteral("https://example.com/a"),
+                            QStringLiteral("nubito://download?url=x")};
+    const auto reading = InstanceMessage::decode(InstanceMessage::encode(links, activation));
+    ASSERT_EQ(reading.status, Status::complete);
+    EXPECT_EQ(reading.entries, links);
+    EXPECT_EQ(reading.activation, activation);
+
+    const auto previous = InstanceMessage::decode("NUBITO 2\nhttps://example.com/a\n\n");
+    ASSERT_EQ(previous.status, Status::complete);
+    EXPECT_EQ(previous.entries, QStringList{QStringLiteral("https://example.com/a")});
+    EXPECT_TRUE(previous.activation.isEmpty());
+
+    QStringList many;
+    for (int i = 0; i < 600; ++i)
+        many.append(QStringLiteral("https://example.com/%1?").arg(i) + QString(500, u'x'));
+    const QList<QByteArray> messages = InstanceMessage::encodeAll(many, activation);
+    ASSERT_GT(messages.size(), 1);
+    QStringList received;
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        EXPECT_LE(messages[i].size(), InstanceMessage::maxSize);
+        const auto part = InstanceMessage::decode(messages[i]);
+        ASSERT_EQ(part.status, Status::complete) << i;
+        EXPECT_EQ(part.activation.isEmpty(), i > 0) << "only the first brings the window forward";
+        received += part.entries;
+    }
+    EXPECT_EQ(received, many);
+}
+
+TEST(InstanceMessage, ControlCharactersAreRefusedInLinksAndTokens)
+{
+    for (const char *link :
+         {"https://example.com/a\tb", "nubito://download?url=https%3A%2F%2Fx%2F%00",
+          "nubito://download?url=https://x/%0A&start=1", "nubito://https://x/%07"})
+        EXPECT_TRUE(InstanceMessage::holdsControlCharacter(QString::fromUtf8(link))) << link;
+    for (const char *link : {"https://example.com/%00", "nubito://download?url=https%3A%2F%2Fx"})
+        EXPECT_FALSE(InstanceMessage::holdsControlCharacter(QString::fromUtf8(link))) << link;
+    // A file's name may hold one: it names a file that is there.
+    EXPECT_TRUE(InstanceMessage::isAccepted(
+        QUrl::fromLocalFile(QStringLiteral("/tmp/a\nb.mp3")).toString(QUrl::FullyEncoded)));
+    for (const char *data : {"NUBITO 3\nactivation a%0Ab\nhttps://example.com/\n\n",
+                             "NUBITO 3\nhttps://example.com/\nactivation x\n\n",
+                             "NUBITO 2\nactivation x\nhttps://example.com/\n\n",
+                             "NUBITO 3\nactivation x\nactivation y\n\n"})
+        EXPECT_EQ(InstanceMessage::decode(data).status, Status::invalid) << data;
+}
