@@ -1340,8 +1340,9 @@ TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
     // A later launch is answered only once the first runs its event loop.
     const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    // The launch is answered before the list is read; reading the FIFO here would block.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(listFile()).isFile(); }, 30000));
     ASSERT_TRUE(oneFinished());
-    EXPECT_TRUE(QFileInfo(listFile()).isFile());
     struct stat aside {};
     ASSERT_EQ(
         lstat(QFile::encodeName(listFile() + QStringLiteral(".rejected")).constData(), &aside), 0);
