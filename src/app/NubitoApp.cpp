@@ -3,6 +3,7 @@
 #include "app/AboutCommand.h"
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
+#include "app/UpdaterController.h"
 #include "app/WindowStart.h"
 #include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
@@ -121,6 +122,19 @@ NubitoApp::~NubitoApp()
     m_engineManager.reset(); // before the network manager it uses
 }
 
+void NubitoApp::holdUpdatesDuringSetup()
+{
+    StandardUpdaterController *controller = m_updates->controller();
+    if (!controller)
+        return;
+    // A first start is not interrupted: what an automatic check finds waits for the tools.
+    StandardUserDriver &driver = controller->userDriver();
+    EngineManager *engine = m_engineManager.get();
+    const auto follow = [&driver, engine] { driver.setHeld(!engine->ready()); };
+    follow();
+    connect(engine, &EngineManager::readyChanged, &driver, follow);
+}
+
 void NubitoApp::show()
 {
     connect(
@@ -128,6 +142,7 @@ void NubitoApp::show()
         [this] {
             m_store->autoUpdateEngine();
             m_delegate.applicationDidFinishLaunching();
+            holdUpdatesDuringSetup();
         },
         Qt::SingleShotConnection);
     m_window->show();
