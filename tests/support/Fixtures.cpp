@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
@@ -145,6 +146,18 @@ void waitForChildProcesses(int milliseconds)
     };
     EXPECT_TRUE(waitUntil(childless, milliseconds));
     QTest::qWait(200);
+}
+
+void writeQuietPreferences(const QString &file, const QString &downloads)
+{
+    Preferences preferences(file);
+    preferences.setString(Preferences::Key::folder, downloads);
+    for (const char *key :
+         {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+          Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
+        preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    preferences.setLastEngineUpdate(static_cast<double>(QDateTime::currentSecsSinceEpoch()));
+    preferences.setAutoUpdate(false);
 }
 
 int runTool(const QString &program, const QStringList &arguments)

@@ -151,6 +151,10 @@ bool waitUntil(const std::function<bool()> &condition, int milliseconds = 30000)
 // main thread, so that no run is left half done when the test ends.
 void waitForChildProcesses(int milliseconds = 30000);
 
+// Preferences under which a launched Nubito reaches nothing outside: the tool sources and the
+// update feed lead nowhere, the weekly tool update has just run. Downloads go to downloads.
+void writeQuietPreferences(const QString &file, const QString &downloads);
+
 // Runs a program to its end (for test set-up only), returning its exit code.
 int runTool(const QString &program, const QStringList &arguments);
 
