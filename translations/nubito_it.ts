@@ -56,7 +56,8 @@
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation>Gratuito da usare e condividere.</translation>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
+        <translation>Puoi usarlo e condividerlo gratuitamente.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
@@ -75,6 +76,203 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation>Uso: nubito [LINK|FILE…]
+     nubito COMANDO [OPZIONE…] [ARGOMENTO…]
+
+Senza un comando, Nubito apre la sua finestra, oppure passa i link e i file al
+Nubito in esecuzione.
+
+Comandi:
+  add LINK…            Mette in coda i download di link web.
+  convert FILE…        Mette in coda le conversioni di file video e audio.
+  list                 Mostra i download e le conversioni.
+  pause ID…|--all      Mette in pausa elementi.
+  resume ID…|--all     Riprende elementi.
+  remove ID…|--all     Toglie elementi dall’elenco; i file completati restano.
+  clear-finished       Toglie dall’elenco gli elementi completati.
+  wait [ID…]           Segue elementi finché non finiscono.
+
+Opzioni:
+  --headless           Esegue la coda senza finestra.
+  -h, --help           Mostra questo aiuto, o quello di un comando.
+  --version            Mostra la versione di Nubito.
+
+I comandi parlano con il Nubito in esecuzione, con o senza finestra. Se non ce
+n’è nessuno, add e convert ne avviano uno senza finestra, e list legge l’elenco
+salvato. Un ID si può indicare con i suoi primi caratteri.
+
+Stato di uscita: 0 se è andato tutto bene, 1 se qualcosa non è riuscito, 2 se un
+comando è stato usato male, 130 se wait è stato interrotto.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation>%1 non accetta nulla dopo di sé, ma ha ricevuto «%2».</translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation>Mostra le opzioni di questo comando.</translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation>Se non è in esecuzione nessun Nubito, avvialo con la finestra invece che senza.</translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation>Mette in coda un download per ogni link web.</translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation>LINK…</translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation>Gli indirizzi web dei video o dei suoni.</translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation>Cosa salvare: %1. Senza, il formato scelto nella finestra.</translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation>Salva anche i sottotitoli (non per l’audio).</translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation>Salva l’intera playlist dietro ogni link.</translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation>Mette in coda una conversione per ogni file video o audio.</translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation>FILE…</translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation>I file video e audio.</translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation>Cosa creare: %1. Senza, il formato scelto nella finestra.</translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation>Tieni l’audio da questo momento in poi, per esempio 1:30.</translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation>Tieni l’audio fino a questo momento, per esempio 2:45.</translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation>Uniforma il volume.</translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation>Mostra i download e le conversioni, dai più recenti.</translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation>Stampa gli elementi come un unico array JSON, nella forma dell’elenco salvato.</translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation>Mette in pausa elementi.</translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation>Riprende elementi.</translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation>Toglie elementi dall’elenco; i file completati restano sul disco.</translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation>ID…</translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation>Gli ID degli elementi, come li mostra nubito list, o il loro inizio.</translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation>Tutti gli elementi dell’elenco.</translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation>Toglie dall’elenco gli elementi completati.</translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation>Segue elementi (senza ID, quelli in attesa o in corso) finché non finiscono. Esce con 0 se sono tutti completati, 1 se uno non è riuscito, è stato messo in pausa o tolto.</translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation>[ID…]</translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation>--%1 si può indicare una sola volta.</translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation>«%1» non è un formato per i link. Scegline uno tra: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation>«%1» non è un formato per i file. Scegline uno tra: %2.</translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation>add richiede almeno un link.</translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation>convert richiede almeno un file.</translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation>%1 richiede gli ID degli elementi, oppure --all, ma non entrambi.</translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation>%1 non accetta argomenti, ma ha ricevuto «%2».</translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,16 +280,12 @@
         <translation>velocità %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Avvio…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Il file originale è stato spostato o eliminato.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Interrotto</translation>
     </message>
     <message>
@@ -118,6 +312,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (prima %1)</translation>
     </message>
     <message>
@@ -130,6 +325,7 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito è ancora in fase di configurazione. Attendi che finisca, poi riprova.</translation>
     </message>
     <message>
@@ -145,6 +341,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Questo video è già piccolo. Una copia rimpicciolita è risultata più grande, quindi Nubito ha mantenuto solo l’originale.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · non è stato possibile verificarlo</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -156,11 +357,48 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Video e audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>il plugin di piattaforma Wayland di Qt non è installato (il pacchetto qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>il plugin di piattaforma Qt «%1» non è installato</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>nessun display X11 è impostato (la variabile DISPLAY è vuota)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>nessun compositor Wayland risponde su «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>nessun server X11 risponde su «%1»</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito non riesce ad aprire la sua finestra: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Il motore di download non è ancora installato. Attendi la fine della configurazione, poi riprova.</translation>
     </message>
     <message>
@@ -178,12 +416,8 @@
         <translation>video %1 di %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>In pausa</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Nuovo tentativo (%1 di 2)…</translation>
     </message>
     <message>
@@ -211,10 +445,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · alcuni non erano disponibili</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Completato · %1</translation>
     </message>
     <message>
@@ -228,22 +464,63 @@
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>Il download è terminato, ma il suo file non c’è.</translation>
+        <translation>Il download è terminato, ma il file non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 salvati</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp ha risposto con più di un nome di file.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Il sito ha inviato una pagina web invece dell’audio.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Il sito ha inviato una pagina web invece del video.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Il sito ha inviato del testo invece dell’audio.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Il sito ha inviato del testo invece del video.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Il sito ha inviato un file che non è né video né audio.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · non è stato possibile verificarlo</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Configurazione</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Avanzamento della configurazione</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Configurazione di Nubito (una sola volta, circa 100 MB)</translation>
     </message>
     <message>
@@ -264,7 +541,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Impossibile scaricare %1. Controlla la connessione a Internet.</translation>
     </message>
     <message>
@@ -277,7 +554,7 @@
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation>Impossibile estrarre %1.</translation>
+        <translation>Impossibile decomprimere %1.</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
@@ -308,6 +585,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>i checksum di yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +594,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>il checksum di deno</translation>
     </message>
     <message>
@@ -339,12 +618,24 @@
         <translation>La connessione è stata chiusa.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Il download di %1 era troppo lento ed è stato interrotto. Controlla la connessione a Internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Impossibile scaricare %1: i dati arrivavano troppo lentamente, quindi il download è stato interrotto. Controlla la connessione a Internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Il download di %1 ha richiesto troppo tempo ed è stato interrotto. Controlla la connessione a Internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Impossibile scaricare %1: ci voleva troppo tempo, quindi il download è stato interrotto. Controlla la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Non c’è abbastanza spazio libero in %1 per installare %2. Libera un po’ di spazio, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito non ha il permesso di scrivere in %1, quindi non ha potuto installare %2.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +648,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (di sistema)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp ha risposto con più di una versione. Aggiornalo o installalo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +667,41 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Incolla un link da YouTube o da un altro sito, e Nubito estrae il video, o solo l’audio, e lo salva sul tuo computer.
 
 Oppure trascina un file video o audio per estrarne l’audio, cambiarne il formato, tagliarlo o rimpicciolire un video.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation>%1  tolto</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>L’elenco è vuoto.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TIPO</translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation>STATO</translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>AVANZAMENTO</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TITOLO</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
     </message>
 </context>
 <context>
@@ -401,10 +731,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>Salva una copia MP4 più piccola. Il video originale non viene modificato.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Audio originale” mantiene l’audio esattamente com’è: è il più veloce, senza perdita di qualità.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Converti l’audio</translation>
     </message>
@@ -416,11 +742,17 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Make the video smaller</source>
         <translation>Rimpicciolisci il video</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» lascia l’audio esattamente com’è: è il più veloce, senza alcuna perdita di qualità.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito è ancora in fase di configurazione. Riprova tra poco.</translation>
     </message>
     <message>
@@ -501,13 +833,120 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Salvataggio in %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation>Nubito sta terminando.</translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation>«%1» non è stato aperto: Nubito è senza finestra. «nubito add» mette in coda un link.</translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation>Nubito è già in esecuzione; la sua coda è quella che procede.</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation>Nubito è in esecuzione ma non è raggiungibile: %1.</translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation>È stato passato troppo in una volta.</translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation>Nubito è in esecuzione ma era troppo occupato per rispondere.</translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation>Nubito è in esecuzione ma ha chiuso la connessione senza rispondere.</translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation>Nubito è in esecuzione ma non ha risposto.</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation>La richiesta non è stata capita.</translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation>Questo Nubito ha una finestra; resta aperto.</translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation>«%1» non è un formato per i link.</translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation>«%1» non è un indirizzo web.</translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation>«%1» non è un formato per i file.</translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation>Si può tagliare l’audio di un solo file alla volta.</translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation>«%1» non è un file.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito è ancora in fase di configurazione. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation>«%1» non è l’ID di nessun elemento.</translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation>Più di un elemento ha un ID che inizia con %1; indicane una parte più lunga.</translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation>Nessun elemento ha l’ID %1.</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Il link «%1» contiene un carattere di controllo, che nessun link può contenere; non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Il link «%1» è più lungo di quanto Nubito accetti (%2 caratteri); non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Il nome del file «%1» è più lungo di quanto Nubito accetti (%2 caratteri); il file non viene aperto.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>In pausa — premi ▶︎ per riprendere</translation>
     </message>
     <message>
@@ -528,6 +967,15 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito non è riuscito a salvare l’elenco (%1). Riproverà a ogni modifica.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>In pausa · riprendendo, il tratto ricomincia da capo</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>In pausa — premi ▶︎ per ricominciare il tratto</translation>
     </message>
 </context>
 <context>
@@ -607,6 +1055,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Annulla</translation>
     </message>
     <message>
@@ -626,6 +1075,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>fine</translation>
     </message>
     <message>
@@ -636,6 +1086,19 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlist</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation>Avanzamento</translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -651,6 +1114,58 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 è terminato con un messaggio illeggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Download di %n elemento</numerusform>
+            <numerusform>Download di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Download di %n elemento</numerusform>
+            <numerusform>Download di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Conversione di %n file</numerusform>
+            <numerusform>Conversione di %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Conversione di %n file</numerusform>
+            <numerusform>Conversione di %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Download e conversione di %n elemento</numerusform>
+            <numerusform>Download e conversione di %n elementi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Manca il modulo della finestra di Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Impossibile caricare il modulo della finestra di Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +1237,17 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Couldn&apos;t read that link.</source>
         <translation>Impossibile leggere il link.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>La descrizione di quel link è troppo grande per essere letta.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Scarica solo una parte del video. I tempi sono in minuti e secondi, per esempio 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -761,6 +1287,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Mostra</translation>
     </message>
 </context>
@@ -773,6 +1300,13 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1” non è né un link né un file; viene ignorato.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Il file delle impostazioni «%1» non è un file normale, quindi Nubito si avvia con le impostazioni predefinite e conserva le modifiche solo fino alla chiusura.</translation>
     </message>
 </context>
 <context>
@@ -794,7 +1328,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation>MP4 · migliore disponibile</translation>
+        <translation>MP4 · qualità migliore disponibile</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
@@ -907,7 +1441,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Inserisci i link di YouTube copiati negli appunti</translation>
+        <translation>Inserisci automaticamente i link di YouTube copiati negli appunti</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,6 +1473,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Nessuno</translation>
     </message>
     <message>
@@ -1023,7 +1558,8 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>now</source>
-        <translation>adesso</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>proprio ora</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1226,6 +1762,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Un video in streaming arriva a frammenti, e ogni download ne scarica questo numero alla volta; un file normale arriva intero. “Voci in parallelo” indica quanti download e conversioni vengono eseguiti contemporaneamente; se lo riduci, quelli in corso vengono comunque completati. Un limite di velocità mantiene ogni download sotto la soglia indicata, scaricando i frammenti di un video in streaming uno alla volta.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Tieni acceso il computer mentre ci sono elementi in corso</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1258,10 +1798,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>Nubito è già in esecuzione ma non è raggiungibile: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Sono stati passati troppi file in una volta.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito è già in esecuzione ma non ha risposto.</translation>
     </message>
@@ -1288,6 +1824,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito è già in esecuzione ma era troppo occupato per rispondere.</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation>Questo Nubito non può rispondere ai comandi.</translation>
     </message>
 </context>
 <context>
@@ -1316,7 +1856,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Trim start</source>
-        <translation>Inizio della parte</translation>
+        <translation>Inizio del taglio</translation>
     </message>
     <message>
         <source>to</source>
@@ -1325,15 +1865,16 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Trim end</source>
-        <translation>Fine della parte</translation>
+        <translation>Fine del taglio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>fine</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1883,11 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio %1.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1925,89 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation>«nubito --help» elenca i comandi e le loro opzioni.</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>in corso</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation>conversione</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>download</translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation>Nessun Nubito è in esecuzione. Avviane uno con «nubito --headless», oppure apri la sua finestra.</translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation>Nubito ha rifiutato il comando.</translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation>Impossibile avviare Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation>Nubito è stato avviato, ma la sua finestra non ha mai risposto.</translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation>Impossibile avviare Nubito senza finestra.</translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation>Nubito ha risposto con un elenco illeggibile.</translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation>«%1» non è un indirizzo web.</translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation>«%1» non è un file.</translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation>Si può tagliare l’audio di un solo file alla volta.</translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation>L’elenco in %1 è illeggibile.</translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation>Nessun elemento ha l’ID %1.</translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation>Nubito è terminato, quindi questi elementi non finiranno.</translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1393,10 +2022,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>È disponibile Nubito %1; tu hai la versione %2. Vuoi scaricarla ora?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Note di rilascio&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Salta questa versione</translation>
     </message>
@@ -1408,6 +2033,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Note di rilascio</translation>
     </message>
 </context>
 <context>
