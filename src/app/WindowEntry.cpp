@@ -4,6 +4,7 @@
 #include "app/WindowStart.h"
 #include "platform/DesktopLook.h"
 #include "platform/Translations.h"
+#include "platform/WarmStart.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,6 +15,7 @@
 extern "C" __attribute__((visibility("default"))) int nubitoWindowMain(int *argc, char **argv,
                                                                        WindowStart *start)
 {
+    WarmStart::fonts();
     DesktopLook look;
     look.beforeApplication();
     // Qt's gtk3 theme starts GTK inside the application, and GTK would register an empty
@@ -25,6 +27,7 @@ extern "C" __attribute__((visibility("default"))) int nubitoWindowMain(int *argc
     QApplication qt(*argc, argv);
     if (!bridgeChosen)
         qunsetenv("NO_AT_BRIDGE");
+    WarmStart::sessionBus();
     look.afterApplication();
     QApplication::setApplicationName(QStringLiteral("Nubito"));
     QApplication::setOrganizationName(QStringLiteral("Nubito"));
