@@ -30,6 +30,14 @@ QList<QUrl> SystemClipboard::fileUrls() const
     return files;
 }
 
+bool SystemClipboard::readable() const
+{
+    if (!QGuiApplication::instance())
+        return false;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+           || QGuiApplication::focusWindow() != nullptr;
+}
+
 QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString &confirmText,
                                            const QStringList &extraExtensions)
 {

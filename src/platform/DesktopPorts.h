@@ -12,6 +12,7 @@ class SystemClipboard final : public ClipboardPort {
 public:
     QString text() const override;
     QList<QUrl> fileUrls() const override;
+    bool readable() const override;
 };
 
 class DialogFolderChooser final : public FolderChooser {

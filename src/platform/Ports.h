@@ -17,6 +17,9 @@ public:
     virtual QString text() const = 0;
     // The local files copied in a file manager (text/uri-list), in order.
     virtual QList<QUrl> fileUrls() const { return {}; }
+    // Whether what text() gives is what is on the clipboard: a Wayland compositor hands the
+    // clipboard only to a window that has the keyboard focus.
+    virtual bool readable() const { return true; }
 };
 
 class BadgePort {

@@ -38,8 +38,10 @@ inline void PrintTo(const QStringList &list, std::ostream *out)
 struct FakeClipboard : ClipboardPort {
     QString content;
     QList<QUrl> urls;
-    QString text() const override { return content; }
+    bool isReadable = true; // false: as on Wayland before the window has the focus
+    QString text() const override { return isReadable ? content : QString(); }
     QList<QUrl> fileUrls() const override { return urls; }
+    bool readable() const override { return isReadable; }
 };
 
 struct FakeBadge : BadgePort {
