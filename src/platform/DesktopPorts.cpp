@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -38,9 +39,65 @@ bool SystemClipboard::readable() const
            || QGuiApplication::focusWindow() != nullptr;
 }
 
-QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString &confirmText,
+namespace {
+
+// The folder itself, else the nearest one above it that exists, else the home folder: a
+// chooser asked to open where nothing is opens in the working folder.
+QString existingFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QDir::homePath();
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir() && path != QLatin1String("/"))
+        path = QFileInfo(path).path();
+    return QFileInfo(path).isDir() ? path : QDir::homePath();
+}
+
+// The active window as the portal names a parent ("x11:" and its id); Wayland needs a handle
+// Qt 6.4 can't export, so there the chooser has no parent.
+QString parentWindow()
+{
+    const QWidget *window = QApplication::activeWindow();
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    return QStringLiteral("x11:") + QString::number(window->winId(), 16);
+}
+
+} // namespace
+
+DialogFileChooser::DialogFileChooser() : m_sandboxed(PortalFileChooser::sandboxed())
+{
+}
+
+DialogFileChooser::DialogFileChooser(const QDBusConnection &bus, bool sandboxed)
+    : m_portal(bus), m_sandboxed(sandboxed)
+{
+}
+
+QList<QUrl> DialogFileChooser::chooseFiles(const QString &startFolder, const QString &message,
+                                           const QString &confirmText,
                                            const QStringList &extraExtensions)
 {
+    if (m_sandboxed) {
+        //: The name filter of the desktop's file chooser
+        PortalFileChooser::Filter media{
+            QCoreApplication::translate("DesktopPorts", "Video and audio"),
+            {{PortalFileChooser::Rule::mediaType, QStringLiteral("video/*")},
+             {PortalFileChooser::Rule::mediaType, QStringLiteral("audio/*")}}};
+        for (const QString &extension : extraExtensions)
+            media.rules.append({PortalFileChooser::Rule::glob, QStringLiteral("*.") + extension});
+        PortalFileChooser::Request request;
+        request.parentWindow = parentWindow();
+        request.title = message;
+        request.acceptLabel = confirmText;
+        request.startFolder = existingFolder(startFolder);
+        request.multiple = true;
+        request.filters = {media,
+                           {QCoreApplication::translate("DesktopPorts", "All files"),
+                            {{PortalFileChooser::Rule::glob, QStringLiteral("*")}}}};
+        if (const auto chosen = m_portal.choose(request))
+            return *chosen;
+    }
     // Every name pattern of the audio and video types the system knows, and the extensions
     // that are taken without asking for a type.
     QStringList patterns;
@@ -54,7 +111,7 @@ QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString
     patterns.removeDuplicates();
     patterns.sort();
 
-    QFileDialog dialog(QApplication::activeWindow(), message);
+    QFileDialog dialog(QApplication::activeWindow(), message, existingFolder(startFolder));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setLabelText(QFileDialog::Accept, confirmText);
     dialog.setNameFilters({QCoreApplication::translate("DesktopPorts", "Video and audio (%1)")
@@ -65,10 +122,31 @@ QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString
     return dialog.selectedUrls();
 }
 
+DialogFolderChooser::DialogFolderChooser() : m_sandboxed(PortalFileChooser::sandboxed())
+{
+}
+
+DialogFolderChooser::DialogFolderChooser(const QDBusConnection &bus, bool sandboxed)
+    : m_portal(bus), m_sandboxed(sandboxed)
+{
+}
+
 std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFolder,
                                                          const QString &confirmText)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), startFolder);
+    if (m_sandboxed) {
+        PortalFileChooser::Request request;
+        request.parentWindow = parentWindow();
+        request.acceptLabel = confirmText;
+        request.startFolder = existingFolder(startFolder);
+        request.folders = true;
+        if (const auto chosen = m_portal.choose(request)) {
+            if (chosen->isEmpty())
+                return std::nullopt;
+            return chosen->constFirst().toLocalFile();
+        }
+    }
+    QFileDialog dialog(QApplication::activeWindow(), QString(), existingFolder(startFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setLabelText(QFileDialog::Accept, confirmText);

@@ -80,9 +80,11 @@ struct FakeFolderChooser : FolderChooser {
 struct FakeFileChooser : FileChooser {
     QList<QUrl> answer;
     QList<QStringList> asked; // message, confirm text, then the extra extensions
-    QList<QUrl> chooseFiles(const QString &message, const QString &confirm,
+    QStringList startFolders;
+    QList<QUrl> chooseFiles(const QString &start, const QString &message, const QString &confirm,
                             const QStringList &extensions) override
     {
+        startFolders.append(start);
         asked.append(QStringList{message, confirm} + extensions);
         return answer;
     }
