@@ -1,3 +1,4 @@
+#include "LongList.h"
 #include "model/Item.h"
 #include "model/ListFile.h"
 #include "model/Store.h"
@@ -12,55 +13,15 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <thread>
 
 namespace {
-
-// Entries as a long list holds them: finished downloads of web videos, about 440 bytes each
-// in downloads.json.
-QList<Item> realisticItems(qsizetype count)
-{
-    std::mt19937 random(20240611);
-    const auto videoId = [&random] {
-        static constexpr char alphabet[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-        QString id;
-        for (int i = 0; i < 11; ++i)
-            id += QLatin1Char(alphabet[random() % 64]);
-        return id;
-    };
-    const QStringList words{QStringLiteral("Live"),    QStringLiteral("Session"),
-                            QStringLiteral("Guide"),   QStringLiteral("Episode"),
-                            QStringLiteral("Über"),    QStringLiteral("Highlights"),
-                            QStringLiteral("Concert"), QStringLiteral("Review")};
-    QList<Item> items;
-    items.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString id = videoId();
-        Item item;
-        item.url = QStringLiteral("https://youtu.be/") + id;
-        item.title = words[random() % 8] + QLatin1Char(' ') + words[random() % 8];
-        item.thumbnail =
-            QStringLiteral("https://i.ytimg.com/vi/") + id + QStringLiteral("/hqdefault.jpg");
-        item.quality = Quality::p1080;
-        item.folder = QStringLiteral("/home/ana/Videos");
-        item.state = Item::State::done;
-        item.progress = 1;
-        item.detail = QStringLiteral("Finished · %1 MB").arg(10 + random() % 900);
-        item.filePath = item.folder + QLatin1Char('/') + item.title + QStringLiteral(".mp4");
-        item.savedFiles = QStringList{*item.filePath};
-        item.added = 740'000'000.0 + static_cast<double>(i) * 37.25 + 0.123456;
-        items.append(std::move(item));
-    }
-    return items;
-}
 
 // A data folder holding downloads.json with count entries, and the preferences a store needs.
 struct ListFolder {
     explicit ListFolder(qsizetype count)
         : preferences(dir.filePath(QStringLiteral("Nubito.conf"))),
-          bytes(ListFile::encode(realisticItems(count)))
+          bytes(ListFile::encode(LongList::items(count)))
     {
         QDir().mkpath(dataDir());
         (void)writeFileAtomically(dataDir() + QStringLiteral("/downloads.json"), bytes);
@@ -173,7 +134,7 @@ void BM_StoreRestore(benchmark::State &state)
 // Encoding alone, which the saver's worker does before writing.
 void BM_EncodeList(benchmark::State &state)
 {
-    const QList<Item> items = realisticItems(state.range(0));
+    const QList<Item> items = LongList::items(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(ListFile::encode(items));
 }
@@ -181,7 +142,7 @@ void BM_EncodeList(benchmark::State &state)
 // Decoding alone, which creation does after reading the file.
 void BM_DecodeList(benchmark::State &state)
 {
-    const QByteArray bytes = ListFile::encode(realisticItems(state.range(0)));
+    const QByteArray bytes = ListFile::encode(LongList::items(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(ListFile::decode(bytes));
 }

@@ -11,6 +11,7 @@ set(NUBITO_METAINFO ${CMAKE_BINARY_DIR}/data/app.nubito.Nubito.metainfo.xml)
 configure_file(${PROJECT_SOURCE_DIR}/data/nubito.metainfo.xml.in ${NUBITO_METAINFO} @ONLY)
 
 install(TARGETS nubito RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS nubito-window LIBRARY DESTINATION ${NUBITO_WINDOW_MODULE_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/nubito.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # An installation into the live system names the program by its absolute path: a browser or a
@@ -81,8 +82,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${NUBITO_BUILD_NUMBER})
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip) # fast to make; the program is small
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins, libqt6svg6, libqcoro6core0, libqcoro6network0, libssl3, unzip, ffmpeg")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, xdg-utils, qt6-wayland")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), libqt6dbus6 (>= 6.4), qt6-qpa-plugins, qt6-wayland, libqt6svg6, libqcoro6core0, libqcoro6network0, libssl3, unzip, ffmpeg")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, xdg-utils")
 find_program(NUBITO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NUBITO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # adds the exact C and C++ library versions

@@ -17,6 +17,9 @@ set(NUBITO_TRANSLATIONS_BUILD_DIR ${CMAKE_BINARY_DIR}/translations)
 set(NUBITO_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/nubito/translations)
 # The installed program finds them relative to itself, so a moved prefix keeps its translations.
 file(RELATIVE_PATH NUBITO_TRANSLATIONS_FROM_BINARY /${CMAKE_INSTALL_BINDIR} /${NUBITO_TRANSLATIONS_INSTALL_DIR})
+# The window module likewise, in lib/nubito of the prefix.
+set(NUBITO_WINDOW_MODULE_INSTALL_DIR lib/nubito)
+file(RELATIVE_PATH NUBITO_WINDOW_MODULE_FROM_BINARY /${CMAKE_INSTALL_BINDIR} /${NUBITO_WINDOW_MODULE_INSTALL_DIR})
 file(GLOB NUBITO_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/nubito_*.ts)
 set(NUBITO_QM_FILES)
 foreach(ts IN LISTS NUBITO_TS_FILES)

@@ -2,6 +2,7 @@
 // starts the window is painted and how much memory it then holds, and what one progress line
 // of a running entry costs the main thread. A bare Qt window (one painting delegate over
 // 10,000 rows of text) is measured beside them in the same run.
+#include "LongList.h"
 #include "app/NubitoApp.h"
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
@@ -30,7 +31,6 @@
 
 #include <ctime>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -56,51 +56,13 @@ double residentMB()
     return 0;
 }
 
-// Entries as a long list holds them: mostly finished downloads of web videos, with a few
-// failed and paused ones among them.
-QList<Item> realisticItems(qsizetype count)
-{
-    std::mt19937 random(20240611);
-    const QStringList words{QStringLiteral("Live"),    QStringLiteral("Session"),
-                            QStringLiteral("Guide"),   QStringLiteral("Episode"),
-                            QStringLiteral("Über"),    QStringLiteral("Highlights"),
-                            QStringLiteral("Concert"), QStringLiteral("Review")};
-    QList<Item> items;
-    items.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        QString id;
-        for (int c = 0; c < 11; ++c)
-            id += QLatin1Char(
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"[random() % 64]);
-        Item item;
-        item.url = QStringLiteral("https://youtu.be/") + id;
-        item.title = words[random() % 8] + QLatin1Char(' ') + words[random() % 8]
-                     + QStringLiteral(" — part ") + QString::number(i);
-        item.thumbnail =
-            QStringLiteral("https://i.ytimg.com/vi/") + id + QStringLiteral("/hqdefault.jpg");
-        item.quality = i % 7 == 0 ? Quality::mp3 : Quality::p1080;
-        item.folder = QStringLiteral("/home/ana/Videos");
-        item.state = i % 50 == 3   ? Item::State::failed
-                     : i % 97 == 5 ? Item::State::paused
-                                   : Item::State::done;
-        item.progress = item.state == Item::State::done ? 1 : 0.4;
-        item.detail = item.state == Item::State::failed
-                          ? QStringLiteral("This video is private.")
-                          : QStringLiteral("Finished · %1 MB").arg(10 + random() % 900);
-        item.filePath = item.folder + QLatin1Char('/') + item.title + QStringLiteral(".mp4");
-        item.savedFiles = QStringList{*item.filePath};
-        items.append(std::move(item));
-    }
-    return items;
-}
-
 // A home for the application: $XDG_DATA_HOME/Nubito/downloads.json and the preferences.
 struct Home {
     Home()
     {
         QDir().mkpath(dataDir());
         (void)writeFileAtomically(dataDir() + QStringLiteral("/downloads.json"),
-                                  ListFile::encode(realisticItems(entries)));
+                                  ListFile::encode(LongList::items(entries)));
     }
     QString data() const { return dir.filePath(QStringLiteral("data")); }
     QString config() const { return dir.filePath(QStringLiteral("config")); }

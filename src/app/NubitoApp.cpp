@@ -3,6 +3,7 @@
 #include "app/AboutCommand.h"
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
+#include "app/WindowStart.h"
 #include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SignalWatcher.h"
@@ -55,12 +56,15 @@ NubitoApp::NubitoApp()
     context.folderChooser = &m_folderChooser;
     context.fileChooser = &m_fileChooser;
     context.workspace = &m_workspace;
+    // Neither reading a long list nor the weekly yt-dlp update holds up the first picture.
+    context.restoreInBackground = true;
+    context.autoUpdateEngine = false;
     m_store = std::make_unique<Store>(std::move(context));
     Store::setShared(m_store.get());
 
     m_window = std::make_unique<MainWindow>(*m_store, *m_engineManager, m_folderChooser);
     m_window->installEventFilter(this);
-    connect(m_store.get(), &Store::activationRequested, this, &NubitoApp::activate);
+    connect(m_store.get(), &Store::activationRequested, this, [this] { activate(); });
     connect(m_window.get(), &MainWindow::aboutRequested, this,
             [this] { openWindow(QStringLiteral("about")); });
 
@@ -77,7 +81,9 @@ NubitoApp::NubitoApp()
 
     m_finishNotices = std::make_unique<FinishNotices>(
         *m_store, m_notifications, [this] { return m_window->isActiveWindow(); });
-    connect(&m_notifications, &Notifications::activated, this, &NubitoApp::activate);
+    connect(&m_notifications, &Notifications::activated, this, [this](const QString &token) {
+        activate({token, {}});
+    });
     m_launcherProgress = std::make_unique<LauncherProgress>(
         *m_store, [this](std::optional<double> progress) { m_badge.setProgress(progress); });
 
@@ -117,42 +123,68 @@ NubitoApp::~NubitoApp()
 
 void NubitoApp::show()
 {
+    connect(
+        m_window.get(), &MainWindow::firstPictureShown, this,
+        [this] {
+            m_store->autoUpdateEngine();
+            m_delegate.applicationDidFinishLaunching();
+        },
+        Qt::SingleShotConnection);
     m_window->show();
-    m_delegate.applicationDidFinishLaunching();
 }
 
-void NubitoApp::activate()
+void NubitoApp::activate(const InstanceMessage::Activation &activation)
 {
+    // Qt's Wayland platform reads the token from the environment when the window asks to be
+    // activated, and uses it once; nothing Nubito starts later may inherit it.
+    const bool withToken = !activation.token.isEmpty();
+    if (withToken)
+        qputenv("XDG_ACTIVATION_TOKEN", activation.token.toUtf8());
     if (m_window->isMinimized())
         m_window->showNormal();
     m_window->show();
     m_window->raise();
-    m_window->activateWindow(); // the window manager may only mark it as wanting attention
+    m_window->activateWindow(); // without a token the window manager may only mark it
+    if (withToken)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
-void NubitoApp::open(const QStringList &entries)
+void NubitoApp::open(const QStringList &entries, const InstanceMessage::Activation &activation)
 {
+    // At once: a token is good for a moment only.
+    activate(activation);
+    const bool idle = m_pending.isEmpty();
+    m_pending.append(entries);
+    if (idle && !m_pending.isEmpty())
+        QTimer::singleShot(0, this, &NubitoApp::takePending);
+}
+
+void NubitoApp::takePending()
+{
+    // Thousands of links at once are taken a slice at a time, so the window keeps drawing.
+    constexpr qint64 slice = 15; // milliseconds
+    QElapsedTimer clock;
+    clock.start();
     QList<QUrl> files;
-    bool gotFiles = false;
     const auto handFiles = [&] {
         if (!files.isEmpty())
             m_delegate.openURLs(std::exchange(files, {}));
     };
-    for (const QString &entry : entries) {
+    qsizetype taken = 0;
+    while (taken < m_pending.size() && (taken == 0 || clock.elapsed() < slice)) {
+        const QString &entry = m_pending[taken++];
         if (InstanceMessage::isLink(entry)) {
             handFiles();
             m_window->openURL(entry); // as given: a QUrl would rewrite "nubito://https://…"
             continue;
         }
-        const QUrl url(entry);
-        if (url.isLocalFile()) {
+        if (const QUrl url(entry); url.isLocalFile())
             files.append(url);
-            gotFiles = true;
-        }
     }
     handFiles();
-    if (gotFiles)
-        activate(); // the link handler brings the window forward by itself
+    m_pending.remove(0, taken);
+    if (!m_pending.isEmpty())
+        QTimer::singleShot(0, this, &NubitoApp::takePending);
 }
 
 bool NubitoApp::quit()
@@ -286,35 +318,24 @@ void NubitoApp::openWindow(const QString &identifier)
     slot->activateWindow();
 }
 
-int NubitoApp::run(const QStringList &arguments)
+int NubitoApp::run(WindowStart &start)
 {
-    const auto given = InstanceMessage::fromCommandLine(arguments.mid(1), QDir::currentPath());
-    for (const QString &ignored : given.ignored)
-        printLine(tr("“%1” is neither a link nor a file; it is ignored.").arg(ignored));
+    for (const QString &line : start.notices())
+        printLine(line);
 
     // Signals end Nubito safely from here on, even while it starts.
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
 
-    // Only the instance writes the list; a launch that is not it ends here, changing nothing.
-    const QString dataFolder = Folders::dataRoot();
-    const SingleInstance::Place place = SingleInstance::place(dataFolder);
-    SingleInstance instance(place.folder, dataFolder);
-    switch (instance.start(given.entries)) {
-    case SingleInstance::Outcome::handedOver: return 0;
-    case SingleInstance::Outcome::failed: printLine(instance.error()); return 1;
-    case SingleInstance::Outcome::alone:
-        printLine(place.error.isEmpty() ? instance.error()
-                                        : place.error + QLatin1Char(' ') + instance.error());
-        break;
-    case SingleInstance::Outcome::listening: break;
-    }
+    // The launcher holds the data folder's lock and made the socket; it is served from here.
+    SingleInstance instance(start.socketFolder(), QString());
+    instance.serve(start.takeListener());
 
     NubitoApp application;
     connect(&signalWatcher, &SignalWatcher::received, &application, &NubitoApp::endSession);
     connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
     application.show();
     // After the window's first show has run its own start.
-    QTimer::singleShot(0, &application, [&application, entries = given.entries] {
+    QTimer::singleShot(0, &application, [&application, entries = start.entries()] {
         if (!entries.isEmpty())
             application.open(entries);
     });

@@ -5,6 +5,7 @@
 #include "engine/EngineManager.h"
 #include "model/Store.h"
 #include "platform/DesktopPorts.h"
+#include "platform/InstanceMessage.h"
 #include "platform/LauncherBadge.h"
 #include "platform/Notifications.h"
 #include "platform/Preferences.h"
@@ -18,6 +19,7 @@
 #include <memory>
 
 class AboutCommand;
+class WindowStart;
 class FinishNotices;
 class LauncherProgress;
 class MainWindow;
@@ -31,23 +33,25 @@ public:
     NubitoApp();
     ~NubitoApp() override;
 
-    // The whole program after QApplication exists: hands the arguments to a running instance
-    // and returns, or becomes the instance and runs until the user quits.
-    static int run(const QStringList &arguments);
+    // The instance's whole run once QApplication exists, as the launcher made it the instance:
+    // serves later launches and runs until the user quits.
+    static int run(WindowStart &start);
 
     void show();
     // What the desktop or a later launch hands over, in order, as the text it was given
     // (InstanceMessage's entries): nubito: links and web addresses to the main window, files
     // to the delegate.
-    void open(const QStringList &entries);
+    // activation: what the launch that sent them was given to bring the window forward.
+    void open(const QStringList &entries, const InstanceMessage::Activation &activation = {});
     // "Quit": through the confirmation when entries run; false when the user stays.
     bool quit();
     // Ends now without asking, as "Quit" in the confirmation does: signals, log-out.
     void endSession();
     // The single windows besides the main one, made on first use and brought to the front.
     void openWindow(const QString &identifier);
-    // Brings the main window to the front.
-    void activate();
+    // Brings the main window to the front; with a token of the desktop's, it also takes the
+    // focus where the desktop guards it (Wayland's xdg-activation).
+    void activate(const InstanceMessage::Activation &activation = {});
 
     Store &store() { return *m_store; }
     EngineManager &engineManager() { return *m_engineManager; }
@@ -66,6 +70,7 @@ private:
     void placeOverMainWindow(QWidget &window);
     QRect onScreen(QRect frame) const;
     void finish();
+    void takePending();
 
     Preferences m_preferences;
     SystemClipboard m_clipboard;
@@ -87,4 +92,5 @@ private:
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_settings;
     bool m_finishing = false;
+    QStringList m_pending; // handed over, not taken yet
 };

@@ -1,16 +1,18 @@
-#include "app/NubitoApp.h"
-#include "platform/Translations.h"
+// The nubito program: Qt Core, Network and D-Bus only. The windows live in a module of their
+// own that the launch loads only when it opens one.
+#include "app/Launcher.h"
 
-#include <QApplication>
-#include <QLocale>
+#include <QStringList>
 
 int main(int argc, char *argv[])
 {
-    QApplication qt(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nubito"));
-    QApplication::setOrganizationName(QStringLiteral("Nubito"));
-    QApplication::setDesktopFileName(QStringLiteral("nubito"));
-    // QLocale reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, as the desktop sets them.
-    const Translations translations(QLocale::system().uiLanguages(), Translations::folders());
-    return NubitoApp::run(QApplication::arguments());
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    // Commands of the terminal and the instance without a window dispatch from here, before a
+    // launch with links and files.
+
+    Launcher launch(argc, argv, arguments);
+    return launch.run();
 }

@@ -21,7 +21,8 @@ const QString &inMadeFolder(const QString &file)
 
 } // namespace
 
-ItemList::ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspace, QObject *parent)
+ItemList::ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspace, Restore restore,
+                   QObject *parent)
     : QObject(parent),
       m_file(file),
       m_badge(badge),
@@ -35,11 +36,28 @@ ItemList::ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspa
           QMetaObject::invokeMethod(this, &ItemList::takeSaveOutcome, Qt::QueuedConnection);
       })
 {
-    restore();
+    if (restore == Restore::now) {
+        takeRestored(read(m_file));
+        return;
+    }
+    m_restored = false;
+    m_restorer = std::thread([this] {
+        ReadList list = read(m_file);
+        {
+            const std::lock_guard lock(m_restoreMutex);
+            m_readList = std::move(list);
+        }
+        // Dropped with the list if it is gone by then: its destructor waits for this thread.
+        QMetaObject::invokeMethod(this, &ItemList::takeBackgroundRestore, Qt::QueuedConnection);
+    });
 }
 
 ItemList::~ItemList()
 {
+    if (m_saveWhenRestored)
+        waitForRestore(); // and writes what was asked for meanwhile
+    if (m_restorer.joinable())
+        m_restorer.join();
     // Runs still under way finish on their own; their completions find no runner and stop.
     stopAll();
 }
@@ -60,29 +78,61 @@ QString ItemList::pausedUntilNextStartDetail(const Item &entry)
     return tr("Paused — press ▶︎ to resume");
 }
 
-void ItemList::restore()
+ItemList::ReadList ItemList::read(const QString &path)
 {
     // Far beyond the file of a list of a hundred thousand entries.
     constexpr qint64 limit = qint64(1) << 30;
-    const RegularFile::Result file = RegularFile::read(m_file, limit);
-    if (file.outcome == RegularFile::Outcome::absent)
-        return;
-    std::optional<QList<Item>> restored;
+    const RegularFile::Result file = RegularFile::read(path, limit);
+    ReadList list;
+    list.found = file.outcome != RegularFile::Outcome::absent;
     if (file.outcome == RegularFile::Outcome::read)
-        restored = ListFile::decode(file.bytes);
-    if (!restored) {
+        list.entries = ListFile::decode(file.bytes);
+    return list;
+}
+
+void ItemList::takeRestored(ReadList read)
+{
+    m_restored = true;
+    if (read.found && !read.entries) {
         // The next save would overwrite the user's whole list: keep the rejected file aside.
         m_saver.keepRejectedFileOnFirstWrite();
-        return;
     }
-    for (Item &item : *restored) {
-        if (item.isActive()) {
-            item.state = Item::State::paused;
-            item.detail = pausedUntilNextStartDetail(item);
+    if (read.entries && !read.entries->isEmpty()) {
+        for (Item &item : *read.entries) {
+            if (item.isActive()) {
+                item.state = Item::State::paused;
+                item.detail = pausedUntilNextStartDetail(item);
+            }
         }
+        // Entries added while the file was read are newer: they stay in front.
+        if (m_items.isEmpty())
+            m_items = std::move(*read.entries);
+        else
+            m_items.append(std::move(*read.entries));
+        m_positionsValid = false;
     }
-    m_items = std::move(*restored);
-    m_positionsValid = false;
+    Q_EMIT itemsReset(); // also what waited for an empty list learns that it is in
+    if (std::exchange(m_saveWhenRestored, false))
+        save();
+}
+
+void ItemList::takeBackgroundRestore()
+{
+    std::optional<ReadList> read;
+    {
+        const std::lock_guard lock(m_restoreMutex);
+        read = std::exchange(m_readList, std::nullopt);
+    }
+    if (read && !m_restored)
+        takeRestored(std::move(*read));
+}
+
+void ItemList::waitForRestore()
+{
+    if (m_restored)
+        return;
+    m_restorer.join();
+    takeBackgroundRestore();
 }
 
 std::optional<int> ItemList::index(const QUuid &id) const
@@ -145,12 +195,18 @@ bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change
 
 void ItemList::save()
 {
+    if (!m_restored) {
+        m_saveWhenRestored = true;
+        updateBadge();
+        return;
+    }
     m_saver.save(m_items); // a shared copy: encoding and writing happen on the saver's worker
     updateBadge();
 }
 
 void ItemList::waitForSaves()
 {
+    waitForRestore(); // a save asked for meanwhile is written now
     m_saver.waitUntilWritten();
     takeSaveOutcome();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 class BadgePort;
 class WorkspacePort;
@@ -37,15 +38,25 @@ public:
     static QString pausedDetail(const Item &entry);
     static QString pausedUntilNextStartDetail(const Item &entry);
 
+    // When the list is read from its file: before the constructor returns, or on a worker
+    // while the window is built, the entries handed over to the main thread when decoded.
+    enum class Restore { now, inBackground };
+
     // Restores the list from file, a JSON file in a folder that is made when missing.
     ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspace,
-             QObject *parent = nullptr);
+             Restore restore = Restore::now, QObject *parent = nullptr);
     ~ItemList() override;
 
     void setStarter(Starter starter) { m_starter = std::move(starter); }
     void setSlotCount(SlotCount count) { m_slotCount = std::move(count); }
 
     const QList<Item> &items() const { return m_items; }
+    // Whether the file's entries are in the list. Until then no save writes the file, so that
+    // the user's list is never written over before it was read; the saves asked for meanwhile
+    // happen once it is in. Entries added meanwhile stay in front of the restored ones.
+    bool isRestored() const { return m_restored; }
+    // Takes the entries of a background restore now, waiting for its worker if need be.
+    void waitForRestore();
     std::optional<int> index(const QUuid &id) const;
     const Item *item(const QUuid &id) const;
     int activeCount() const;
@@ -104,7 +115,14 @@ private:
     void takeSaveOutcome();
     // A change of the list: while saving fails, it is a reason to try again.
     void changed();
-    void restore();
+    struct ReadList {
+        bool found = false;                 // the file exists
+        std::optional<QList<Item>> entries; // none: unreadable or rejected by the decoder
+    };
+    static ReadList read(const QString &file);
+    // Puts what was read into the list, on the main thread.
+    void takeRestored(ReadList read);
+    void takeBackgroundRestore();
     void removeItem(int row);
     void updateBadge();
     // Entries that hold a run slot: those downloading, and those whose process is ending.
@@ -122,6 +140,12 @@ private:
 
     QHash<QUuid, std::shared_ptr<Job>> m_jobs; // the live process of each entry, if any
     QHash<QUuid, QString> m_deleteWhenEnded;   // partial files of removed entries still running
+
+    bool m_restored = true;
+    bool m_saveWhenRestored = false;
+    std::mutex m_restoreMutex; // the restorer hands its result over to the main thread
+    std::optional<ReadList> m_readList;
+    std::thread m_restorer;
 
     std::optional<QString> m_saveError;
     std::mutex m_outcomeMutex; // the saver's worker writes the outcome, the main thread reads it

@@ -26,7 +26,9 @@ Store::Store(StoreContext context, QObject *parent)
     : QObject(parent),
       m_context(withDataDir(std::move(context))),
       m_list(m_context.dataDir + QStringLiteral("/downloads.json"), m_context.badge,
-             m_context.workspace),
+             m_context.workspace,
+             m_context.restoreInBackground ? ItemList::Restore::inBackground
+                                           : ItemList::Restore::now),
       m_downloads(m_list, *m_context.preferences),
       m_conversions(m_list, *m_context.preferences),
       m_linkIntake(*m_context.preferences, m_context.clipboard),

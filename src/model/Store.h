@@ -37,6 +37,7 @@ struct StoreContext {
     FileChooser *fileChooser = nullptr;     // none: choosing files finds none
     std::function<double()> clock;          // seconds since 1970; none: the system clock
     bool autoUpdateEngine = true;           // run the weekly yt-dlp update when created
+    bool restoreInBackground = false;       // read downloads.json on a worker (ItemList)
     std::chrono::milliseconds probeTimeLimit = MediaInfo::probeTimeLimit; // for each ffprobe run
 };
 

@@ -1,7 +1,9 @@
 #include "platform/DataLock.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <cerrno>
 
@@ -9,7 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-DataLock::DataLock(QString folder) : m_path(QDir(folder).filePath(QStringLiteral("instance.lock")))
+DataLock::DataLock(QString folder, const QString &name) : m_path(QDir(folder).filePath(name))
 {
 }
 
@@ -35,4 +37,16 @@ DataLock::Result DataLock::tryLock()
     }
     m_fd = fd;
     return Result::taken;
+}
+
+DataLock::Result DataLock::lock(int timeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const Result result = tryLock();
+        if (result != Result::held || clock.elapsed() >= timeout)
+            return result;
+        QThread::msleep(5);
+    }
 }

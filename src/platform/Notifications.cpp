@@ -1,5 +1,7 @@
 #include "platform/Notifications.h"
 
+#include "platform/InstanceMessage.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -30,8 +32,30 @@ void Notifications::listen()
     m_listening = true;
     m_bus->connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
                    SLOT(onActionInvoked(uint, QString)));
+    m_bus->connect(service, path, interface, QStringLiteral("ActivationToken"), this,
+                   SLOT(onActivationToken(uint, QString)));
     m_bus->connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
                    SLOT(onClosed(uint, uint)));
+}
+
+QDBusMessage Notifications::notifyCall(const QString &summary, const QString &body,
+                                       bool withShow) const
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    // Some services read the body as markup; a status with "<" or "&" must read as written.
+    const QString plain = body.toHtmlEscaped();
+    const QVariantMap hints{
+        {QStringLiteral("desktop-entry"), QStringLiteral("nubito")},
+        {QStringLiteral("category"), QStringLiteral("transfer.complete")},
+    };
+    QStringList actions;
+    if (withShow)
+        //: Notification action: brings Nubito to the front
+        actions = QStringList{QStringLiteral("default"), tr("Show")};
+    call << QStringLiteral("Nubito") << uint(0) << QStringLiteral("nubito") << summary << plain
+         << actions << hints << qint32(-1);
+    return call;
 }
 
 void Notifications::show(const QString &summary, const QString &body)
@@ -41,19 +65,8 @@ void Notifications::show(const QString &summary, const QString &body)
     if (!m_bus->isConnected())
         return; // no desktop session: nobody to tell
     listen();
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    // Some services read the body as markup; a status with "<" or "&" must read as written.
-    const QString plain = body.toHtmlEscaped();
-    const QVariantMap hints{
-        {QStringLiteral("desktop-entry"), QStringLiteral("nubito")},
-        {QStringLiteral("category"), QStringLiteral("transfer.complete")},
-    };
-    call << QStringLiteral("Nubito") << uint(0) << QStringLiteral("nubito") << summary
-         << plain
-         //: Notification action: brings Nubito to the front
-         << QStringList{QStringLiteral("default"), tr("Show")} << hints << qint32(-1);
-    auto *watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call, callTimeout), this);
+    auto *watcher = new QDBusPendingCallWatcher(
+        m_bus->asyncCall(notifyCall(summary, body, true), callTimeout), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher *finished) {
                 const QDBusPendingReply<uint> reply = *finished;
@@ -63,13 +76,33 @@ void Notifications::show(const QString &summary, const QString &body)
             });
 }
 
+bool Notifications::showNow(const QString &summary, const QString &body)
+{
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    if (!m_bus->isConnected())
+        return false;
+    constexpr int shortTimeout = 2000; // the launch ends after it either way
+    const QDBusMessage reply =
+        m_bus->call(notifyCall(summary, body, false), QDBus::Block, shortTimeout);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 void Notifications::onActionInvoked(uint id, const QString &action)
 {
     if (m_shown.contains(id) && action == QLatin1String("default"))
-        Q_EMIT activated();
+        Q_EMIT activated(m_tokens.take(id));
+}
+
+void Notifications::onActivationToken(uint id, const QString &token)
+{
+    // Bounded like every text from outside.
+    if (m_shown.contains(id) && InstanceMessage::isToken(token))
+        m_tokens.insert(id, token);
 }
 
 void Notifications::onClosed(uint id, uint)
 {
     m_shown.remove(id);
+    m_tokens.remove(id);
 }

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -16,20 +15,23 @@
 #include <optional>
 
 #include <cerrno>
+#include <cstring>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int connectTimeout = 2000;
 constexpr int answerTimeout = 10000; // the running instance may be busy for a moment
 constexpr int peerTimeout = 3000;    // a peer that says nothing is dropped after this
 constexpr int maxPeers = 16;
 // How long a launch keeps trying while the instance is busy or not yet listening.
 constexpr qint64 retryTime = 8000;
 constexpr unsigned long retryPause = 150;
+constexpr int listenBacklog = 64;
 
 // The links and files a launch could not hand over, named so that none is lost unseen.
 QString notPassedOn(const QStringList &entries)
@@ -100,6 +102,60 @@ SingleInstance::Place SingleInstance::place(const QString &dataFolder)
     return {error.isEmpty() ? folder : QString(), error};
 }
 
+namespace {
+
+// A descriptor closed however the scope is left.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+std::optional<sockaddr_un> addressOf(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (native.size() >= qsizetype(sizeof address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    return address;
+}
+
+// Waits until fd is ready for events, at most until the clock has run for timeout.
+bool waitFor(int fd, short events, const QElapsedTimer &clock, int timeout)
+{
+    for (;;) {
+        const qint64 left = timeout - clock.elapsed();
+        if (left <= 0)
+            return false;
+        pollfd watched{fd, events, 0};
+        const int ready = poll(&watched, 1, int(left));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(QString folder, QString dataFolder, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)), m_lock(std::move(dataFolder))
 {
@@ -109,6 +165,10 @@ SingleInstance::~SingleInstance()
 {
     if (m_server)
         m_server->close(); // removes the socket file
+    if (m_listener >= 0)
+        close(m_listener);
+    if (m_ownsSocketFile)
+        unlink(QFile::encodeName(socketPath()).constData());
 }
 
 QString SingleInstance::socketPath() const
@@ -116,116 +176,225 @@ QString SingleInstance::socketPath() const
     return QDir(m_folder).filePath(QStringLiteral("instance"));
 }
 
-SingleInstance::Outcome SingleInstance::start(const QStringList &entries)
+void SingleInstance::fail(Problem problem, QString detail)
 {
+    m_problem = problem;
+    m_detail = std::move(detail);
+}
+
+SingleInstance::Outcome SingleInstance::start(const QStringList &entries,
+                                              const InstanceMessage::Activation &activation,
+                                              bool mayBecomeInstance)
+{
+    const QList<QByteArray> messages = InstanceMessage::encodeAll(entries, activation);
+    m_notPassedOn = entries;
+    if (messages.isEmpty()) {
+        fail(Problem::noAnswer);
+        return Outcome::failed;
+    }
+    qsizetype sent = 0;
     QElapsedTimer clock;
     clock.start();
-    QString why;
     for (;;) {
-        // Two launches at once must not both decide to listen.
-        std::optional<QLockFile> starting;
+        // Two launches at once must not both decide to listen. A lock the system drops with
+        // its process: nothing stale is left, and taking it writes nothing to the disk.
+        std::optional<DataLock> starting;
         if (!m_folder.isEmpty()) {
-            starting.emplace(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
-            starting->setStaleLockTime(15000);
-            if (!starting->tryLock(answerTimeout)) {
-                m_error = QCoreApplication::translate("SingleInstance",
-                                                      "Another start of Nubito is still under way.")
-                          + notPassedOn(entries);
+            starting.emplace(m_folder, QStringLiteral("starting.lock"));
+            if (starting->lock(answerTimeout) != DataLock::Result::taken) {
+                fail(Problem::startUnderWay);
                 return Outcome::failed;
             }
-            switch (handOver(entries, why)) {
-            case HandOver::done: return Outcome::handedOver;
-            case HandOver::failed: m_error += notPassedOn(entries); return Outcome::failed;
-            case HandOver::nobodyListening:
-            case HandOver::busy: break;
+            HandOver result = HandOver::done;
+            while (sent < messages.size()
+                   && (result = handOver(messages[sent])) == HandOver::done) {
+                // What the instance has taken is passed on, whatever happens to the rest.
+                m_notPassedOn.remove(0, InstanceMessage::decode(messages[sent++]).entries.size());
             }
+            if (sent == messages.size())
+                return Outcome::handedOver;
+            if (result == HandOver::failed)
+                return Outcome::failed;
         }
         switch (m_lock.tryLock()) {
         case DataLock::Result::taken:
         case DataLock::Result::unavailable: // nothing can write the list there either
+            if (!mayBecomeInstance) {
+                fail(Problem::cantStart);
+                return Outcome::failed;
+            }
             return becomeInstance();
         case DataLock::Result::held: break;
         }
-        if (why.isEmpty())
-            why = QCoreApplication::translate("SingleInstance",
-                                              "Nubito is already running but can't be reached.");
+        if (m_problem == Problem::none)
+            fail(Problem::unreachable);
         if (clock.elapsed() >= retryTime)
             break;
         starting.reset();
         QThread::msleep(retryPause);
     }
-    m_error = why + QCoreApplication::translate("SingleInstance", " This launch changes nothing.")
-              + notPassedOn(entries);
     return Outcome::failed;
+}
+
+QString SingleInstance::error() const
+{
+    QString sentence;
+    switch (m_problem) {
+    case Problem::none: return {};
+    case Problem::noPlace:
+        return QCoreApplication::translate("SingleInstance",
+                                           "Later launches of Nubito can't reach this one.");
+    case Problem::cantListen:
+        return QCoreApplication::translate("SingleInstance",
+                                           "Nubito can't listen for later launches: %1.")
+            .arg(m_detail);
+    case Problem::startUnderWay:
+        sentence = QCoreApplication::translate("SingleInstance",
+                                               "Another start of Nubito is still under way.");
+        break;
+    case Problem::noAnswer:
+        sentence = QCoreApplication::translate("SingleInstance",
+                                               "Nubito is already running but didn't answer.");
+        break;
+    case Problem::cantStart: break;
+    case Problem::unreachable:
+    case Problem::busy:
+        if (m_problem == Problem::busy)
+            sentence = QCoreApplication::translate(
+                "SingleInstance", "Nubito is already running but was too busy to answer.");
+        else if (m_detail.isEmpty())
+            sentence = QCoreApplication::translate(
+                "SingleInstance", "Nubito is already running but can't be reached.");
+        else
+            sentence = QCoreApplication::translate(
+                           "SingleInstance", "Nubito is already running but can't be reached: %1.")
+                           .arg(m_detail);
+        // It tried for a while and gave up; the list is as it was.
+        sentence += QCoreApplication::translate("SingleInstance", " This launch changes nothing.");
+        break;
+    }
+    return sentence + notPassedOn(m_notPassedOn);
 }
 
 SingleInstance::Outcome SingleInstance::becomeInstance()
 {
     if (m_folder.isEmpty()) {
-        m_error = QCoreApplication::translate("SingleInstance",
-                                              "Later launches of Nubito can't reach this one.");
+        fail(Problem::noPlace);
         return Outcome::alone;
     }
     return listen() ? Outcome::listening : Outcome::alone;
 }
 
-SingleInstance::HandOver SingleInstance::handOver(const QStringList &entries, QString &why)
+SingleInstance::HandOver SingleInstance::handOver(const QByteArray &message)
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(connectTimeout)) {
-        const auto error = socket.error();
-        if (error != QLocalSocket::ServerNotFoundError
-            && error != QLocalSocket::ConnectionRefusedError)
-            why = QCoreApplication::translate("SingleInstance",
-                                              "Nubito is already running but can't be reached: %1.")
-                      .arg(socket.errorString());
+    const auto address = addressOf(socketPath());
+    if (!address) {
+        fail(Problem::unreachable, systemReason(ENAMETOOLONG));
         return HandOver::nobodyListening;
     }
-    const QByteArray message = InstanceMessage::encode(entries);
-    if (message.isEmpty()) {
-        m_error =
-            QCoreApplication::translate("SingleInstance", "Too many files were given at once.");
-        return HandOver::failed;
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0) {
+        fail(Problem::unreachable, systemReason(errno));
+        return HandOver::nobodyListening;
     }
-    socket.write(message);
+    QElapsedTimer clock;
+    clock.start();
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof *address)
+        != 0) {
+        const int error = errno;
+        if (error == EAGAIN) { // its queue of connections is full
+            fail(Problem::busy);
+            return HandOver::busy;
+        }
+        if (error != ENOENT && error != ECONNREFUSED)
+            fail(Problem::unreachable, systemReason(error));
+        return HandOver::nobodyListening;
+    }
+    for (qsizetype written = 0; written < message.size();) {
+        const ssize_t count = send(socket.get(), message.constData() + written,
+                                   size_t(message.size() - written), MSG_NOSIGNAL);
+        if (count > 0) {
+            written += count;
+        } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            if (!waitFor(socket.get(), POLLOUT, clock, answerTimeout)) {
+                fail(Problem::noAnswer);
+                return HandOver::failed;
+            }
+        } else {
+            // Closed before it read the whole message: it took nothing.
+            fail(Problem::busy);
+            return HandOver::busy;
+        }
+    }
+    // Every answer is one short line.
     QByteArray answer;
-    const QByteArrayView expected(InstanceMessage::acknowledgement);
-    // Every answer is one line.
-    while (!answer.contains('\n') && answer.size() <= 16 && socket.waitForReadyRead(answerTimeout))
-        answer += socket.readAll();
-    if (answer == expected)
+    while (!answer.contains('\n') && answer.size() <= 16) {
+        char buffer[32];
+        const ssize_t count = recv(socket.get(), buffer, sizeof buffer, 0);
+        if (count > 0) {
+            answer.append(buffer, count);
+        } else if (count == 0) {
+            break;
+        } else if (errno != EAGAIN && errno != EINTR) {
+            break;
+        } else if (!waitFor(socket.get(), POLLIN, clock, answerTimeout)) {
+            fail(Problem::noAnswer);
+            return HandOver::failed;
+        }
+    }
+    if (answer == QByteArrayView(InstanceMessage::acknowledgement))
         return HandOver::done;
     // Turned away before it read anything: nothing was taken, so trying again is safe.
-    if (answer == QByteArrayView(InstanceMessage::busy)
-        || (answer.isEmpty() && socket.state() == QLocalSocket::UnconnectedState)) {
-        why = QCoreApplication::translate("SingleInstance",
-                                          "Nubito is already running but was too busy to answer.");
+    if (answer == QByteArrayView(InstanceMessage::busy) || answer.isEmpty()) {
+        fail(Problem::busy);
         return HandOver::busy;
     }
-    m_error = QCoreApplication::translate("SingleInstance",
-                                          "Nubito is already running but didn't answer.");
+    fail(Problem::noAnswer);
     return HandOver::failed;
 }
 
 bool SingleInstance::listen()
 {
-    auto server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Nobody answered on the socket: it was left by a run that ended without closing it.
-    QLocalServer::removeServer(socketPath());
-    if (!server->listen(socketPath())) {
-        m_error = QCoreApplication::translate("SingleInstance",
-                                              "Nubito can't listen for later launches: %1.")
-                      .arg(server->errorString());
-        delete server;
+    const auto address = addressOf(socketPath());
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!address || socket.get() < 0) {
+        fail(Problem::cantListen, systemReason(address ? errno : ENAMETOOLONG));
         return false;
     }
+    // Nobody answered on the socket: it was left by a run that ended without closing it.
+    const QByteArray path = QFile::encodeName(socketPath());
+    unlink(path.constData());
+    if (bind(socket.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0
+        || ::listen(socket.get(), listenBacklog) != 0) {
+        fail(Problem::cantListen, systemReason(errno));
+        return false;
+    }
+    m_ownsSocketFile = true;
     // The folder is the user's alone already; the socket says so too.
-    QFile::setPermissions(socketPath(), QFile::ReadOwner | QFile::WriteOwner);
-    m_server = server;
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
+    chmod(path.constData(), S_IRUSR | S_IWUSR);
+    m_listener = socket.release();
     return true;
+}
+
+int SingleInstance::takeListener()
+{
+    m_ownsSocketFile = false; // whoever serves it removes it
+    return std::exchange(m_listener, -1);
+}
+
+void SingleInstance::serve(int listener)
+{
+    if (listener < 0)
+        listener = std::exchange(m_listener, -1);
+    if (listener < 0 || m_server)
+        return;
+    m_server = new QLocalServer(this);
+    if (!m_server->listen(qintptr(listener))) {
+        close(listener);
+        return;
+    }
+    m_ownsSocketFile = true;
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
 }
 
 void SingleInstance::onConnection()
@@ -264,7 +433,7 @@ void SingleInstance::onConnection()
                 buffer->clear();
                 peer->write(InstanceMessage::acknowledgement);
                 peer->disconnectFromServer();
-                Q_EMIT received(reading.entries);
+                Q_EMIT received(reading.entries, reading.activation);
                 return;
             }
         });

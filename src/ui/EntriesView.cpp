@@ -56,5 +56,7 @@ EntriesView::EntriesView(Store &store, QNetworkAccessManager &network, QWidget *
 
 void EntriesView::refresh()
 {
-    setCurrentWidget(m_store.list().items().isEmpty() ? m_placeholder : m_list);
+    // While the list is read, its place stays empty rather than saying that there is nothing.
+    const ItemList &list = m_store.list();
+    setCurrentWidget(list.items().isEmpty() && list.isRestored() ? m_placeholder : m_list);
 }

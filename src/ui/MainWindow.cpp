@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 MainWindow::MainWindow(Store &store, EngineManager &engine, FolderChooser &folderChooser,
                        QWidget *parent)
@@ -64,6 +65,20 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    // From the event loop rather than inside show(), so the window is up before the setup starts.
-    QTimer::singleShot(0, m_content, [content = m_content] { content->firstShown(); });
+    connect(this, &MainWindow::firstPictureShown, m_content, &ContentView::firstShown);
+    // The window paints while it handles its first exposure; what follows it waits for that.
+    if (QWindow *window = windowHandle(); window && !window->isExposed())
+        window->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &MainWindow::firstPictureShown);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::firstPictureShown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -26,9 +26,12 @@ public:
 Q_SIGNALS:
     // The About button was pressed; the shell shows the About window.
     void aboutRequested();
+    // The window's first picture is on the screen: what is not part of it starts now.
+    void firstPictureShown();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Store &m_store;

@@ -44,6 +44,9 @@ TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
     {
         NubitoApp application;
         application.show();
+        // The list is read on a worker while the window is built; its rows follow.
+        EXPECT_TRUE(application.store().list().items().isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return application.store().list().isRestored(); }));
         ASSERT_EQ(application.store().list().items().size(), 1);
         EXPECT_EQ(application.store().list().items()[0].state, Item::State::paused);
         EXPECT_EQ(Store::shared(), &application.store());

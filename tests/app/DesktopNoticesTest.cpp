@@ -11,6 +11,8 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
@@ -179,18 +181,63 @@ TEST_F(DesktopNotices, AnEntryThatEndsWhileTheWindowIsInactiveIsAnnouncedOnce)
     QTest::qWait(200);
     EXPECT_EQ(service.shown.size(), 2);
 
-    // A click on one of ours brings the window forward; another application's does not.
+    // A click on one of ours brings the window forward, with the token the service sent just
+    // before it so the window may take the focus; another application's does not.
     QSignalSpy activated(&notifications, &Notifications::activated);
-    for (const uint id : {41u, 99u}) {
+    const auto send = [&](const char *name, uint id, const QString &argument) {
         QDBusMessage signal = QDBusMessage::createSignal(
             QStringLiteral("/org/freedesktop/Notifications"),
-            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
-        signal << id << QStringLiteral("default");
+            QStringLiteral("org.freedesktop.Notifications"), QLatin1String(name));
+        signal << id << argument;
         serviceBus.send(signal);
+    };
+    for (const uint id : {41u, 99u}) {
+        send("ActivationToken", id, QStringLiteral("token-%1").arg(id));
+        send("ActionInvoked", id, QStringLiteral("default"));
     }
-    EXPECT_TRUE(waitUntil([&] { return activated.size() >= 1; }, 10000));
+    // A service without tokens: the click still brings it forward.
+    send("ActionInvoked", 42, QStringLiteral("default"));
+    EXPECT_TRUE(waitUntil([&] { return activated.size() >= 2; }, 10000));
     QTest::qWait(200);
-    EXPECT_EQ(activated.size(), 1);
+    ASSERT_EQ(activated.size(), 2);
+    EXPECT_EQ(activated[0].value(0).toString(), QStringLiteral("token-41"));
+    EXPECT_EQ(activated[1].value(0).toString(), QString());
+}
+
+// A later launch with a link but no display, and no Nubito running to take it, can't start
+// one: it says why and what it was given on standard error and, since there is a session bus,
+// in a notification, and it ends.
+TEST_F(DesktopNotices, ALaunchThatCantHandOverOrOpenAWindowSaysSoInANotification)
+{
+    registerService();
+    QDir().mkpath(path(QStringLiteral("run")));
+    QFile::setPermissions(path(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess launch;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("HOME"), path(QString()));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    launch.setProcessEnvironment(env);
+    const QString link = QStringLiteral("https://example.com/watch?v=1");
+    launch.start(QStringLiteral(NUBITO_BINARY), {link});
+    ASSERT_TRUE(waitUntil([&] { return launch.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(launch.exitCode(), 1);
+    const QString errors = QString::fromUtf8(launch.readAllStandardError());
+    const QString expected =
+        QStringLiteral("Nubito can't open its window: no Wayland compositor answers on "
+                       "“wayland-0”; no X11 display is set (the variable DISPLAY is empty). These "
+                       "were not passed on: ")
+        + link + QLatin1Char('.');
+    EXPECT_EQ(errors, QStringLiteral("nubito: ") + expected + QLatin1Char('\n'));
+    ASSERT_EQ(service.shown.size(), 1);
+    EXPECT_EQ(service.shown[0].summary, QStringLiteral("Nubito"));
+    EXPECT_EQ(service.shown[0].body, expected.toHtmlEscaped());
+    EXPECT_TRUE(service.shown[0].actions.isEmpty()) << "nothing is left to show";
 }
 
 TEST_F(DesktopNotices, NoServiceOrASilentOneNeverMakesNubitoWait)

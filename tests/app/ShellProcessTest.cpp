@@ -4,6 +4,7 @@
 #include "InhibitPortal.h"
 #include "PrivateBus.h"
 #include "TestServer.h"
+#include "model/LinkIntake.h"
 #include "model/ListFile.h"
 
 #include "app/NubitoApp.h"
@@ -18,6 +19,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUrlQuery>
 
@@ -233,11 +235,16 @@ protected:
         int exitCode = -1;
         QString errors;
     };
-    // A later launch; the test's own event loop keeps running meanwhile.
-    Launch launch(const QStringList &arguments) const
+    // A later launch; the test's own event loop keeps running meanwhile. change: what differs
+    // in its environment from the first's.
+    Launch launch(const QStringList &arguments,
+                  const std::function<void(QProcessEnvironment &)> &change = {}) const
     {
         QProcess process;
-        process.setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        if (change)
+            change(env);
+        process.setProcessEnvironment(env);
         process.start(QStringLiteral(NUBITO_BINARY), arguments);
         if (!waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
             process.kill();
@@ -268,6 +275,39 @@ protected:
     {
         writeFile(file, script);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Tools that count as installed, with a yt-dlp that runs until it is stopped: what a launch
+    // starts stays in the list, two of them running.
+    void installHeldTools() const
+    {
+        const QString bin = path(QStringLiteral("data/Nubito/bin"));
+        QDir().mkpath(bin);
+        for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+            writeTool(bin + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+        writeTool(bin + QStringLiteral("/yt-dlp"),
+                  "#!/bin/sh\ntrap 'exit 143' TERM\nwhile :; do sleep 0.05; done\n");
+    }
+
+    // Waits until the saved list holds count entries; their links, newest first.
+    QStringList savedLinks(qsizetype count, int timeout = 60000) const
+    {
+        QStringList links;
+        waitUntil(
+            [&] {
+                links.clear();
+                for (const Item &item : savedList())
+                    links.append(item.url);
+                return links.size() >= count;
+            },
+            timeout);
+        return links;
+    }
+
+    static void withoutDisplay(QProcessEnvironment &env)
+    {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
+            env.remove(QLatin1String(name));
     }
 
     // Starts an instance downloading link, kills it with SIGKILL once the download runs and
@@ -402,6 +442,110 @@ TEST_F(ShellProcess, LinksOnTheCommandLineReachTheLinkFieldAsGiven)
     EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
     ASSERT_TRUE(oneFinished()) << readFile(listFile()).toStdString();
     EXPECT_EQ(savedList().first().url, server.url(QStringLiteral("/started.mp4?start=1")));
+}
+
+// A later launch from a shell without a display (over SSH, from a script) hands its link over
+// before anything would need one; a failed one is told on standard error (and, with a session
+// bus, as a notification: DesktopNotices).
+TEST_F(ShellProcess, ALaterLaunchWithoutADisplayHandsItsLinkOver)
+{
+    installHeldTools();
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    const QString link = QStringLiteral("http://127.0.0.1:9/without-display");
+    const Launch later = launch({nubitoLink(link, true)}, withoutDisplay);
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    EXPECT_EQ(later.errors, QString());
+    EXPECT_EQ(savedLinks(1), QStringList{link});
+}
+
+// More links than one message holds, from the first launch and from a later one, all arrive,
+// in order; the window takes them a slice at a time and answers later launches meanwhile.
+TEST_F(ShellProcess, ThousandsOfLinksFromOneLaunchAllArriveInOrder)
+{
+    installHeldTools();
+    const auto links = [](const char *name, int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list.append(nubitoLink(
+                QStringLiteral("http://127.0.0.1:9/%1/%2").arg(QLatin1String(name)).arg(i), true));
+        return list;
+    };
+    const QStringList first = links("first", 10000);
+    const QStringList later = links("later", 700); // three messages
+    startFirst(first);
+    ASSERT_FALSE(HasFailure());
+    QElapsedTimer clock;
+    clock.start();
+    const Launch handing = launch(later);
+    EXPECT_EQ(handing.exitCode, 0) << handing.errors.toStdString();
+    std::printf(
+        "[ measure ] a later launch with 700 links, while the first takes 10,000: %lld ms\n",
+        static_cast<long long>(clock.elapsed()));
+    // Slow under the sanitizers: the list is saved many times on the way.
+    const QStringList saved = savedLinks(first.size() + later.size(), 150000);
+    ASSERT_EQ(saved.size(), first.size() + later.size());
+    // Newest first: each launch's links in the order given.
+    QStringList expected;
+    for (const QString &link : first + later)
+        expected.prepend(LinkIntake::read(link).link.value_or(QString()));
+    QStringList sorted = saved;
+    EXPECT_EQ(sorted.size(), expected.size());
+    EXPECT_EQ(QSet<QString>(saved.cbegin(), saved.cend()),
+              QSet<QString>(expected.cbegin(), expected.cend()));
+    const auto order = [&](const QString &prefix) {
+        QStringList kept;
+        for (const QString &link : saved)
+            if (link.contains(prefix))
+                kept.append(link);
+        return kept;
+    };
+    for (const char *name : {"/first/", "/later/"}) {
+        QStringList wanted;
+        for (const QString &link : expected)
+            if (link.contains(QLatin1String(name)))
+                wanted.append(link);
+        EXPECT_EQ(order(QLatin1String(name)), wanted) << name;
+    }
+}
+
+// What can't be handed over is refused with a sentence that says what it is: a link with a
+// control character (also one its nubito: address carries as %00), a link or a file name
+// over the limit. The rest of the launch still arrives.
+TEST_F(ShellProcess, ALinkWithAControlCharacterOrAnEntryTooLongIsRefusedAndTheRestArrives)
+{
+    installHeldTools();
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    const QString kept = QStringLiteral("http://127.0.0.1:9/kept");
+    const QString longPath =
+        QStringLiteral("/tmp/") + QString(20000, QLatin1Char('a')) + QStringLiteral(".mp3");
+    const Launch later = launch({
+        QStringLiteral("nubito://download?url=http%3A%2F%2F127.0.0.1%3A9%2Fnul%00x&start=1"),
+        QStringLiteral("http://127.0.0.1:9/bell\x07"),
+        nubitoLink(QStringLiteral("http://127.0.0.1:9/") + QString(17000, QLatin1Char('x')), true),
+        longPath,
+        nubitoLink(kept, true),
+    });
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    const QStringList lines = later.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << later.errors.toStdString();
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("nubito: The link “nubito://download?url=http")));
+    EXPECT_TRUE(lines[0].endsWith(
+        QStringLiteral("” holds a control character, which no link can hold; it is not opened.")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("bell\\x07” holds a control character")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("nubito: The link “nubito://download?url=")));
+    EXPECT_TRUE(lines[2].endsWith(
+        QStringLiteral("” is longer than Nubito takes (%1 characters); it is not opened.")
+            .arg(nubitoLink(
+                     QStringLiteral("http://127.0.0.1:9/") + QString(17000, QLatin1Char('x')), true)
+                     .size())));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("nubito: The file name “/tmp/aaaa")));
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("the file is not opened.")));
+    EXPECT_EQ(savedLinks(1), QStringList{kept});
+    QTest::qWait(500);
+    EXPECT_EQ(savedList().size(), 1);
 }
 
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
@@ -841,6 +985,7 @@ TEST(ShellInstance, SoundFilesFromALaterLaunchAreSelected)
                                 home.filePath(QStringLiteral("data/Nubito")));
         ASSERT_EQ(instance.start({}), SingleInstance::Outcome::listening)
             << instance.error().toStdString();
+        instance.serve();
         QObject::connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
 
         QProcess later;

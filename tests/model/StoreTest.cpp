@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 
@@ -122,6 +123,59 @@ TEST_F(StoreTest, KeepsARejectedListBesideInsteadOfOverwritingIt)
         EXPECT_EQ(readFile(listFile() + QStringLiteral(".rejected")), contents);
         EXPECT_EQ(readFile(listFile()), "[]");
     }
+}
+
+// Read on a worker while the window is built: the entries arrive through the event loop, an
+// entry added before then stays in front of them, and no save writes over the file before the
+// list was read, whether the save is asked for early or the application ends at once.
+TEST_F(StoreTest, ABackgroundRestoreKeepsTheEntriesAddedBeforeItEnds)
+{
+    QList<Item> saved;
+    for (int i = 0; i < 300; ++i)
+        saved.append(entry(i == 7 ? Item::State::downloading : Item::State::done,
+                           QStringLiteral("saved%1").arg(i)));
+    const QByteArray file = ListFile::encode(saved);
+    restoreInBackground = true;
+    for (const bool endAtOnce : {false, true}) {
+        SCOPED_TRACE(endAtOnce ? "ending at once" : "through the event loop");
+        writeFile(listFile(), file);
+        auto store = makeStore();
+        ItemList &list = store->list();
+        QSignalSpy resets(&list, &ItemList::itemsReset);
+        EXPECT_FALSE(list.isRestored());
+        EXPECT_TRUE(list.items().isEmpty());
+        list.insertItem(0, entry(Item::State::done, QStringLiteral("new")));
+        list.save();
+        if (endAtOnce) {
+            list.waitForSaves();
+        } else {
+            EXPECT_EQ(readFile(listFile()), file);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list.isRestored(); }, 5000));
+            EXPECT_EQ(resets.size(), 1);
+            list.waitForSaves();
+        }
+        ASSERT_EQ(list.items().size(), 301);
+        EXPECT_EQ(list.items()[0].title, QStringLiteral("new"));
+        EXPECT_EQ(list.items()[1], saved[0]);
+        EXPECT_EQ(list.items()[8].state, Item::State::paused);
+        EXPECT_EQ(*list.index(saved[299].id), 300);
+        const auto written = ListFile::decode(readFile(listFile()));
+        ASSERT_TRUE(written);
+        EXPECT_EQ(*written, list.items());
+    }
+}
+
+// A list that can't be read is set aside by the first save after the worker gave up on it.
+TEST_F(StoreTest, ABackgroundRestoreOfARejectedListKeepsItBeside)
+{
+    restoreInBackground = true;
+    writeFile(listFile(), "[{\"broken\"");
+    auto store = makeStore();
+    store->list().save();
+    store->list().waitForSaves();
+    EXPECT_TRUE(store->list().isRestored());
+    EXPECT_EQ(readFile(listFile() + QStringLiteral(".rejected")), "[{\"broken\"");
+    EXPECT_EQ(readFile(listFile()), "[]");
 }
 
 TEST_F(StoreTest, AGoodListIsNeverMovedAside)

@@ -31,6 +31,27 @@ std::optional<double> duration(const QString &file)
 
 constexpr double videoLength = 10;
 
+// The frame a video shows first, read from a picture whose brightness is its frame number, as
+// a player that ignores the file's edit list shows it; none when ffmpeg can't tell.
+std::optional<int> firstFrame(const QString &file)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ignore_editlist"),
+                  QStringLiteral("1"), QStringLiteral("-i"), file, QStringLiteral("-frames:v"),
+                  QStringLiteral("1"), QStringLiteral("-vf"),
+                  QStringLiteral("signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=-"),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return std::nullopt;
+    const QString report = QString::fromUtf8(ffmpeg.readAllStandardOutput());
+    const qsizetype at = report.indexOf(QLatin1String("YAVG="));
+    bool ok = false;
+    const double brightness = report.mid(at + 5).section(QLatin1Char('\n'), 0, 0).toDouble(&ok);
+    return at >= 0 && ok ? std::optional(static_cast<int>(std::lround(brightness)) - 16)
+                         : std::nullopt;
+}
+
 } // namespace
 
 class StretchDownload : public Sandbox {
@@ -115,6 +136,31 @@ TEST_F(StretchDownload, EachPresetKindSavesJustTheStretch)
         EXPECT_EQ(QFileInfo(*store->list().item(id)->filePath).fileName(),
                   QString::fromUtf8(fileName));
     }
+}
+
+TEST_F(StretchDownload, AVideoPresetsCutFallsOnTheFrameAsked)
+{
+    // 25 frames a second whose brightness counts them, with a keyframe only at the start, so
+    // that a cut without a keyframe of its own would begin at frame 0.
+    const QString source = path(QStringLiteral("counted.mp4"));
+    ASSERT_EQ(
+        runTool(QStringLiteral("/usr/bin/ffmpeg"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                 QStringLiteral("lavfi"), QStringLiteral("-i"),
+                 QStringLiteral("nullsrc=s=64x48:r=25:d=8,geq=lum=16+N:cb=128:cr=128"),
+                 QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"),
+                 QStringLiteral("1000"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                 QStringLiteral("-movflags"), QStringLiteral("+faststart"), source}),
+        0);
+    ASSERT_EQ(firstFrame(source), 0);
+    server->serve(QStringLiteral("/counted.mp4"), readFile(source), "video/mp4");
+    const QUuid id = download(QStringLiteral("/counted.mp4"), QStringLiteral("2.6"),
+                              QStringLiteral("5"), Quality::best);
+    ASSERT_TRUE(settled());
+    expectStretch(id, 2.4);
+    const auto frame = firstFrame(*store->list().item(id)->filePath);
+    ASSERT_TRUE(frame);
+    EXPECT_NEAR(*frame, 65, 1) << "the picture at 2.6 s comes first";
 }
 
 TEST_F(StretchDownload, TwoStretchesOfOneVideoAreTwoFiles)

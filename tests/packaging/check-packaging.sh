@@ -20,6 +20,7 @@ appstreamcli validate --no-net "$build/data/app.nubito.Nubito.metainfo.xml" >/de
 
 files=(
   bin/nubito
+  lib/nubito/nubito-window.so
   share/applications/nubito.desktop
   share/metainfo/app.nubito.Nubito.metainfo.xml
   share/icons/hicolor/scalable/apps/nubito.svg
@@ -35,6 +36,12 @@ for file in "${files[@]}"; do
   [ -e "$prefix/$file" ] || fail "cmake --install left out $file"
 done
 [ -x "$prefix/bin/nubito" ] || fail "the program is not executable"
+# The program itself needs no display: the widgets are the window module's alone.
+needed=$(objdump -p "$prefix/bin/nubito" | awk '/NEEDED/ {print $2}')
+grep -q 'libQt6Core' <<<"$needed" || fail "objdump did not list the program's libraries: $needed"
+if grep -q 'libQt6Gui\|libQt6Widgets' <<<"$needed"; then
+  fail "the program links Qt's GUI libraries: $needed"
+fi
 if command -v update-desktop-database >/dev/null; then
   grep -q '^x-scheme-handler/nubito=nubito.desktop;' "$prefix/share/applications/mimeinfo.cache" ||
     fail "the scheme is not in the desktop database"
@@ -82,7 +89,7 @@ dpkg-deb -x "$deb" "$work/unpacked"
 grep -qx 'Exec=nubito %U' "$work/unpacked/usr/share/applications/nubito.desktop" ||
   fail "the package's entry does not start nubito from the system's folders"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6widgets6 libqt6dbus6 libqcoro6core0 libssl3 unzip ffmpeg; do
+for package in libqt6core6 libqt6widgets6 libqt6dbus6 qt6-wayland libqcoro6core0 libssl3 unzip ffmpeg; do
   grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 grep -q '\byt-dlp\b' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "yt-dlp is not recommended"

@@ -47,8 +47,9 @@ installed() { grep '^apt-get .*install' "$log" | tr ' ' '\n' | sort -u; }
 has() { installed | grep -qx "$1"; }
 
 program=(cmake ninja-build qt6-base-dev qcoro-qt6-dev libssl-dev libsimdjson-dev qt6-l10n-tools
-         qt6-translations-l10n yt-dlp ffmpeg)
-rest=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev)
+         qt6-translations-l10n yt-dlp ffmpeg qt6-wayland)
+rest=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev sway
+      wayland-protocols)
 compiler=(clang libclang-rt-14-dev)
 
 run scripts/run.sh 'https://example.com/v?a=1'

@@ -53,7 +53,7 @@ TEST(InstanceMessage, AnythingElseIsRefused)
     } cases[] = {
         {"another header", "HELLO\n\n"},
         {"the earlier version", "NUBITO 1\nnubito://x\n\n"},
-        {"a later version", "NUBITO 3\nnubito://x\n\n"},
+        {"a later version", "NUBITO 4\nnubito://x\n\n"},
         {"a web link without a host", "NUBITO 2\nhttps:/example.com/\n\n"},
         {"a link that only looks like one", "NUBITO 2\nhttps//example.com/\n\n"},
         {"another scheme", "NUBITO 2\nftp://example.com/\n\n"},

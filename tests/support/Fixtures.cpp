@@ -44,6 +44,7 @@ std::unique_ptr<Store> Sandbox::makeStore(bool autoUpdate)
     if (clockValue > 0)
         context.clock = [this] { return clockValue; };
     context.autoUpdateEngine = autoUpdate;
+    context.restoreInBackground = restoreInBackground;
     if (probeTimeLimit.count() > 0)
         context.probeTimeLimit = probeTimeLimit;
     return std::make_unique<Store>(std::move(context));

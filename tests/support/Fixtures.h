@@ -139,6 +139,7 @@ protected:
     FakeWorkspace workspace;
     FakeFileChooser fileChooser;
     double clockValue = 0;                       // 0: the system clock
+    bool restoreInBackground = false;            // the stores made read their list on a worker
     std::chrono::milliseconds probeTimeLimit{0}; // 0: the store's own
 };
 

@@ -1,0 +1,36 @@
+// The window module's entry point: the application with its windows, started by the launcher
+// in src/app/main.cpp once it knows a window is wanted.
+#include "app/NubitoApp.h"
+#include "app/WindowStart.h"
+#include "platform/Translations.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <cstdio>
+
+extern "C" __attribute__((visibility("default"))) int nubitoWindowMain(int *argc, char **argv,
+                                                                       WindowStart *start)
+{
+    QApplication qt(*argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nubito"));
+    QApplication::setOrganizationName(QStringLiteral("Nubito"));
+    QApplication::setDesktopFileName(QStringLiteral("nubito"));
+    // QLocale reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, as the desktop sets them.
+    const Translations translations(QLocale::system().uiLanguages(), Translations::folders());
+    if (const QString failure = start->failure(); !failure.isEmpty()) {
+        for (const QString &line : start->notices() << failure)
+            std::fprintf(stderr, "nubito: %s\n", qUtf8Printable(line));
+        // A launch with thousands of links names them all; the window keeps to a readable size.
+        constexpr qsizetype shown = 600;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Nubito"),
+                        failure.size() <= shown ? failure : failure.left(shown) + QChar(0x2026),
+                        QMessageBox::Ok);
+        if (failure.size() > shown)
+            box.setDetailedText(failure);
+        box.exec();
+        return 1;
+    }
+    return NubitoApp::run(*start);
+}
