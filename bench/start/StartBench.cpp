@@ -361,8 +361,26 @@ QByteArray longList()
     return bytes;
 }
 
-// One start, timed from exec to the first mapped window, in a home of its own.
-std::optional<double> startOnce(const Run &run, Xserver *x, Compositor *wayland)
+// A later launch with one link, timed from exec to exit: it hands the link over to the
+// instance running in that environment.
+std::optional<double> handOverOnce(const std::string &program,
+                                   const std::vector<std::string> &environment)
+{
+    const Clock::time_point start = Clock::now();
+    Child later = Child::start({program, "https://example.com/watch?v=handed-over"}, environment);
+    int status = 0;
+    const bool ended = waitpid(later.pid, &status, 0) == later.pid;
+    const double ms = msSince(start);
+    std::erase(servers(), later.pid);
+    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return ms;
+}
+
+// One start, timed from exec to the first mapped window, in a home of its own. handOver, when
+// given, gets the time of a later launch that hands a link to it.
+std::optional<double> startOnce(const Run &run, Xserver *x, Compositor *wayland,
+                                std::optional<double> *handOver = nullptr)
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -422,6 +440,11 @@ std::optional<double> startOnce(const Run &run, Xserver *x, Compositor *wayland)
                             ? x->waitForMap(start + mapTimeout)
                             : wayland->waitForMap(start + mapTimeout);
     const double ms = msSince(start);
+    if (mapped && handOver) {
+        // A later launch comes when the first has settled, not in the midst of its start.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        *handOver = handOverOnce(run.program->path, environment);
+    }
     program.stop();
     bus.stop();
     if (!mapped)
@@ -527,6 +550,7 @@ int main(int argc, char *argv[])
     std::printf("exec → first mapped window, %d alternating rounds; %s%s\n", rounds, nubito.c_str(),
                 peer.empty() ? "; no peer (install youtubedl-gui)" : "");
     std::map<const Run *, std::vector<double>> figures;
+    std::map<const Run *, std::vector<double>> handOvers;
     std::map<const Run *, int> failures;
     for (int round = 0; round < rounds; ++round) {
         // Each round in another order, so that no variant always follows the same one.
@@ -535,10 +559,15 @@ int main(int argc, char *argv[])
             order.push_back(&run);
         std::rotate(order.begin(), order.begin() + (round % order.size()), order.end());
         for (const Run *run : order) {
-            if (const auto ms = startOnce(*run, &x, &wayland))
+            std::optional<double> handOver;
+            const bool measureHandOver = run->program->nubito && run->entries == 0;
+            if (const auto ms =
+                    startOnce(*run, &x, &wayland, measureHandOver ? &handOver : nullptr))
                 figures[run].push_back(*ms);
             else
                 ++failures[run];
+            if (handOver)
+                handOvers[run].push_back(*handOver);
             std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the last one's exit
         }
         std::fprintf(stderr, "\rround %d of %d", round + 1, rounds);
@@ -583,5 +612,23 @@ int main(int argc, char *argv[])
     }
     std::printf("medians; ratio: Nubito's empty start to the peer's; 10k ratio: Nubito's start "
                 "with 10,000 entries to the peer's empty start\n");
+
+    std::printf("\n%-16s %14s %14s %10s\n", "environment", "first window", "hand-over", "ratio");
+    for (const Run &run : runs) {
+        if (!run.program->nubito || run.entries != 0 || figures[&run].empty())
+            continue;
+        const double first = median(figures[&run]);
+        if (handOvers[&run].empty()) {
+            std::printf("%-16s %11.1f ms %14s %10s\n", run.environment->name.c_str(), first,
+                        "failed", "—");
+            continue;
+        }
+        const double later = median(handOvers[&run]);
+        std::printf("%-16s %11.1f ms %11.1f ms %10.3f\n", run.environment->name.c_str(), first,
+                    later, later / first);
+    }
+    std::printf("medians; first window: exec → first mapped window of the first launch; "
+                "hand-over: exec → exit of a later launch that hands it a link; ratio: the "
+                "second to the first\n");
     return 0;
 }

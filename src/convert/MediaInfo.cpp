@@ -192,7 +192,7 @@ QCoro::Task<ProbeResult> MediaInfo::probe(QString path, std::shared_ptr<Job> job
     auto run = job->run(*ffprobe, probeArguments(path), true);
     const JobResult result = co_await run;
     timer.stop();
-    job->setOutputLimit(-1);
+    job->setOutputLimit(Job::defaultOutputLimit);
     if (*timedOut)
         co_return ProbeResult{std::nullopt, ProbeResult::Failure::timedOut};
     if (result.outputCut)

@@ -526,17 +526,21 @@ QCoro::Task<Expected<QString>> EngineManager::unzip(QString archive, QString des
 
     // unzip itself skips "../" and leading "/", but writes symbolic links, and later entries
     // can be written through them; such archives are refused whole.
+    // A listing is a line per entry; one past the limit is no archive of a tool.
+    constexpr qsizetype listingLimit = 16 * 1024 * 1024;
     Job namesJob;
+    namesJob.setOutputLimit(listingLimit);
     const QStringList namesArguments{QStringLiteral("-Z1"), archive};
     auto namesRun = namesJob.run(unzipProgram, namesArguments, true);
     const JobResult names = co_await namesRun;
-    if (names.status != 0 || !ArchiveListing::namesStayInside(names.output))
+    if (names.status != 0 || names.outputCut || !ArchiveListing::namesStayInside(names.output))
         co_return failed;
     Job modesJob;
+    modesJob.setOutputLimit(listingLimit);
     const QStringList modesArguments{QStringLiteral("-Z"), archive};
     auto modesRun = modesJob.run(unzipProgram, modesArguments, true);
     const JobResult modes = co_await modesRun;
-    if (modes.status != 0 || ArchiveListing::holdsSymbolicLink(modes.output))
+    if (modes.status != 0 || modes.outputCut || ArchiveListing::holdsSymbolicLink(modes.output))
         co_return failed;
 
     const QString target = destination + QLatin1Char('/') + freshUuid(); // unzip makes it

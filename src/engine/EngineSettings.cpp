@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineManager.h"
 #include "engine/Job.h"
+#include "engine/OutsideText.h"
 #include "platform/Preferences.h"
 
 #include <QPointer>
@@ -70,12 +71,23 @@ QCoro::Task<> EngineSettings::loadVersion()
         co_return;
     }
     Job job;
+    // A version is one short line; a yt-dlp that says more is not read on.
+    constexpr qsizetype versionLimit = 64 * 1024;
+    job.setOutputLimit(versionLimit);
     const QStringList arguments{QStringLiteral("--version")};
     auto run = job.run(*ytdlp, arguments, true);
     const JobResult result = co_await run;
     if (!self || request != m_versionRequest)
         co_return; // a later question is on its way
-    QString text = QString::fromUtf8(result.output).trimmed();
+    if (result.outputCut) {
+        setVersion(tr("yt-dlp answered with more than a version. Update it, or install it again."));
+        co_return;
+    }
+    constexpr qsizetype longestVersion = 100;
+    QString text = OutsideText::cut(QString::fromUtf8(result.output)
+                                        .section(QLatin1Char('\n'), 0, 0, QString::SectionSkipEmpty)
+                                        .trimmed(),
+                                    longestVersion);
     if (!Engine::isInstalled())
         //: A yt-dlp that came with the system, such as "2024.01.01 (system)"
         text = tr("%1 (system)").arg(text);

@@ -18,13 +18,16 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -96,6 +99,12 @@ public:
         return QString::fromUtf8(m_lastError.isEmpty() ? m_last : m_lastError);
     }
 
+    // "ERROR:" and nothing else on its line: yt-dlp writes the reason on the next one.
+    static bool isBareError(const QByteArray &line)
+    {
+        return line.startsWith("ERROR") && line.mid(5).replace(':', ' ').trimmed().isEmpty();
+    }
+
     // The first and the last few lines, readable and cut: a tool's cause usually stands near
     // the top and its summary at the end.
     QStringList lines()
@@ -117,8 +126,13 @@ private:
     {
         m_line.truncate(std::min(m_line.size(), m_lineBytes - lead));
         if (!m_line.isEmpty()) {
-            if (m_line.startsWith("ERROR"))
+            if (m_line.startsWith("ERROR")) {
                 m_lastError = m_line;
+                m_awaitingReason = isBareError(m_line);
+            } else if (m_awaitingReason && !m_line.trimmed().isEmpty()) {
+                m_lastError = "ERROR: " + m_line.trimmed();
+                m_awaitingReason = false;
+            }
             if (m_first.size() < keptLines) {
                 m_first.append(m_line);
             } else {
@@ -136,11 +150,52 @@ private:
     qsizetype m_lineBytes = 0; // of the line so far, with what was dropped
     QByteArray m_last;
     QByteArray m_lastError;
+    bool m_awaitingReason = false; // the last error line said nothing yet
     static constexpr qsizetype keptLines = 16;
     QList<QByteArray> m_first;
     QList<QByteArray> m_lastFew;
     unsigned char m_previous[2] = {0, 0};
 };
+
+// How long a tool's pipes are read after the tool has ended: what it wrote last is still
+// taken, but a program beyond the guard's reach that holds a pipe open doesn't hold the run.
+constexpr std::chrono::milliseconds outputGrace{2000};
+
+// One read of a tool's pipe: some bytes, 0 at its end, or 0 once the guard (pidfd, when
+// there is one) has been gone for the grace; below 0 on an error. gone notes when that was.
+ssize_t readPipe(int fd, int pidfd, char *buffer, size_t size,
+                 std::optional<std::chrono::steady_clock::time_point> &gone)
+{
+    using Clock = std::chrono::steady_clock;
+    for (;;) {
+        if (pidfd >= 0) {
+            int timeout = -1;
+            if (gone) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(*gone + outputGrace
+                                                                               - Clock::now());
+                if (left.count() <= 0)
+                    return 0;
+                timeout = static_cast<int>(left.count());
+            }
+            struct pollfd watched[2] = {{fd, POLLIN, 0}, {pidfd, POLLIN, 0}};
+            const int ready = ::poll(watched, gone ? 1 : 2, timeout);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready < 0)
+                return -1;
+            if (ready == 0)
+                return 0; // the grace is over
+            if (!gone && (watched[1].revents & POLLIN))
+                gone = Clock::now();
+            if (!(watched[0].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+        }
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n;
+    }
+}
 
 struct StandardError {
     QString line;
@@ -148,16 +203,16 @@ struct StandardError {
 };
 
 // Reads standard error to its end.
-StandardError readStandardError(int fd)
+StandardError readStandardError(int fd, int pidfd)
 {
     ErrorLines lines;
     char buffer[65536];
+    std::optional<std::chrono::steady_clock::time_point> gone;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            lines.feed(buffer, n);
-        else if (n == 0 || errno != EINTR)
+        const ssize_t n = readPipe(fd, pidfd, buffer, sizeof buffer, gone);
+        if (n <= 0)
             break;
+        lines.feed(buffer, n);
     }
     QString line = lines.line();
     return {std::move(line), lines.lines()};
@@ -308,9 +363,46 @@ constexpr int parentGone = SIGUSR2;
 // The guard's tool, once started; written before SIGTERM is let through to the guard.
 volatile sig_atomic_t guardedTool = 0;
 
+// Ends every process the guard has left below it. As their subreaper the guard inherits what
+// the tool started, the programs that left its process group included, once their parents are
+// gone; so it ends its children until it has none, and the orphans of each come up to it in
+// turn.
+void endDescendants()
+{
+    for (;;) {
+        const int list = ::open("/proc/thread-self/children", O_RDONLY | O_CLOEXEC);
+        if (list < 0)
+            return; // nothing can be found without it; the readers' grace covers the rest
+        {
+            char text[4096];
+            ssize_t n = 0;
+            while ((n = ::read(list, text, sizeof text)) > 0) {
+                pid_t child = 0;
+                for (ssize_t i = 0; i < n; ++i) {
+                    if (text[i] >= '0' && text[i] <= '9') {
+                        child = child * 10 + (text[i] - '0');
+                    } else {
+                        if (child > 0)
+                            ::kill(child, SIGKILL);
+                        child = 0;
+                    }
+                }
+                if (child > 0) // cut at the end of the read; signalled whole with the next
+                    ::kill(child, SIGKILL);
+            }
+            ::close(list);
+        }
+        if (::waitpid(-1, nullptr, 0) < 0 && errno == ECHILD)
+            return;
+    }
+}
+
 void endTheGroup(int)
 {
-    ::kill(0, SIGKILL); // the guard, the tool and whatever the tool started
+    if (guardedTool > 0)
+        ::kill(guardedTool, SIGKILL);
+    endDescendants();
+    ::kill(0, SIGKILL); // the guard and whatever else is left in its group
 }
 
 // A stop that reached the guard before the tool was there is passed on to it.
@@ -347,10 +439,11 @@ void passOnStop(int)
 }
 
 // The child of Nubito: a guard that leads a process group of its own, starts the tool in it
-// and ends as the tool ends. When Nubito ends, however it ends (kill -9 too), the system
-// signals the guard, which ends the whole group: the tool and the programs it started, such
-// as yt-dlp's ffmpeg, which would otherwise go on writing. A stop's SIGTERM to the group
-// reaches the tool and those programs, and the guard passes on how the tool ended.
+// and ends as the tool ends. It is the subreaper of everything the tool starts: when the tool
+// ends, and when Nubito ends, however it ends (kill -9 too, which the system signals to the
+// guard), the guard ends every program below it, such as yt-dlp's ffmpeg, which would
+// otherwise go on writing, and one that left the group or the session. A stop's SIGTERM to the
+// group reaches the tool and those programs, and the guard passes on how the tool ended.
 [[noreturn]] void startGuard(pid_t parent, int out, int err, int report, const char *path,
                              char **argv, char **envp)
 {
@@ -375,6 +468,7 @@ void passOnStop(int)
         ::close_range(3, unsigned(report) - 1, 0);
     ::close_range(unsigned(std::max(report + 1, 3)), ~0U, 0);
     const pid_t guard = ::getpid();
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     const pid_t tool = ::fork();
     if (tool < 0)
         reportAndExit(report);
@@ -387,10 +481,18 @@ void passOnStop(int)
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     int status = 0;
-    while (::waitpid(tool, &status, 0) < 0) {
-        if (errno != EINTR)
+    for (;;) {
+        int ended = 0;
+        const pid_t reaped = ::waitpid(-1, &ended, 0);
+        if (reaped == tool) {
+            status = ended;
+            break;
+        }
+        if (reaped < 0 && errno != EINTR)
             ::_exit(127);
+        // else an orphan that came up to the guard and has ended
     }
+    endDescendants();
     if (WIFEXITED(status))
         ::_exit(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) {
@@ -507,21 +609,23 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
         return finish();
     }
 
+    // Tells the readers when the guard, and so the tool, has ended.
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     Box<StandardError> standardError;
-    std::thread errorReader(
-        [fd = err[0], standardError] { standardError.value() = readStandardError(fd); });
+    std::thread errorReader([fd = err[0], pidfd, standardError] {
+        standardError.value() = readStandardError(fd, pidfd);
+    });
 
     // Each read goes to the main thread as it is, and is cut into lines there: one post per
     // read keeps the main thread's queue short, and no list of strings is built here only to
     // be freed there.
     constexpr qsizetype readSize = 65536;
     QByteArray buffer;
+    std::optional<std::chrono::steady_clock::time_point> gone;
     for (;;) {
         if (buffer.isNull())
             buffer = QByteArray(readSize, Qt::Uninitialized);
-        const ssize_t n = ::read(out[0], buffer.data(), readSize);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = readPipe(out[0], pidfd, buffer.data(), readSize, gone);
         if (n <= 0)
             break;
         if (state->collect && !state->result.outputCut) {
@@ -560,6 +664,8 @@ void work(const std::shared_ptr<RunState> &state, const std::shared_ptr<Job::Con
     ::close(out[0]);
     errorReader.join();
     ::close(err[0]);
+    if (pidfd >= 0)
+        ::close(pidfd);
 
     siginfo_t info{};
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0

@@ -50,8 +50,9 @@ public:
     // Ends the running process without counting as the user's stop (a time limit).
     void terminate();
     // Collected output beyond this many bytes ends the process and sets outputCut; the output
-    // is then incomplete.
+    // is then empty. Every run collects at most defaultOutputLimit unless told otherwise.
     void setOutputLimit(qsizetype bytes) { m_outputLimit = bytes; }
+    static constexpr qsizetype defaultOutputLimit = qsizetype(64) << 20;
 
     // The line of standard error that a caller shows: the last one beginning with "ERROR",
     // else the last one, else nothing.
@@ -62,5 +63,5 @@ public:
 private:
     std::shared_ptr<Control> m_control;
     bool m_stoppedByUser = false;
-    qsizetype m_outputLimit = -1;
+    qsizetype m_outputLimit = defaultOutputLimit;
 };

@@ -5,10 +5,42 @@ namespace {
 // Characters that change the direction of what follows: a title could hide or reorder text.
 bool reordersText(char16_t c)
 {
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E
+           || c == 0x200F || c == 0x061C;
 }
 
 } // namespace
+
+QString OutsideText::reorderingClass()
+{
+    return QStringLiteral("[\\u200e\\u200f\\u061c\\u202a-\\u202e\\u2066-\\u2069]");
+}
+
+QString OutsideText::fileName(const QString &title, qsizetype maxBytes)
+{
+    QString name;
+    name.reserve(title.size());
+    for (const QChar c : title) {
+        if (reordersText(c.unicode()))
+            continue;
+        if (name.isEmpty() && (c == QLatin1Char('.') || c.isSpace()))
+            continue;
+        name += c;
+    }
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char32_t u = name[i].isHighSurrogate() && i + 1 < name.size()
+                               ? QChar::surrogateToUcs4(name[i], name[i + 1])
+                               : name[i].unicode();
+        const qsizetype width = u < 0x80 ? 1 : u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
+        if (bytes + width > maxBytes)
+            return name.left(i);
+        bytes += width;
+        if (u >= 0x10000)
+            ++i;
+    }
+    return name;
+}
 
 QString OutsideText::cut(const QString &text, qsizetype limit)
 {

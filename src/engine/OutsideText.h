@@ -19,6 +19,17 @@ public:
     // or when a good part of it was invalid bytes or control characters: binary garbage.
     static QString readable(const QString &text);
 
+    // The bytes of a file's name that a title may take: with a number, a height, an
+    // extension and a partial file's suffix the name still fits the 255 bytes of a file
+    // system's name.
+    static constexpr qsizetype fileNameBytes = 200;
+    // What of a title goes into a file's name: without leading dots and white space, so that
+    // it names no hidden file, and without characters that reorder text; at most maxBytes in
+    // UTF-8, cut between two characters.
+    static QString fileName(const QString &title, qsizetype maxBytes = fileNameBytes);
+    // Characters that change the direction of what follows, as a regular expression's class.
+    static QString reorderingClass();
+
     // What a row or a label shows of a text from outside: readable, then cut.
     static QString line(const QString &text, qsizetype limit = maxLength)
     {

@@ -5,6 +5,7 @@
 #include "convert/MediaInfo.h"
 #include "engine/Box.h"
 #include "engine/Engine.h"
+#include "engine/OutsideText.h"
 #include "model/ItemList.h"
 #include "platform/Preferences.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QTimer>
 
 #include <charconv>
 #include <cmath>
@@ -64,24 +66,34 @@ std::optional<QString> speedText(QStringView value)
         .arg(QString::asprintf("%.1f", factor));
 }
 
-// Why a finished run's output is no result: it holds no sound (or, for a smaller video, no
-// picture), or it lasts no time. A copy of a source whose length ffprobe doesn't know may
-// not know its own either.
-std::optional<QString> resultProblem(const ProbeResult &made, bool sound, bool sourceTimed)
+// How a finished run's output came through its check: a result, no result, or not known
+// because the check itself couldn't finish.
+enum class Check { good, unusable, unchecked };
+
+// Whether a finished run's output is a result: it holds sound (or, for a smaller video, a
+// picture), and it lasts some time. A copy of a source whose length ffprobe doesn't know may
+// not know its own either. A check that ran out of time or was handed too large a report,
+// or found no ffprobe, says nothing about the file.
+Check checkResult(const ProbeResult &made, bool sound, bool sourceTimed)
 {
-    if (made.failure == ProbeResult::Failure::noTool && !made.info)
-        return std::nullopt; // nothing to check with
-    const bool holds =
-        made.info && (sound ? made.info->audioCodec.has_value() : made.info->hasVideo);
-    const bool lasts = made.info && (made.info->duration ? *made.info->duration > 0 : !sourceTimed);
-    if (holds && lasts)
-        return std::nullopt;
+    if (!made.info)
+        return made.failure == ProbeResult::Failure::notMedia ? Check::unusable : Check::unchecked;
+    const bool holds = sound ? made.info->audioCodec.has_value() : made.info->hasVideo;
+    const bool lasts = made.info->duration ? *made.info->duration > 0 : !sourceTimed;
+    return holds && lasts ? Check::good : Check::unusable;
+}
+
+QString noResultText(bool sound)
+{
     return sound ? QCoreApplication::translate(
                "ConversionRunner", "Couldn't convert the sound: the result holds no sound.")
                  : QCoreApplication::translate(
                      "ConversionRunner",
                      "Couldn't make the video smaller: the result holds no video.");
 }
+
+// How long ffmpeg may take to exit once it has reported the end of its work.
+constexpr std::chrono::seconds exitGrace{5};
 
 } // namespace
 
@@ -106,7 +118,11 @@ QString ConversionRunner::saveFolder(const QUrl &source) const
 QString ConversionRunner::uniquePath(const QString &folder, const QString &name, const QString &ext,
                                      const QSet<QString> &reserved)
 {
-    QString base = name;
+    // Room for " 99999" and the extension in the 255 bytes of a name.
+    constexpr qsizetype nameBytes = 255;
+    constexpr qsizetype numberBytes = 12;
+    QString base =
+        OutsideText::fileName(name, nameBytes - numberBytes - 1 - QStringView(ext).toUtf8().size());
     base.replace(QLatin1Char('/'), QLatin1Char('-'));
     base.replace(QLatin1Char(':'), QLatin1Char('-'));
     const QDir dir(folder);
@@ -214,13 +230,16 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
     const bool sound = !Qualities::shrinkHeight(entry.quality);
     if (const auto height = Qualities::shrinkHeight(entry.quality)) {
         ext = QStringLiteral("mp4");
-        output = uniquePath(entry.folder, entry.title + QStringLiteral(" (%1p)").arg(*height), ext,
-                            m_reservedOutputs);
+        output =
+            uniquePath(entry.folder,
+                       OutsideText::fileName(entry.title) + QStringLiteral(" (%1p)").arg(*height),
+                       ext, m_reservedOutputs);
         presetArgs = MediaInfo::shrinkArgs(*info, *height);
     } else {
         const ConversionPlan plan = info->plan(entry.quality, loud);
         ext = plan.ext;
-        output = uniquePath(entry.folder, entry.title, ext, m_reservedOutputs);
+        output =
+            uniquePath(entry.folder, OutsideText::fileName(entry.title), ext, m_reservedOutputs);
         presetArgs << QStringLiteral("-map") << QStringLiteral("0:a:0")
                    << QStringLiteral("-map_metadata") << QStringLiteral("0") << plan.args;
         if (ext == QLatin1String("m4a"))
@@ -247,9 +266,19 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
 
     const double span = (effectiveEnd ? *effectiveEnd : info->duration.value_or(0)) - start;
     Box<QString> speed;
+    // An ffmpeg that said it was done and doesn't exit is ended, and its output judged.
+    QTimer exitWait;
+    exitWait.setSingleShot(true);
+    bool endedAfterItsWork = false;
+    QObject::connect(&exitWait, &QTimer::timeout, [&endedAfterItsWork, job] {
+        endedAfterItsWork = true;
+        job->terminate();
+    });
 
-    Job::LineHandler onLine = [self, id, span, speed,
+    Job::LineHandler onLine = [self, id, span, speed, waitForExit = &exitWait,
                                weakJob = std::weak_ptr<Job>(job)](const QString &line) {
+        if (line == QLatin1String("progress=end") && !waitForExit->isActive())
+            waitForExit->start(exitGrace);
         if (!self)
             return;
         // The last block of a stopped run must not cover the status that pause set.
@@ -273,33 +302,44 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
         }
     };
     auto run = job->run(ffmpeg, arguments, false, std::move(onLine));
-    const JobResult result = co_await run;
+    JobResult result = co_await run;
+    exitWait.stop();
     if (!self)
         co_return; // the store went away while ffmpeg ran
+    if (endedAfterItsWork && !job->stoppedByUser())
+        result.status = 0; // its output is judged like any other
 
     // ffmpeg ends with 0 also when there was nothing to write, and a smaller copy may come
-    // out larger than its source: neither is a result to keep.
+    // out larger than its source: neither is a result to keep. The output of a run that
+    // finished is kept when its check couldn't say, a pause or a quit during it included.
+    const bool finished = result.status == 0 && !job->stoppedByUser();
     std::optional<QString> unusable;
-    if (result.status == 0 && !job->stoppedByUser()) {
+    bool unchecked = false;
+    if (finished) {
         auto checking = MediaInfo::probe(output, job, m_probeTimeLimit);
         const ProbeResult made = co_await checking;
         if (!self)
             co_return;
-        unusable = resultProblem(made, sound, info->duration.has_value());
-        if (!unusable && !sound && QFileInfo(output).size() >= QFileInfo(source).size())
+        const Check check = job->stoppedByUser()
+                                ? Check::unchecked
+                                : checkResult(made, sound, info->duration.has_value());
+        unchecked = check == Check::unchecked;
+        if (check == Check::unusable)
+            unusable = noResultText(sound);
+        else if (!sound && QFileInfo(output).size() >= QFileInfo(source).size())
             unusable = tr("This video is already small. A smaller copy came out "
                           "larger, so Nubito kept only the original.");
     }
     m_reservedOutputs.remove(output);
     m_list.untrackJob(id, *job);
 
-    const bool ok = result.status == 0 && !job->stoppedByUser() && !unusable;
+    const bool ok = finished && !unusable;
     // -n refuses a name that something else took meanwhile: that file isn't this run's.
     const bool outputTaken = result.status != 0 && FfmpegError::outputExisted(result.errorLines);
     if (!ok && !outputTaken && !ConversionLeftovers::recordedByAnother(output, id, m_list.items()))
         QFile::remove(output); // a failure to delete leaves the file; nothing else to do
     m_list.update(id, [&](Item &i) {
-        if (job->stoppedByUser()) {
+        if (!finished && job->stoppedByUser()) {
             i.filePath.reset();
             if (i.state == Item::State::downloading) {
                 i.state = Item::State::paused;
@@ -342,6 +382,9 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
                 //: After the smaller copy's size: the original's size, such as " (was 80 MB)"
                 i.detail += tr(" (was %1)").arg(was);
         }
+        if (unchecked)
+            //: After "Finished · MP3 · 8.4 MB": the result is kept, but it couldn't be checked
+            i.detail += tr(" · couldn't be checked");
     });
     m_list.pump();
 }

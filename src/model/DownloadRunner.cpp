@@ -32,8 +32,54 @@ const QString titleTemplate =
 // The height part of a video's name, " (720p)", as a field of its own that exists only when
 // yt-dlp knows the height: a direct link to a file is saved as "clip.mp4", not "clip (NAp).mp4".
 const QString heightLabel = QStringLiteral("video: (%(height)sp):(?P<height_label> \\(\\d+p\\))");
-const QString videoNameTemplate = QStringLiteral("%(title)s%(height_label|)s.%(ext)s");
-const QString audioNameTemplate = QStringLiteral("%(title)s.%(ext)s");
+
+// The title and the playlist's title as they go into names, in fields of their own so that
+// the row keeps the title as it is: without leading dots, white space and characters that
+// reorder text, and with the characters that yt-dlp makes wider in a name already wide, so
+// that the cut to a number of bytes is made on what is written. A title of nothing else
+// leaves no field, and the video's identifier stands in.
+QStringList nameFieldArguments(bool wholePlaylist)
+{
+    const QString bidi = OutsideText::reorderingClass();
+    const QString lead =
+        QStringLiteral(":^[.\\s") + bidi.mid(1, bidi.size() - 2) + QStringLiteral("]*+");
+    QStringList arguments{QStringLiteral("--parse-metadata"),
+                          QStringLiteral("title") + lead
+                              + QStringLiteral("(?P<nubito_title>(?s:.+))")};
+    QString fields = QStringLiteral("nubito_title");
+    if (wholePlaylist) {
+        arguments << QStringLiteral("--parse-metadata")
+                  << QStringLiteral("playlist_title") + lead
+                         + QStringLiteral("(?P<nubito_playlist>(?s:.+))");
+        fields += QStringLiteral(",nubito_playlist");
+    }
+    arguments << QStringLiteral("--replace-in-metadata") << fields << bidi << QString();
+    // As yt-dlp's own file names have them.
+    static const std::pair<const char *, const char16_t *> wider[] = {
+        {"/", u"\u29F8"},   {"\\\\", u"\u29F9"}, {"\"", u"\uFF02"},
+        {"\\*", u"\uFF0A"}, {":", u"\uFF1A"},    {"<", u"\uFF1C"},
+        {">", u"\uFF1E"},   {"\\?", u"\uFF1F"},  {"\\|", u"\uFF5C"}};
+    for (const auto &[character, wide] : wider)
+        arguments << QStringLiteral("--replace-in-metadata") << fields << QLatin1String(character)
+                  << QString::fromUtf16(wide);
+    return arguments;
+}
+
+// The name of an entry's file; a number above 0 tells it from a file or entry that has the
+// name already.
+QString nameTemplate(bool isAudio, bool wholePlaylist, int number, QString stretch)
+{
+    const QString title = QStringLiteral("%(nubito_title,id).%1B").arg(OutsideText::fileNameBytes);
+    QString name = title + (isAudio ? QString() : QStringLiteral("%(height_label|)s"))
+                   + stretch.replace(QLatin1Char('%'), QStringLiteral("%%"))
+                   + (number > 0 ? QStringLiteral(" (%1)").arg(number) : QString())
+                   + QStringLiteral(".%(ext)s");
+    if (wholePlaylist)
+        name = QStringLiteral("%(nubito_playlist,playlist_id).%1B/%(playlist_index)03d - ")
+                   .arg(OutsideText::fileNameBytes)
+               + name;
+    return name;
+}
 
 QString trimSpacesAndTabs(QStringView text)
 {
@@ -171,14 +217,12 @@ void DownloadRunner::start(const QUuid &id)
     if (entry->tmpPath)
         FragmentState::prepareToContinue(QDir(entry->folder).filePath(*entry->tmpPath));
 
-    QStringList arguments = this->arguments(*entry);
-
     auto job = std::make_shared<Job>();
     m_list.trackJob(id, job);
-    run(id, std::move(job), *ytdlp, std::move(arguments));
+    run(id, std::move(job), *ytdlp);
 }
 
-QStringList DownloadRunner::arguments(const Item &entry) const
+QStringList DownloadRunner::arguments(const Item &entry, int number) const
 {
     QStringList arguments{QStringLiteral("--newline"),
                           QStringLiteral("--progress"),
@@ -206,23 +250,12 @@ QStringList DownloadRunner::arguments(const Item &entry) const
     if (entry.retries > 0)
         arguments << QStringLiteral("--extractor-args")
                   << QStringLiteral("youtube:player_client=default,mweb");
-    const bool isAudio = Qualities::isAudio(entry.quality);
     if (entry.wholePlaylist)
         arguments << QStringLiteral("--yes-playlist") << QStringLiteral("--ignore-errors");
     else
         arguments << QStringLiteral("--no-playlist");
-    if (!isAudio)
-        arguments << QStringLiteral("--parse-metadata") << heightLabel;
-    QString nameTemplate = isAudio ? audioNameTemplate : videoNameTemplate;
-    if (entry.isStretch()) {
-        QString suffix = stretchSuffix(entry);
-        nameTemplate.insert(nameTemplate.lastIndexOf(QLatin1Char('.')),
-                            suffix.replace(QLatin1Char('%'), QStringLiteral("%%")));
-    }
-    arguments << QStringLiteral("-o")
-              << (entry.wholePlaylist
-                      ? QStringLiteral("%(playlist_title)s/%(playlist_index)03d - ") + nameTemplate
-                      : nameTemplate);
+    const bool isAudio = Qualities::isAudio(entry.quality);
+    arguments << nameArguments(entry, number);
     // yt-dlp keeps a rate limit per connection, so a limit holds for the whole download only
     // while its fragments come one at a time.
     const auto limit = m_preferences.activeSpeedLimit();
@@ -244,6 +277,123 @@ QStringList DownloadRunner::arguments(const Item &entry) const
     return arguments;
 }
 
+QStringList DownloadRunner::nameArguments(const Item &entry, int number)
+{
+    const bool isAudio = Qualities::isAudio(entry.quality);
+    QStringList arguments = nameFieldArguments(entry.wholePlaylist);
+    if (!isAudio)
+        arguments << QStringLiteral("--parse-metadata") << heightLabel;
+    arguments << QStringLiteral("-o")
+              << nameTemplate(isAudio, entry.wholePlaylist, number,
+                              entry.isStretch() ? stretchSuffix(entry) : QString());
+    return arguments;
+}
+
+QStringList DownloadRunner::nameQuery(const Item &entry) const
+{
+    // What decides the name, and nothing that downloads.
+    QStringList arguments{
+        QStringLiteral("--no-warnings"), QStringLiteral("--simulate"), QStringLiteral("--print"),
+        QStringLiteral("filename"),      QStringLiteral("-P"),         entry.folder};
+    if (const auto ffmpegDir = Engine::ffmpegDir())
+        arguments << QStringLiteral("--ffmpeg-location") << *ffmpegDir;
+    arguments << Qualities::args(entry.quality) << cookieArgs(m_preferences);
+    if (entry.retries > 0)
+        arguments << QStringLiteral("--extractor-args")
+                  << QStringLiteral("youtube:player_client=default,mweb");
+    arguments << QStringLiteral("--no-playlist") << nameArguments(entry, 0) << entry.url;
+    return arguments;
+}
+
+namespace {
+
+// Whether the file name begins with stem and then the extension's dot: "a.mp4" and
+// "a.mp4.part" have the stem "a", "a (1).mp4" hasn't.
+bool hasStem(const QString &fileName, const QString &stem)
+{
+    return fileName == stem
+           || (fileName.startsWith(stem) && fileName.at(stem.size()) == QLatin1Char('.'));
+}
+
+// The paths an entry records as its files, partial ones included.
+QStringList recordedPaths(const Item &item)
+{
+    QStringList paths = item.savedFiles.value_or(QStringList());
+    for (const auto &path : {item.filePath, item.tmpPath}) {
+        if (path)
+            paths.append(QDir::isAbsolutePath(*path) ? *path : QDir(item.folder).filePath(*path));
+    }
+    return paths;
+}
+
+} // namespace
+
+int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
+{
+    const QString printed =
+        QString::fromUtf8(answer).section(QLatin1Char('\n'), -1, -1, QString::SectionSkipEmpty);
+    const QString file = QFileInfo(printed.trimmed()).fileName();
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? file.left(dot) : file;
+    if (stem.isEmpty())
+        return 0; // nothing to go by: the name is yt-dlp's
+    const QDir folder(entry.folder);
+    const QString here = folder.absolutePath();
+    const auto candidate = [&](int number) {
+        return number > 0 ? stem + QStringLiteral(" (%1)").arg(number) : stem;
+    };
+    const auto reserve = [&](int number) {
+        m_reservedNames.insert(entry.id, folder.absoluteFilePath(candidate(number)));
+        return number;
+    };
+
+    // Taken: by a file or folder here, by a download under way, or by another entry of the
+    // list, whatever its state, whose files or partial file are here.
+    const QStringList present =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // The files here count unless they are the entry's own partial files, which a run that
+    // began before left.
+    const auto taken = [&](const QString &name, bool filesCount) {
+        const QString full = folder.absoluteFilePath(name);
+        for (auto it = m_reservedNames.cbegin(); it != m_reservedNames.cend(); ++it) {
+            if (it.key() != entry.id && it.value() == full)
+                return true;
+        }
+        if (filesCount && std::any_of(present.cbegin(), present.cend(), [&](const QString &there) {
+                return hasStem(there, name);
+            }))
+            return true;
+        for (const Item &other : m_list.items()) {
+            if (other.id == entry.id)
+                continue;
+            for (const QString &path : recordedPaths(other)) {
+                const QFileInfo info(path);
+                if (info.absolutePath() == here && hasStem(info.fileName(), name))
+                    return true;
+            }
+        }
+        return false;
+    };
+
+    // A run that began before goes on under the name it took then.
+    static const QRegularExpression numbered(QStringLiteral("^(?: \\((\\d+)\\))?\\."));
+    for (const QString &path : recordedPaths(entry)) {
+        const QString own = QFileInfo(path).fileName();
+        if (!own.startsWith(stem))
+            continue;
+        const auto match = numbered.match(QStringView(own).mid(stem.size()));
+        if (!match.hasMatch())
+            continue;
+        const int number = match.captured(1).isEmpty() ? 0 : match.captured(1).toInt();
+        if (number >= 0 && !taken(candidate(number), false))
+            return reserve(number);
+    }
+    for (int number = 0;; ++number) {
+        if (!taken(candidate(number), true))
+            return reserve(number);
+    }
+}
+
 QString DownloadRunner::section(const Item &entry)
 {
     // This yt-dlp refuses an endless range ("inf") for a video whose length it wasn't told, so
@@ -262,10 +412,38 @@ QString DownloadRunner::stretchSuffix(const Item &entry)
            + QLatin1Char(')');
 }
 
-QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program,
-                                  QStringList arguments)
+QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program)
 {
     QPointer<DownloadRunner> self(this);
+    int number = 0;
+    if (const Item *entry = m_list.item(id); entry && !entry->wholePlaylist) {
+        // The name first, so that no two entries ever write one file: yt-dlp says what it
+        // would write, and the entry takes that name, or the first free one numbered after it.
+        constexpr qsizetype nameAnswerLimit = 64 * 1024;
+        job->setOutputLimit(nameAnswerLimit);
+        auto asking = job->run(program, nameQuery(*entry), true);
+        JobResult named = co_await asking;
+        job->setOutputLimit(Job::defaultOutputLimit);
+        if (!self)
+            co_return;
+        if (named.outputCut) {
+            named.status = -1;
+            named.error = tr("yt-dlp answered with more than a file's name.");
+        }
+        entry = m_list.item(id);
+        if (named.status != 0 || job->stoppedByUser() || !entry) {
+            finish(id, *job, named);
+            co_return;
+        }
+        number = reserveName(*entry, named.output);
+    }
+    const Item *entry = m_list.item(id);
+    if (!entry) {
+        finish(id, *job, JobResult{});
+        co_return;
+    }
+    const QStringList arguments = this->arguments(*entry, number);
+
     const std::weak_ptr<Job> weakJob = job;
     // The late progress of a stopped run must not cover the status that pause set.
     const auto stopped = [weakJob] {
@@ -322,7 +500,8 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         if (!values || values->size() < 3)
             return;
         const QStringList pieces = QStringList{QStringLiteral("TITLE")} + *values;
-        const bool titleKnown = current->title != current->url;
+        // Until a title is known the entry shows its link, cut as every title is.
+        const bool titleKnown = OutsideText::cut(current->title) != OutsideText::cut(current->url);
         if (titleKnown && current->thumbnail)
             return;
         m_list.update(id, [&](Item &entry) {
@@ -411,6 +590,7 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
 void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &result)
 {
     m_list.untrackJob(id, job);
+    m_reservedNames.remove(id);
     const qint64 files = m_fileCounts.value(id);
     m_list.update(id, [&](Item &entry) {
         if (job.stoppedByUser()) {
@@ -472,8 +652,13 @@ QString DownloadRunner::clean(const QString &error)
     static const QRegularExpression prefix(
         QStringLiteral("^ERROR:\\s*(\\[[^\\]]+\\]\\s*[\\w-]+:\\s*)?"),
         QRegularExpression::UseUnicodePropertiesOption);
+    // A transfer that broke: yt-dlp's own tag and the system's error number say nothing to
+    // a person.
+    static const QRegularExpression transferTag(
+        QStringLiteral("^\\[download\\]\\s*Got error:\\s*(\\[Errno -?\\d+\\]\\s*)?"));
     QString text = error;
     text.remove(prefix);
+    text.remove(transferTag);
     for (const char *marker : {" Use --cookies", " See  http", " See http", "; please report"}) {
         const qsizetype at = text.indexOf(QLatin1String(marker));
         if (at >= 0)
@@ -489,9 +674,10 @@ QString DownloadRunner::clean(const QString &error)
 bool DownloadRunner::isTransient(const QString &error)
 {
     const QString lower = error.toLower();
-    for (const char *marker :
-         {"http error 403", "http error 5", "timed out", "connection", "network", "reset by peer",
-          "incompleteread", "unable to download"}) {
+    for (const char *marker : {"http error 403", "http error 5", "timed out", "connection",
+                               "network", "reset by peer", "incompleteread", "unable to download",
+                               // a body shorter than announced, and a peer that hung up
+                               "bytes, expected", "did not get any data blocks", "closed"}) {
         if (lower.contains(QLatin1String(marker)))
             return true;
     }

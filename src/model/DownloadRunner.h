@@ -24,8 +24,11 @@ public:
 
     // Runs the entry, which holds a run slot.
     void start(const QUuid &id);
-    // The yt-dlp command line that downloads the entry, as the preferences now choose it.
-    QStringList arguments(const Item &entry) const;
+    // The yt-dlp command line that downloads the entry, as the preferences now choose it,
+    // under the name numbered so (0: the name as yt-dlp makes it).
+    QStringList arguments(const Item &entry, int number = 0) const;
+    // The yt-dlp command line that asks for the name of the entry's file.
+    QStringList nameQuery(const Item &entry) const;
     // One line of the entry's yt-dlp output.
     void handle(const QString &line, const QUuid &id);
     // The files the entry's runs have saved so far.
@@ -44,10 +47,16 @@ public:
     static bool isTransient(const QString &error);
 
 private:
-    QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString program, QStringList arguments);
+    QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString program);
     void finish(const QUuid &id, const Job &job, const JobResult &result);
+    // The options and template that name the entry's file.
+    static QStringList nameArguments(const Item &entry, int number);
+    // Takes the name yt-dlp printed, or the first free one numbered after it, for the entry;
+    // gives its number.
+    int reserveName(const Item &entry, const QByteArray &answer);
 
     ItemList &m_list;
     Preferences &m_preferences;
     QHash<QUuid, qint64> m_fileCounts;
+    QHash<QUuid, QString> m_reservedNames; // the names, without extension, of runs under way
 };

@@ -249,6 +249,11 @@ QCoro::Task<> LinkIntake::runAnalysis(quint64 generation, double delay, QStringL
     const JobResult result = co_await run;
     if (superseded())
         co_return;
+    if (result.outputCut) {
+        setAnalyzing(false);
+        setAnalyzeError(tr("That link's description is too large to read."));
+        co_return;
+    }
     std::optional<Analysis> found;
     if (result.status == 0) {
         auto parsing = parsedElsewhere(result.output);

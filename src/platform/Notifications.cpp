@@ -106,3 +106,6 @@ void Notifications::onClosed(uint id, uint)
     m_shown.remove(id);
     m_tokens.remove(id);
 }
+
+// Its own moc output, so that a program that uses this class links it without every other one.
+#include "moc_Notifications.cpp"

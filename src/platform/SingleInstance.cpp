@@ -431,7 +431,9 @@ void SingleInstance::onConnection()
             case InstanceMessage::Reading::Status::invalid: drop(); return;
             case InstanceMessage::Reading::Status::complete:
                 buffer->clear();
+                // Answered before the entries are taken, so the launch ends at once.
                 peer->write(InstanceMessage::acknowledgement);
+                peer->flush();
                 peer->disconnectFromServer();
                 Q_EMIT received(reading.entries, reading.activation);
                 return;
@@ -441,3 +443,6 @@ void SingleInstance::onConnection()
         QTimer::singleShot(peerTimeout, peer, drop);
     }
 }
+
+// Its own moc output, so that a program that uses this class links it without every other one.
+#include "moc_SingleInstance.cpp"

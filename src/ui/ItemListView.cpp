@@ -141,14 +141,20 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
                         withEntry([this](const Item &i) { Q_EMIT extractAudioRequested(i.id); }));
     menu->addAction(tr("Show in Folder"), this,
                     withEntry([this](const Item &i) { m_store.list().reveal(i); }));
-    const auto source = item.sourceURL();
-    if (item.isLocal() && source && QFileInfo::exists(source->toLocalFile())) {
-        menu->addAction(tr("Show Original"), this, [this, source] {
-            if (WorkspacePort *workspace = m_store.list().workspace())
-                workspace->showInFolder(source->toLocalFile());
-        });
+    if (item.isLocal()) {
+        // A conversion's file: offered while it is there, shown as not there otherwise.
+        const auto source = item.sourceURL();
+        const bool there = source && QFileInfo::exists(source->toLocalFile());
+        const QUrl original = source.value_or(QUrl());
+        menu->addAction(tr("Show Original"), this,
+                        [this, original] {
+                            if (WorkspacePort *workspace = m_store.list().workspace())
+                                workspace->showInFolder(original.toLocalFile());
+                        })
+            ->setEnabled(there);
         menu->addAction(tr("Convert Again…"), this,
-                        [this, source] { Q_EMIT convertAgainRequested(*source); });
+                        [this, original] { Q_EMIT convertAgainRequested(original); })
+            ->setEnabled(there);
     } else {
         menu->addAction(tr("Copy Link"), this, [url = item.url] {
             auto *data = new QMimeData;

@@ -15,6 +15,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -149,6 +152,135 @@ private:
     QString m_name;
 };
 
+// A headless sway of the test's own: a Wayland compositor that offers xdg-activation and is set
+// to give the focus to a window that asks with a valid token. sway won't run as root, so there
+// it runs as nobody; the test's processes, root, still reach its socket.
+class Sway {
+public:
+    ~Sway()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            m_server.waitForFinished(5000);
+        }
+    }
+    // Empty when it runs; otherwise why not.
+    QString start()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("sway")).isEmpty())
+            return QStringLiteral("sway is not installed");
+        if (QString(QStringLiteral(NUBITO_ACTIVATION_TOKEN_TOOL)).isEmpty())
+            return QStringLiteral("the token client was not built (libwayland-dev, "
+                                  "wayland-protocols)");
+        if (!m_dir.isValid())
+            return QStringLiteral("no temporary folder");
+        const QString runtime = m_dir.filePath(QStringLiteral("run"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString config = m_dir.filePath(QStringLiteral("config"));
+        writeFile(config, "focus_on_window_activation focus\n");
+        QStringList command{QStringLiteral("sway"), QStringLiteral("-c"), config};
+        if (geteuid() == 0) {
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                return QStringLiteral("sway refuses root, and setpriv is missing");
+            for (const QString &made : {m_dir.path(), runtime, config})
+                chown(QFile::encodeName(made).constData(), 65534, 65534);
+            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
+                      + command;
+        }
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+        env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(command.takeFirst(), command);
+        const bool up = waitUntil(
+            [&] {
+                const QDir folder(runtime);
+                const QStringList ipc =
+                    folder.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
+                const QStringList wayland =
+                    folder.entryList({QStringLiteral("wayland-?")}, QDir::System);
+                if (!ipc.isEmpty() && !wayland.isEmpty()) {
+                    m_ipc = folder.filePath(ipc.first());
+                    m_socket = folder.filePath(wayland.first());
+                }
+                return !m_ipc.isEmpty() || m_server.state() == QProcess::NotRunning;
+            },
+            10000);
+        if (!up || m_ipc.isEmpty())
+            return QStringLiteral("sway did not start: ")
+                   + QString::fromUtf8(m_server.readAll()).right(500);
+        return {};
+    }
+    QString socket() const { return m_socket; }
+
+    // The app_id of the focused window; empty when a workspace or nothing has the focus.
+    QString focused() const
+    {
+        const auto tree =
+            QJsonDocument::fromJson(swaymsg({QStringLiteral("-t"), QStringLiteral("get_tree")}))
+                .object();
+        return focusedIn(tree);
+    }
+    void command(const QString &text) const { swaymsg({text}); }
+    // A token, as a launcher asks for one before it starts a program.
+    QString token() const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral(NUBITO_ACTIVATION_TOKEN_TOOL), {});
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    static QString focusedIn(const QJsonObject &node)
+    {
+        if (node.value(QStringLiteral("focused")).toBool())
+            return node.value(QStringLiteral("app_id")).toString();
+        for (const char *children : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) {
+                const QJsonObject object = child.toObject();
+                if (const QString found = focusedIn(object);
+                    !found.isEmpty() || containsFocus(object))
+                    return found;
+            }
+        }
+        return {};
+    }
+    static bool containsFocus(const QJsonObject &node)
+    {
+        if (node.value(QStringLiteral("focused")).toBool())
+            return true;
+        for (const char *children : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
+                if (containsFocus(child.toObject()))
+                    return true;
+        }
+        return false;
+    }
+    QByteArray swaymsg(const QStringList &arguments) const
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("swaymsg"), QStringList{QStringLiteral("-s"), m_ipc} + arguments);
+        tool.waitForFinished(10000);
+        return tool.readAllStandardOutput();
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QString m_ipc;
+    QString m_socket;
+};
+
 } // namespace
 
 class ShellProcess : public ::testing::Test {
@@ -198,7 +330,10 @@ protected:
         else
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
-        if (m_display.isEmpty()) {
+        if (!m_wayland.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), m_wayland);
+        } else if (m_display.isEmpty()) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         } else {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -368,6 +503,7 @@ protected:
     bool m_runtimeSet = true;
     QString m_socketFolder = QStringLiteral("run/nubito");
     QString m_display;    // empty: the offscreen platform
+    QString m_wayland;    // a Wayland compositor's socket, in place of the above
     QString m_sessionBus; // empty: none
 };
 
@@ -548,6 +684,38 @@ TEST_F(ShellProcess, ALinkWithAControlCharacterOrAnEntryTooLongIsRefusedAndTheRe
     EXPECT_EQ(savedList().size(), 1);
 }
 
+// A later launch that the desktop gave an xdg-activation token brings the window to the focus
+// on Wayland, where nothing else may take it; one without a token leaves the focus where it is.
+TEST_F(ShellProcess, ALaterLaunchWithAnActivationTokenBringsTheWindowToTheFocus)
+{
+    Sway sway;
+    if (const QString why = sway.start(); !why.isEmpty())
+        GTEST_SKIP() << "no Wayland compositor to try it under: " << why.toStdString();
+    m_wayland = sway.socket();
+    QProcess *first = startFirst();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitUntil([&] { return sway.focused() == QStringLiteral("nubito"); }, 20000))
+        << "the first window never had the focus";
+    sway.command(QStringLiteral("workspace 2")); // the person turns to something else
+    ASSERT_TRUE(waitUntil([&] { return sway.focused().isEmpty(); }, 5000));
+
+    const Launch without = launch({QStringLiteral("https://example.com/a")});
+    EXPECT_EQ(without.exitCode, 0) << without.errors.toStdString();
+    QTest::qWait(1000);
+    EXPECT_EQ(sway.focused(), QString()) << "the window took the focus without a token";
+
+    const QString token = sway.token();
+    ASSERT_FALSE(token.isEmpty());
+    const Launch with =
+        launch({QStringLiteral("https://example.com/b")}, [&](QProcessEnvironment &env) {
+            env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
+        });
+    EXPECT_EQ(with.exitCode, 0) << with.errors.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return sway.focused() == QStringLiteral("nubito"); }, 10000))
+        << "the window did not come forward with the token";
+    stop(first); // before its compositor goes
+}
+
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
 {
     REQUIRE_SYSTEM_YTDLP();
@@ -630,6 +798,26 @@ TEST_F(ShellProcess, AKilledInstanceTakesWhatItsToolsStartedWithIt)
                                                    + "'\necho 'PROG|1%|NA|NA|NA|NA|NA'\nwait\n");
     killWhileDownloading(QStringLiteral("https://example.com/stream"),
                          [&] { return QFile::exists(path(QStringLiteral("started"))); });
+}
+
+TEST_F(ShellProcess, AKilledInstanceTakesWhatLeftItsToolsSessionWithIt)
+{
+    // A program the tool started that has left the tool's session and process group.
+    const QString bin = path(QStringLiteral("data/Nubito/bin"));
+    QDir().mkpath(bin);
+    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+        writeTool(bin + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    const QString pidFile = path(QStringLiteral("away"));
+    writeTool(bin + QStringLiteral("/yt-dlp"),
+              "#!/bin/sh\nsetsid sleep 300 </dev/null >/dev/null 2>&1 &\necho $! > '"
+                  + pidFile.toUtf8() + "'\necho 'PROG|1%|NA|NA|NA|NA|NA'\nwait\n");
+    killWhileDownloading(QStringLiteral("https://example.com/stream"),
+                         [&] { return !readFile(pidFile).trimmed().isEmpty(); });
+    const pid_t away = static_cast<pid_t>(QString::fromUtf8(readFile(pidFile)).trimmed().toInt());
+    ASSERT_GT(away, 0);
+    EXPECT_TRUE(waitUntil([&] { return !alive(away); }, 5000)) << "it outlived the instance";
+    if (alive(away))
+        kill(away, SIGKILL);
 }
 
 TEST_F(ShellProcess, TheSocketAndItsFolderAreTheUsersAloneAndAStaleOneIsReplaced)

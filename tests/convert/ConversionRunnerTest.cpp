@@ -506,6 +506,23 @@ TEST(UniquePath, FindsAFreeName)
               at(QStringLiteral("song 5.mp3")));
     EXPECT_EQ(ConversionRunner::uniquePath(folder, QStringLiteral("song"), QStringLiteral("flac")),
               at(QStringLiteral("song.flac")));
+
+    // A name fits a file system's 255 bytes with its number and extension, cut between two
+    // characters; it begins with no dot and holds nothing that reorders text.
+    const struct {
+        QString name;
+        QString expected; // without the folder
+    } names[] = {
+        {QString(300, u'a'), QString(255 - 12 - 1 - 4, u'a') + QStringLiteral(".flac")},
+        {QString(100, u'\u6F22'), QString(79, u'\u6F22') + QStringLiteral(".flac")},
+        {QStringLiteral("..bashrc"), QStringLiteral("bashrc.flac")},
+        {QStringLiteral("abc\u202Egpj.exe"), QStringLiteral("abcgpj.exe.flac")},
+    };
+    for (const auto &[name, expected] : names) {
+        const QString made = ConversionRunner::uniquePath(folder, name, QStringLiteral("flac"));
+        EXPECT_EQ(made, at(expected));
+        EXPECT_LE(QFileInfo(made).fileName().toUtf8().size(), 255);
+    }
 }
 
 TEST_F(Conversion, FailuresSayWhy)
@@ -914,4 +931,90 @@ TEST_F(Conversion, AwkwardFileNames)
     EXPECT_EQ(store->list().items().size(), 1);
     EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files).size(), 1);
     ::unlink(raw.constData()); // Qt can't name it to clean the sandbox up
+}
+
+TEST_F(Conversion, AResultWhoseCheckCannotFinishIsKept)
+{
+    // The real ffprobe reads the source; for the result a stand-in hangs, says too much, or
+    // is stopped by a pause or a quit. None of these says the result is bad.
+    const QString checking = path(QStringLiteral("checking"));
+    const auto checkDoes = [&](const QByteArray &lines) {
+        writeScript(binDir() + QStringLiteral("/ffprobe"),
+                    "#!/bin/sh\nfor last; do :; done\ncase \"$last\" in\n'"
+                        + downloadsDir().toUtf8() + "'/*) touch '" + checking.toUtf8() + "'\n"
+                        + lines + ";;\nesac\nexec /usr/bin/ffprobe \"$@\"\n");
+    };
+    const struct {
+        const char *why;
+        QByteArray check;
+        std::function<void(const QUuid &)> meanwhile;
+    } cases[] = {
+        {"the check runs out of time", "exec sleep 60\n", {}},
+        {"the check's report is too large",
+         "head -c 20000000 /dev/zero | tr '\\0' ' '\nexit 0\n",
+         {}},
+        {"a pause stops the check", "exec sleep 60\n",
+         [&](const QUuid &id) { store->list().pause(id); }},
+        {"a quit stops the check", "exec sleep 60\n",
+         [&](const QUuid &) { store->list().pauseForQuit(); }},
+    };
+    probeTimeLimit = std::chrono::milliseconds(3000);
+    store = makeStore();
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(checking);
+        checkDoes(c.check);
+        const QUuid id = convert(file, Quality::mp3);
+        if (c.meanwhile) {
+            ASSERT_TRUE(waitUntil([&] { return QFile::exists(checking); }));
+            c.meanwhile(id);
+        }
+        ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+        EXPECT_EQ(entry(id).state, Item::State::done) << entry(id).detail.toStdString();
+        EXPECT_TRUE(entry(id).detail.startsWith(QStringLiteral("Finished · MP3 · ")));
+        EXPECT_TRUE(entry(id).detail.endsWith(QStringLiteral(" · couldn't be checked")))
+            << entry(id).detail.toStdString();
+        ASSERT_TRUE(entry(id).filePath);
+        EXPECT_NEAR(inspect(*entry(id).filePath).duration, 2, 0.1) << "the result is gone";
+    }
+}
+
+TEST_F(Conversion, AnFfmpegThatDoesNotExitAfterItsWorkIsEndedAndItsResultJudged)
+{
+    // The real ffmpeg does the work and reports its end; then its stand-in never exits.
+    standInFfmpeg("/usr/bin/ffmpeg \"$@\"\nexec sleep 120\n");
+    const QUrl file = sample(Kind::wav16, QStringLiteral("song.wav"));
+    const QUuid good = convert(file, Quality::mp3);
+    ASSERT_TRUE(allEnded(40000)) << "the run slot is held";
+    EXPECT_EQ(entry(good).state, Item::State::done) << entry(good).detail.toStdString();
+    EXPECT_TRUE(entry(good).detail.startsWith(QStringLiteral("Finished · MP3 · ")));
+    ASSERT_TRUE(entry(good).filePath);
+    EXPECT_NEAR(inspect(*entry(good).filePath).duration, 2, 0.1);
+
+    // What it left is judged as any result: a file of no sound goes.
+    standInFfmpeg("printf 'x' > \"$out\"\nprintf 'progress=end\\n'\nexec sleep 120\n");
+    const QUuid bad = convert(file, Quality::mp3);
+    ASSERT_TRUE(allEnded(40000)) << "the run slot is held";
+    EXPECT_EQ(entry(bad).state, Item::State::failed);
+    EXPECT_EQ(entry(bad).detail,
+              QStringLiteral("Couldn't convert the sound: the result holds no sound."));
+    EXPECT_FALSE(entry(bad).filePath);
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files), QStringList{QStringLiteral("song.mp3")});
+}
+
+TEST_F(Conversion, ASmallerCopyOfALongNamedVideoHasANameThatFits)
+{
+    // 83 CJK characters and ".mp4": 253 bytes, about as long as a name can be. " (1080p)"
+    // would take it past the 255 bytes a name may have.
+    const QString title = QString(83, u'\u6F22');
+    const QUuid id =
+        convert(sample(Kind::silentVideo, title + QStringLiteral(".mp4")), Quality::small1080);
+    ASSERT_TRUE(allEnded(120000));
+    const Item &item = entry(id);
+    ASSERT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(item.title, title) << "the row keeps the whole name";
+    const QString name = QFileInfo(*item.filePath).fileName();
+    EXPECT_EQ(name, QString(66, u'\u6F22') + QStringLiteral(" (1080p).mp4"));
+    EXPECT_GT(inspect(*item.filePath).duration, 0);
 }

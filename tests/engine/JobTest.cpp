@@ -79,6 +79,12 @@ TEST(JobErrorLine, PrefersTheLastErrorLine)
         // Lines of any length are kept only to a bound.
         {"ERROR: " + QByteArray(100000, 'e') + "\nnote",
          QStringLiteral("ERROR: ") + QString(16384 - 7, u'e')},
+        // yt-dlp writes the reason of a broken transfer after "ERROR: " and a carriage return.
+        {"ERROR: \r[download] Got error: [Errno 104] Connection reset by peer\n",
+         QStringLiteral("ERROR: [download] Got error: [Errno 104] Connection reset by peer")},
+        {"ERROR:\n   \n  the reason \nlater note\n", QStringLiteral("ERROR: the reason")},
+        {"ERROR: \n", QStringLiteral("ERROR: ")},
+        {"ERROR: \nreason\nERROR: last\n", QStringLiteral("ERROR: last")},
     };
     for (const auto &[standardError, expected] : cases)
         EXPECT_EQ(Job::errorLine(standardError), expected) << standardError.toStdString();
@@ -368,4 +374,111 @@ TEST(Job, ErrorLinesOutputLimitAndASecondRun)
     EXPECT_TRUE(cut.output.isEmpty());
     EXPECT_EQ(cut.status, SIGTERM);
     EXPECT_FALSE(job.stoppedByUser());
+}
+
+namespace {
+
+bool alivePid(pid_t pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    return !stat.isEmpty() && stat.mid(stat.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+pid_t pidIn(const QString &file)
+{
+    return static_cast<pid_t>(QString::fromUtf8(readFile(file)).trimmed().toInt());
+}
+
+} // namespace
+
+TEST(Job, EndsWithItsToolWhateverTheToolsChildrenHoldOpen)
+{
+    // Each tool starts a program that outlives it and writes that program's pid. The run ends
+    // with the tool, and the program with it, or the test ends the program itself after a
+    // while and counts the run as held.
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    const struct {
+        const char *why;
+        QString script;
+    } cases[] = {
+        {"a child keeps standard output open", QStringLiteral("sleep 600 & echo $! > '%1'")},
+        {"a child keeps standard error open",
+         QStringLiteral("sleep 600 >/dev/null & echo $! > '%1'")},
+        {"a child leaves the session and keeps both open",
+         QStringLiteral("setsid sleep 600 & echo $! > '%1'")},
+        {"a grandchild leaves the session, its parent waits for it",
+         QStringLiteral("sh -c 'setsid sleep 600 & echo $! > \"%1\"; wait' & sleep 0.5")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(pidFile);
+        Job job;
+        bool held = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            held = true;
+            if (const pid_t pid = pidIn(pidFile); pid > 0)
+                ::kill(pid, SIGKILL);
+        });
+        watchdog.start(20000);
+        const JobResult result = QCoro::waitFor(job.run(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), c.script.arg(pidFile) + QStringLiteral("; echo done")}, true));
+        watchdog.stop();
+        EXPECT_FALSE(held) << "the run waited for the tool's child";
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.output, "done\n");
+        const pid_t pid = pidIn(pidFile);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(waitUntil([&] { return !alivePid(pid); }, 5000)) << "the child lives on";
+        if (alivePid(pid))
+            ::kill(pid, SIGKILL);
+    }
+}
+
+TEST(Job, EndsAGraceAfterItsToolWhenAProgramOutsideHoldsItsOutput)
+{
+    // The tool hands its standard output to a program that isn't below it, which the guard
+    // can't end: the run ends a short while after the tool all the same.
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("holder"));
+    QProcess holder;
+    holder.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import socket, sys, time\n"
+                                 "s = socket.socket(socket.AF_UNIX)\n"
+                                 "s.bind(sys.argv[1]); s.listen(1)\n"
+                                 "c, _ = s.accept()\n"
+                                 "held = socket.recv_fds(c, 1, 1)\n"
+                                 "time.sleep(600)\n"),
+                  socket});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(socket); }, 10000));
+    Job job;
+    bool held = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        held = true;
+        holder.kill();
+    });
+    watchdog.start(20000);
+    const JobResult result =
+        QCoro::waitFor(job.run(QStringLiteral("/usr/bin/python3"),
+                               {QStringLiteral("-c"),
+                                QStringLiteral("import socket, sys\n"
+                                               "s = socket.socket(socket.AF_UNIX)\n"
+                                               "s.connect(sys.argv[1])\n"
+                                               "socket.send_fds(s, [b'x'], [1, 2])\n"
+                                               "print('sent', flush=True)\n"),
+                                socket},
+                               true));
+    watchdog.stop();
+    EXPECT_FALSE(held) << "the run waited for the program outside";
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "sent\n");
+    holder.kill();
+    holder.waitForFinished();
 }

@@ -197,6 +197,31 @@ TEST_F(ToolUpdatesTest, VersionTellsWhichYtdlpIsInUse)
     }
 }
 
+TEST_F(ToolUpdatesTest, AVersionAnswerIsReadOnlyToWhatAVersionCanBe)
+{
+    const struct {
+        const char *name;
+        QByteArray prints; // shell lines
+        QString expected;
+    } cases[] = {
+        {"ten megabytes", "head -c 10000000 /dev/zero | tr '\\0' 9\n",
+         QStringLiteral(
+             "yt-dlp answered with more than a version. Update it, or install it again.")},
+        {"a version and more lines", "printf '\\n2025.01.15\\nsecond line\\n'\n",
+         QStringLiteral("2025.01.15")},
+        {"one long line", "head -c 5000 /dev/zero | tr '\\0' 9\n",
+         QString(99, u'9') + QChar(0x2026)},
+    };
+    installAllFour();
+    for (const auto &[name, prints, expected] : cases) {
+        SCOPED_TRACE(name);
+        writeScript(binDir() + QStringLiteral("/yt-dlp"), "#!/bin/sh\n" + prints);
+        EngineSettings settings(*preferences);
+        QCoro::waitFor(settings.loadVersion());
+        EXPECT_EQ(settings.version(), expected);
+    }
+}
+
 TEST_F(ToolUpdatesTest, VersionOfTheSystemsYtdlp)
 {
     const QString debian = QStringLiteral("/usr/bin/yt-dlp");

@@ -79,6 +79,31 @@ protected:
     }
 };
 
+namespace {
+
+// The options that give the titles their fields for file names, as fields names them.
+QStringList nameFields(const QString &fields)
+{
+    const QString bidi = QStringLiteral("[\\u200e\\u200f\\u061c\\u202a-\\u202e\\u2066-\\u2069]");
+    QStringList arguments{QStringLiteral("--parse-metadata"),
+                          QStringLiteral("title:^[.\\s\\u200e\\u200f\\u061c\\u202a-\\u202e\\u2066-"
+                                         "\\u2069]*+(?P<nubito_title>(?s:.+))")};
+    if (fields.contains(QLatin1String("nubito_playlist")))
+        arguments << QStringLiteral("--parse-metadata")
+                  << QStringLiteral("playlist_title:^[.\\s\\u200e\\u200f\\u061c\\u202a-"
+                                    "\\u202e\\u2066-\\u2069]*+(?P<nubito_playlist>(?s:.+))");
+    arguments << QStringLiteral("--replace-in-metadata") << fields << bidi << QString();
+    const char16_t *pairs[][2] = {{u"/", u"⧸"},    {u"\\\\", u"⧹"}, {u"\"", u"＂"},
+                                  {u"\\*", u"＊"}, {u":", u"："},   {u"<", u"＜"},
+                                  {u">", u"＞"},   {u"\\?", u"？"}, {u"\\|", u"｜"}};
+    for (const auto &[from, to] : pairs)
+        arguments << QStringLiteral("--replace-in-metadata") << fields << QString::fromUtf16(from)
+                  << QString::fromUtf16(to);
+    return arguments;
+}
+
+} // namespace
+
 TEST_F(DownloadRunnerTest, BuildsTheCommandLineInItsOrder)
 {
     preferences->setString(Preferences::Key::browser, QStringLiteral("firefox"));
@@ -86,7 +111,7 @@ TEST_F(DownloadRunnerTest, BuildsTheCommandLineInItsOrder)
     const QString link = QStringLiteral("https://example.com/watch?v=1");
     auto store =
         downloadOne(QStringLiteral("  ") + link + QStringLiteral("\n"), Quality::p1080, true);
-    const QStringList expected{
+    QStringList expected{
         QStringLiteral("--newline"),
         QStringLiteral("--progress"),
         QStringLiteral("--no-colors"),
@@ -117,14 +142,15 @@ TEST_F(DownloadRunnerTest, BuildsTheCommandLineInItsOrder)
         QStringLiteral("en,de"),
         QStringLiteral("--sub-format"),
         QStringLiteral("vtt/best"),
-        QStringLiteral("--no-playlist"),
-        QStringLiteral("--parse-metadata"),
-        QStringLiteral("video: (%(height)sp):(?P<height_label> \\(\\d+p\\))"),
-        QStringLiteral("-o"),
-        QStringLiteral("%(title)s%(height_label|)s.%(ext)s"),
-        QStringLiteral("--concurrent-fragments"),
-        QStringLiteral("4"),
-        link};
+        QStringLiteral("--no-playlist")};
+    expected << nameFields(QStringLiteral("nubito_title"))
+             << QStringList{QStringLiteral("--parse-metadata"),
+                            QStringLiteral("video: (%(height)sp):(?P<height_label> \\(\\d+p\\))"),
+                            QStringLiteral("-o"),
+                            QStringLiteral("%(nubito_title,id).200B%(height_label|)s.%(ext)s"),
+                            QStringLiteral("--concurrent-fragments"),
+                            QStringLiteral("4"),
+                            link};
     ASSERT_EQ(calls().size(), 1);
     EXPECT_EQ(calls()[0], expected);
     EXPECT_EQ(only(*store).url, link);
@@ -193,7 +219,8 @@ TEST_F(DownloadRunnerTest, TheSpeedPreferencesEndTheOptionsBeforeTheLink)
         auto store = downloadOne(link);
         ASSERT_EQ(calls().size(), 1);
         const QStringList call = calls()[0];
-        const qsizetype at = call.indexOf(QStringLiteral("%(title)s%(height_label|)s.%(ext)s"));
+        const qsizetype at =
+            call.indexOf(QStringLiteral("%(nubito_title,id).200B%(height_label|)s.%(ext)s"));
         ASSERT_GT(at, 0);
         EXPECT_EQ(call.mid(at + 1), tail);
         EXPECT_EQ(store->downloads().arguments(only(*store)), call)
@@ -214,13 +241,18 @@ TEST_F(DownloadRunnerTest, AudioPresetsDropSubtitlesAndAPlaylistGetsItsFolder)
     const QStringList call = calls().value(0);
     EXPECT_FALSE(call.contains(QStringLiteral("--write-subs")));
     EXPECT_FALSE(call.contains(QStringLiteral("--cookies-from-browser")));
-    EXPECT_FALSE(call.contains(QStringLiteral("--parse-metadata")))
+    EXPECT_FALSE(
+        call.contains(QStringLiteral("video: (%(height)sp):(?P<height_label> \\(\\d+p\\))")))
         << "no height in a sound's name";
-    EXPECT_EQ(call.mid(call.indexOf(QStringLiteral("--yes-playlist")), 4),
-              (QStringList{
-                  QStringLiteral("--yes-playlist"), QStringLiteral("--ignore-errors"),
-                  QStringLiteral("-o"),
-                  QStringLiteral("%(playlist_title)s/%(playlist_index)03d - %(title)s.%(ext)s")}));
+    const QStringList tail =
+        QStringList{QStringLiteral("--yes-playlist"), QStringLiteral("--ignore-errors")}
+        + nameFields(QStringLiteral("nubito_title,nubito_playlist"))
+        + QStringList{QStringLiteral("-o"),
+                      QStringLiteral("%(nubito_playlist,playlist_id).200B/"
+                                     "%(playlist_index)03d - %(nubito_title,id).200B.%(ext)s"),
+                      QStringLiteral("--concurrent-fragments"), QStringLiteral("4"),
+                      QStringLiteral("https://example.com/playlist?list=PL1")};
+    EXPECT_EQ(call.mid(call.indexOf(QStringLiteral("--yes-playlist"))), tail);
 }
 
 TEST_F(DownloadRunnerTest, AStretchCutsItsSectionRightBeforeTheLink)
@@ -243,14 +275,16 @@ TEST_F(DownloadRunnerTest, AStretchCutsItsSectionRightBeforeTheLink)
                                QStringLiteral("ffmpeg_o:-progress pipe:1 -nostats")};
     const std::array cases{
         Case{"a video preset", Quality::p1080, 30, 60, section("*30-60") << keyframes << progress,
-             "%(title)s%(height_label|)s (0m30s–1m00s).%(ext)s"},
+             "%(nubito_title,id).200B%(height_label|)s (0m30s–1m00s).%(ext)s"},
         Case{"a sound preset cuts without new keyframes", Quality::mp3, 30.5, 90.25,
-             section("*30.5-90.25") << progress, "%(title)s (0m30.5s–1m30.25s).%(ext)s"},
+             section("*30.5-90.25") << progress,
+             "%(nubito_title,id).200B (0m30.5s–1m30.25s).%(ext)s"},
         Case{"an open end runs past the end of any video", Quality::m4a, 3723, open,
-             section("*3723-1000000000") << progress, "%(title)s (1h02m03s–end).%(ext)s"},
+             section("*3723-1000000000") << progress,
+             "%(nubito_title,id).200B (1h02m03s–end).%(ext)s"},
         Case{"an open start begins at the beginning", Quality::best, open, 45,
              section("*0-45") << keyframes << progress,
-             "%(title)s%(height_label|)s (0m00s–0m45s).%(ext)s"},
+             "%(nubito_title,id).200B%(height_label|)s (0m00s–0m45s).%(ext)s"},
     };
     auto store = makeStore();
     for (const auto &[name, quality, start, end, tail, nameTemplate] : cases) {
@@ -556,6 +590,10 @@ TEST(DownloadErrors, CleanTurnsAnErrorIntoAStatusLine)
         {"WARNING: [x] id: kept", "WARNING: [x] id: kept"},
         {"mentions --cookies-from-browser only",
          "mentions --cookies-from-browser only Try Settings → Sign-in."},
+        {"ERROR: [download] Got error: [Errno 104] Connection reset by peer",
+         "Connection reset by peer"},
+        {"ERROR: [download] Got error: Downloaded 7541 bytes, expected 15082 bytes",
+         "Downloaded 7541 bytes, expected 15082 bytes"},
     };
     for (const auto &[error, cleaned] : cases)
         EXPECT_EQ(DownloadRunner::clean(QString::fromUtf8(error)), QString::fromUtf8(cleaned))
@@ -575,6 +613,10 @@ TEST(DownloadErrors, TransientErrorsAreRetried)
         {"[Errno 104] Connection reset by peer", true},
         {"IncompleteRead(100 bytes read)", true},
         {"A network error has occurred", true},
+        {"ERROR: [download] Got error: Downloaded 7541 bytes, expected 15082 bytes", true},
+        {"Remote end closed connection without response", true},
+        {"ERROR: The peer closed the stream", true},
+        {"ERROR: Did not get any data blocks", true},
         {"ERROR: [site] 1: HTTP Error 404: Not Found", false},
         {"ERROR: Unsupported URL: https://x", false},
         {"", false},

@@ -478,6 +478,8 @@ printf '","formats":[{"vcodec":"avc1","height":360,"width":640}]}'
         {"tens of megabytes of JSON", bigValid, "big", nullptr},
         {"tens of megabytes of garbage", "head -c 30000000 /dev/zero | tr '\\0' '{'", nullptr,
          "Couldn't read that link."},
+        {"more JSON than any link's description", "head -c 70000000 /dev/zero | tr '\\0' ' '",
+         nullptr, "That link's description is too large to read."},
         {"tens of megabytes on standard error",
          "head -c 30000000 /dev/zero | tr '\\0' 'e' >&2; echo >&2; echo 'ERROR: last words' >&2; "
          "exit 1",

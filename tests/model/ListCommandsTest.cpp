@@ -129,6 +129,8 @@ protected:
         const QString log = path(QStringLiteral("runs.log"));
         writeScript(binDir() + QStringLiteral("/yt-dlp"),
                     "#!/bin/sh\n"
+                    // The question for the file's name, before each download, isn't noted.
+                    "case \" $* \" in *' --simulate '*) exec /usr/bin/yt-dlp \"$@\";; esac\n"
                     "log='"
                         + log.toUtf8()
                         + "'\n"

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
 
 namespace {
 
@@ -79,6 +82,20 @@ TEST_F(YtdlpDownload, ASingleVideoEndsFinishedWithItsSize)
     EXPECT_EQ(readFile(*item.filePath), clip);
     EXPECT_EQ(item.savedFiles, QStringList{*item.filePath});
     EXPECT_EQ(item.progress, 1.0);
+}
+
+TEST_F(YtdlpDownload, ALinkLongerThanATitleTakesYtdlpsTitle)
+{
+    // Queued before any analysis, the entry's title is the link, cut as titles are.
+    const QString link =
+        server->url(QStringLiteral("/a.mp4")) + QStringLiteral("?session=") + QString(400, u'q');
+    auto store = makeStore();
+    const QUuid id = download(link, *store);
+    EXPECT_EQ(store->list().item(id)->url, link);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->list().item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_EQ(item.title, QStringLiteral("a"));
 }
 
 TEST_F(YtdlpDownload, ATitleHoldingBarsIsReadWhole)
@@ -186,7 +203,7 @@ TEST_F(YtdlpDownload, ANotFoundLinkFailsWithTheCleanedErrorLine)
 TEST_F(YtdlpDownload, APageWithAHugeTitleGivesAnEntryOfReadableLength)
 {
     // Two million characters, with line breaks and a control character among them: the
-    // analysis, the title line and the "File name too long" error all carry it.
+    // analysis, the title line and the file's name all carry it.
     const QString title = QStringLiteral("Huge\n\u0007") + QString(2'000'000, u'T');
     server->serve(QStringLiteral("/huge.html"), page(title, {QStringLiteral("/a.mp4")}),
                   "text/html");
@@ -203,10 +220,13 @@ TEST_F(YtdlpDownload, APageWithAHugeTitleGivesAnEntryOfReadableLength)
     EXPECT_EQ(item.title, shown);
     EXPECT_LE(item.detail.size(), OutsideText::maxLength) << item.detail.toStdString();
     EXPECT_EQ(OutsideText::readable(item.detail), item.detail) << "no control characters";
-    // No file system takes a name of two million characters.
-    EXPECT_EQ(item.state, Item::State::failed);
-    EXPECT_TRUE(item.detail.contains(QStringLiteral("File name too long")))
-        << item.detail.toStdString();
+    // No file system takes a name of two million characters: the file's is cut to fit.
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    ASSERT_TRUE(item.filePath);
+    const QString name = QFileInfo(*item.filePath).fileName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Huge TTT"))) << name.toStdString();
+    EXPECT_LE(name.toUtf8().size(), 255 - 5) << "with room for the partial file's suffix";
+    EXPECT_EQ(readFile(*item.filePath), clip);
     store->list().waitForSaves();
     EXPECT_LT(readFile(store->list().saveURL()).size(), 4000) << "the list file stays small";
 }
@@ -247,6 +267,47 @@ TEST_F(YtdlpDownload, AnUnavailableServerIsRetriedTwiceWithTheExtractorArguments
     EXPECT_TRUE(
         runs[2].contains(QStringLiteral("--extractor-args youtube:player_client=default,mweb")));
     EXPECT_GE(server->count(QStringLiteral("/busy")), 3);
+}
+
+TEST_F(YtdlpDownload, ABrokenTransferIsRetriedAndFailsWithItsReason)
+{
+    const auto broken = [&](bool answer, bool reset) {
+        TestServer::Route route;
+        route.body = clip;
+        route.contentType = "video/mp4";
+        route.closeUnanswered = !answer;
+        route.breakAfter = clip.size() / 2;
+        route.resetOnBreak = reset;
+        return route;
+    };
+    const struct {
+        const char *why;
+        TestServer::Route route;
+        QString reason;
+    } cases[] = {
+        {"closed unanswered", broken(false, false),
+         QStringLiteral("Remote end closed connection without response")},
+        {"reset by the peer", broken(true, true), QStringLiteral("Connection reset by peer")},
+        // yt-dlp continues from where the body broke off, and gets nothing more there.
+        {"shorter than announced", broken(true, false),
+         QStringLiteral("Did not get any data blocks")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString served = QStringLiteral("/broken-%1.mp4").arg(&c - cases);
+        server->serve(served, c.route);
+        auto store = makeStore();
+        QStringList details;
+        QObject::connect(&store->list(), &ItemList::itemChanged,
+                         [&](int row) { details.append(store->list().items()[row].detail); });
+        const QUuid id = download(server->url(served), *store);
+        ASSERT_TRUE(settled(*store, 120000));
+        const Item &item = *store->list().item(id);
+        EXPECT_EQ(item.state, Item::State::failed);
+        EXPECT_TRUE(item.detail.contains(c.reason)) << item.detail.toStdString();
+        EXPECT_TRUE(details.contains(QStringLiteral("Retrying (2 of 2)…")));
+        EXPECT_EQ(item.retries, 2);
+    }
 }
 
 TEST_F(YtdlpDownload, NeverMoreThanTwoRunAndTheThirdStartsWhenOneEnds)
@@ -303,4 +364,99 @@ TEST_F(YtdlpDownload, AStoppedDownloadEndsPausedWithItsPartialFile)
     EXPECT_TRUE(partial.endsWith(QStringLiteral(".part")));
     EXPECT_TRUE(QFile::exists(partial)) << partial.toStdString();
     EXPECT_FALSE(store->list().isRunning(id));
+}
+
+TEST_F(YtdlpDownload, EveryNameFitsAndNamesNoHiddenFile)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    const struct {
+        const char *why;
+        QString title; // the served file's name, without ".mp4"
+        QString file;  // the name it is saved under
+        QString shown; // the row's title
+    } cases[] = {
+        {"100 CJK characters", QString(100, u'\u6F22'),
+         QString(66, u'\u6F22') + QStringLiteral(".mp4"), QString(100, u'\u6F22')},
+        {"70 emoji", emoji.repeated(70), emoji.repeated(50) + QStringLiteral(".mp4"),
+         emoji.repeated(70)},
+        // Cut, its name is the one before's: it takes the next number.
+        {"81 CJK characters, which leave no room for the partial file's suffix",
+         QString(81, u'\u6F22'), QString(66, u'\u6F22') + QStringLiteral(" (1).mp4"),
+         QString(81, u'\u6F22')},
+        {"a leading dot", QStringLiteral(".bashrc"), QStringLiteral("bashrc.mp4"),
+         QStringLiteral(".bashrc")},
+        {"a right-to-left override", QStringLiteral("clip\u202Egpj.exe"),
+         QStringLiteral("clipgpj.exe.mp4"), QStringLiteral("clipgpj.exe")},
+    };
+    auto store = makeStore();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString served =
+            QLatin1Char('/')
+            + QString::fromLatin1(QUrl::toPercentEncoding(c.title + QStringLiteral(".mp4")));
+        server->serve(served, clip, "video/mp4");
+        const QUuid id = download(server->url(served), *store);
+        ASSERT_TRUE(settled(*store));
+        const Item &item = *store->list().item(id);
+        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        EXPECT_EQ(item.title, c.shown);
+        ASSERT_TRUE(item.filePath);
+        EXPECT_EQ(*item.filePath, downloadsDir() + QLatin1Char('/') + c.file);
+        EXPECT_EQ(readFile(*item.filePath), clip);
+    }
+}
+
+TEST_F(YtdlpDownload, OneEntryOneFile)
+{
+    // Two videos of one name, from two places, downloaded at once.
+    const QByteArray other = Media::video(2.0);
+    ASSERT_FALSE(other.isEmpty());
+    ASSERT_NE(other, clip);
+    for (const auto &[where, body] :
+         {std::pair{"/here/same.mp4", clip}, {"/there/same.mp4", other}}) {
+        TestServer::Route route;
+        route.body = body;
+        route.contentType = "video/mp4";
+        route.bytesPerSecond = static_cast<int>(body.size() / 2); // two seconds each
+        server->serve(QLatin1String(where), route);
+    }
+    auto store = makeStore();
+    const QUuid here = download(server->url(QStringLiteral("/here/same.mp4")), *store);
+    const QUuid there = download(server->url(QStringLiteral("/there/same.mp4")), *store);
+    ASSERT_TRUE(waitUntil([&] {
+        return store->list().item(here)->state == Item::State::downloading
+               && store->list().item(there)->state == Item::State::downloading;
+    }));
+    ASSERT_TRUE(settled(*store));
+    const Item first = *store->list().item(here);
+    const Item second = *store->list().item(there);
+    ASSERT_EQ(first.state, Item::State::done) << first.detail.toStdString();
+    ASSERT_EQ(second.state, Item::State::done) << second.detail.toStdString();
+    EXPECT_NE(first.filePath, second.filePath);
+    EXPECT_EQ(QSet<QString>({*first.filePath, *second.filePath}),
+              QSet<QString>({downloadsDir() + QStringLiteral("/same.mp4"),
+                             downloadsDir() + QStringLiteral("/same (1).mp4")}));
+    EXPECT_EQ(readFile(*first.filePath), clip);
+    EXPECT_EQ(readFile(*second.filePath), other);
+    EXPECT_GT(server->mostAtOnce(QStringLiteral("/")), 1) << "the two ran at once";
+
+    // A file of that name is there already: the next is fetched and saved beside it.
+    const int fetched = server->count(QStringLiteral("/there/same.mp4"));
+    const QUuid again = download(server->url(QStringLiteral("/there/same.mp4")), *store);
+    ASSERT_TRUE(settled(*store));
+    const Item &third = *store->list().item(again);
+    ASSERT_EQ(third.state, Item::State::done) << third.detail.toStdString();
+    EXPECT_EQ(third.filePath, downloadsDir() + QStringLiteral("/same (2).mp4"));
+    EXPECT_EQ(readFile(*third.filePath), other);
+    EXPECT_GT(server->count(QStringLiteral("/there/same.mp4")), fetched) << "nothing was fetched";
+    EXPECT_EQ(readFile(*first.filePath), clip) << "the file already there is untouched";
+
+    // The same link again, as Download Again gives it: a new file beside the first.
+    const QUuid once = download(server->url(QStringLiteral("/a.mp4")), *store);
+    ASSERT_TRUE(settled(*store));
+    const QUuid twice = download(server->url(QStringLiteral("/a.mp4")), *store);
+    ASSERT_TRUE(settled(*store));
+    EXPECT_EQ(store->list().item(once)->filePath, downloadsDir() + QStringLiteral("/a.mp4"));
+    EXPECT_EQ(store->list().item(twice)->filePath, downloadsDir() + QStringLiteral("/a (1).mp4"));
+    EXPECT_EQ(readFile(downloadsDir() + QStringLiteral("/a (1).mp4")), clip);
 }

@@ -102,7 +102,11 @@ QString Sandbox::installStandInYtdlp(const QByteArray &script) const
 {
     for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
         writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
-    return writeScript(binDir() + QStringLiteral("/yt-dlp"), script);
+    // The question for the file's name is answered with nothing: the name stays yt-dlp's.
+    const qsizetype firstLine = script.indexOf('\n') + 1;
+    return writeScript(binDir() + QStringLiteral("/yt-dlp"),
+                       script.left(firstLine) + "case \" $* \" in *' --simulate '*) exit 0;; esac\n"
+                           + script.mid(firstLine));
 }
 
 QString Sandbox::installHeldYtdlp() const

@@ -12,6 +12,8 @@
 #include <functional>
 #include <utility>
 
+#include <sys/socket.h>
+
 namespace {
 
 QByteArray reasonPhrase(int status)
@@ -35,13 +37,14 @@ QByteArray reasonPhrase(int status)
 class Transfer : public QObject {
 public:
     Transfer(QTcpSocket *socket, QByteArray body, int bytesPerSecond, qint64 stallAfter,
-             qint64 breakAfter, std::function<void()> ended)
+             qint64 breakAfter, bool reset, std::function<void()> ended)
         : QObject(socket),
           m_socket(socket),
           m_body(std::move(body)),
           m_bytesPerSecond(bytesPerSecond),
           m_stallAfter(stallAfter),
           m_breakAfter(breakAfter),
+          m_reset(reset),
           m_ended(std::move(ended))
     {
         connect(&m_timer, &QTimer::timeout, this, &Transfer::sendSlice);
@@ -90,6 +93,14 @@ private:
         end();
         if (m_breakAfter >= 0 && m_breakAfter < m_body.size()) {
             m_socket->flush();
+            if (m_reset) {
+                // No lingering: the close sends a reset instead of the end of the stream.
+                const struct linger now {
+                    1, 0
+                };
+                ::setsockopt(static_cast<int>(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                             &now, sizeof now);
+            }
             m_socket->abort();
             return;
         }
@@ -101,6 +112,7 @@ private:
     int m_bytesPerSecond;
     qint64 m_stallAfter;
     qint64 m_breakAfter;
+    bool m_reset;
     std::function<void()> m_ended;
     qint64 m_sent = 0;
     QElapsedTimer m_started;
@@ -294,6 +306,11 @@ void TestServer::respond(QTcpSocket *socket, qsizetype index)
         route = *it;
     }
 
+    if (route.closeUnanswered) {
+        m_requests[index].ended = m_clock.elapsed();
+        socket->disconnectFromHost();
+        return;
+    }
     int status = route.status;
     QByteArray body = route.body;
     QByteArray extraHeaders;
@@ -336,6 +353,6 @@ void TestServer::respond(QTcpSocket *socket, qsizetype index)
         route.stallAfter >= 0 ? std::max<qint64>(0, route.stallAfter - offset) : -1;
     const qint64 breakAt =
         route.breakAfter >= 0 ? std::max<qint64>(0, route.breakAfter - offset) : -1;
-    new Transfer(socket, body, route.bytesPerSecond, stall, breakAt,
+    new Transfer(socket, body, route.bytesPerSecond, stall, breakAt, route.resetOnBreak,
                  [this, index] { m_requests[index].ended = m_clock.elapsed(); });
 }

@@ -22,10 +22,12 @@ public:
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
         int status = 200;
-        int bytesPerSecond = 0; // per connection; 0: as fast as it goes
-        qint64 stallAfter = -1; // stop sending after this many bytes, keeping the line open
-        qint64 breakAfter = -1; // close the connection after this many bytes
-        QByteArray location;    // for a redirect status
+        int bytesPerSecond = 0;       // per connection; 0: as fast as it goes
+        qint64 stallAfter = -1;       // stop sending after this many bytes, keeping the line open
+        qint64 breakAfter = -1;       // close the connection after this many bytes
+        bool resetOnBreak = false;    // break with a reset by the peer rather than a close
+        bool closeUnanswered = false; // close the connection without answering at all
+        QByteArray location;          // for a redirect status
     };
 
     struct Request {

@@ -363,13 +363,17 @@ TEST_F(ItemRowTest, ContextMenuOffersWhatFitsTheEntry)
           "Remove from List"}},
         {1,
          {"Open", "Show in Folder", "Show Original", "Convert Again…", "---", "Remove from List"}},
-        {2, {"Show in Folder", "Copy Link", "Download Again", "---", "Remove from List"}},
+        // A conversion whose source has gone stays a conversion: its link is a file's.
+        {2, {"Show in Folder", "Show Original", "Convert Again…", "---", "Remove from List"}},
         {3, {"Show in Folder", "Copy Link", "Download Again", "---", "Remove from List"}},
     };
     for (const auto &[row, items] : cases) {
         std::unique_ptr<QMenu> menu(view->menuFor(store->list().items().at(row)));
         EXPECT_EQ(texts(*menu), items) << row;
     }
+    std::unique_ptr<QMenu> gone(view->menuFor(store->list().items().at(2)));
+    EXPECT_FALSE(action(*gone, QStringLiteral("Show Original"))->isEnabled());
+    EXPECT_FALSE(action(*gone, QStringLiteral("Convert Again…"))->isEnabled());
 
     std::unique_ptr<QMenu> menu(view->menuFor(store->list().items().at(0)));
     action(*menu, QStringLiteral("Copy Link"))->trigger();
