@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,8 @@ const QString progressTemplate = QStringLiteral(
     "download:PROG|%(progress._percent_str)s|%(progress._speed_str)s|%(progress._eta_str)s|"
     "%(info.playlist_index)s|%(info.n_entries)s|%(progress.tmpfilename)s");
 const QString fileTemplate = QStringLiteral("after_move:FILE|%(filepath)s");
+// The name a download is written under before it is moved, printed just before it begins.
+const QString partTemplate = QStringLiteral("before_dl:PART|%(_filename)s");
 // Each value as JSON, so that no character of a title can pass for the separator.
 const QString titleTemplate =
     QStringLiteral("video:TITLE|%(title)j|%(thumbnail)j|%(playlist_title)j");
@@ -214,8 +217,14 @@ void DownloadRunner::start(const QUuid &id)
             i.progress = 0;
     });
     entry = m_list.item(id);
-    if (entry->tmpPath)
-        FragmentState::prepareToContinue(QDir(entry->folder).filePath(*entry->tmpPath));
+    if (entry->tmpPath) {
+        const QString partial = QDir(entry->folder).filePath(*entry->tmpPath);
+        // A stretch is cut afresh: what an earlier run wrote of it is of no use.
+        if (entry->isStretch())
+            QFile::remove(partial);
+        else
+            FragmentState::prepareToContinue(partial);
+    }
 
     auto job = std::make_shared<Job>();
     m_list.trackJob(id, job);
@@ -272,6 +281,8 @@ QStringList DownloadRunner::arguments(const Item &entry, int number) const
         // output read here.
         arguments << QStringLiteral("--downloader-args")
                   << QStringLiteral("ffmpeg_o:-progress pipe:1 -nostats");
+        // The file ffmpeg writes, so that a removed or resumed stretch can find it.
+        arguments << QStringLiteral("--print") << partTemplate;
     }
     arguments << entry.url;
     return arguments;
@@ -518,6 +529,12 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
             if (!entry.thumbnail && pieces[2] != QLatin1String("NA"))
                 entry.thumbnail = pieces[2];
         });
+    } else if (line.startsWith(QLatin1String("PART|"))) {
+        // ffmpeg writes a stretch beside its final name, with ".part" added.
+        const Item *current = m_list.item(id);
+        const QString partial = line.mid(5) + QStringLiteral(".part");
+        if (current && current->isStretch() && current->holds(partial))
+            m_list.update(id, [&](Item &entry) { entry.tmpPath = partial; });
     } else if (line.startsWith(stretchProgressKey)) {
         const Item *current = m_list.item(id);
         const auto micros = readInteger(line.mid(stretchProgressKey.size()));

@@ -271,8 +271,9 @@ TEST_F(DownloadRunnerTest, AStretchCutsItsSectionRightBeforeTheLink)
     const auto section = [](const char *range) {
         return QStringList{QStringLiteral("--download-sections"), QLatin1String(range)};
     };
-    const QStringList progress{QStringLiteral("--downloader-args"),
-                               QStringLiteral("ffmpeg_o:-progress pipe:1 -nostats")};
+    const QStringList progress{
+        QStringLiteral("--downloader-args"), QStringLiteral("ffmpeg_o:-progress pipe:1 -nostats"),
+        QStringLiteral("--print"), QStringLiteral("before_dl:PART|%(_filename)s")};
     const std::array cases{
         Case{"a video preset", Quality::p1080, 30, 60, section("*30-60") << keyframes << progress,
              "%(nubito_title,id).200B%(height_label|)s (0m30s–1m00s).%(ext)s"},

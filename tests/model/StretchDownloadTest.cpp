@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "TestServer.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -194,6 +195,9 @@ TEST_F(StretchDownload, APausedStretchStartsAgainAndEndsWithTheRightStretch)
     const Item &paused = *store->list().item(id);
     EXPECT_EQ(paused.state, Item::State::paused);
     EXPECT_EQ(paused.detail, QStringLiteral("Paused · resuming starts the stretch again"));
+    ASSERT_TRUE(paused.tmpPath);
+    EXPECT_EQ(*paused.tmpPath, downloadsDir() + QStringLiteral("/slow (0m02s–0m08s).mp4.part"));
+    EXPECT_TRUE(QFileInfo(*paused.tmpPath).isFile());
 
     QList<double> progress; // while it runs again
     QObject::connect(&store->list(), &ItemList::itemChanged, [&](int row) {
@@ -205,6 +209,30 @@ TEST_F(StretchDownload, APausedStretchStartsAgainAndEndsWithTheRightStretch)
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.first(), 0) << "the stretch starts again from its beginning";
     expectStretch(id, 6);
+    EXPECT_EQ(QDir(downloadsDir()).entryList(QDir::Files),
+              QStringList{QStringLiteral("slow (0m02s–0m08s).mp4")})
+        << "one file under the stretch's own name, and no partial one left";
+}
+
+TEST_F(StretchDownload, RemovingAPausedStretchDeletesWhatItWrote)
+{
+    TestServer::Route slow;
+    slow.body = clip;
+    slow.contentType = "video/mp4";
+    slow.bytesPerSecond = std::max(2000, static_cast<int>(clip.size() / 6));
+    server->serve(QStringLiteral("/slow.mp4"), slow);
+    const QUuid id = download(QStringLiteral("/slow.mp4"), QStringLiteral("2"), QStringLiteral("8"),
+                              Quality::mp3);
+    ASSERT_TRUE(waitUntil([&] {
+        const Item *item = store->list().item(id);
+        return item && item->tmpPath && QFileInfo(*item->tmpPath).size() > 0;
+    }));
+    store->list().pause(id);
+    ASSERT_TRUE(waitUntil([&] { return !store->list().isRunning(id); }));
+    ASSERT_FALSE(QDir(downloadsDir()).entryList(QDir::Files).isEmpty());
+    store->list().remove(id);
+    EXPECT_TRUE(QDir(downloadsDir()).entryList(QDir::Files).isEmpty())
+        << QDir(downloadsDir()).entryList(QDir::Files).join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(StretchDownload, APlaylistOffersNoStretch)
