@@ -2,6 +2,7 @@
 // in src/app/main.cpp once it knows a window is wanted.
 #include "app/NubitoApp.h"
 #include "app/WindowStart.h"
+#include "platform/DesktopLook.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -13,7 +14,10 @@
 extern "C" __attribute__((visibility("default"))) int nubitoWindowMain(int *argc, char **argv,
                                                                        WindowStart *start)
 {
+    DesktopLook look;
+    look.beforeApplication();
     QApplication qt(*argc, argv);
+    look.afterApplication();
     QApplication::setApplicationName(QStringLiteral("Nubito"));
     QApplication::setOrganizationName(QStringLiteral("Nubito"));
     QApplication::setDesktopFileName(QStringLiteral("nubito"));

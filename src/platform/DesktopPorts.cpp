@@ -1,11 +1,16 @@
 #include "platform/DesktopPorts.h"
 
+#include "platform/DesktopLook.h"
+#include "platform/PortalFileChooser.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -53,51 +58,48 @@ QString existingFolder(const QString &folder)
     return QFileInfo(path).isDir() ? path : QDir::homePath();
 }
 
-// The active window as the portal names a parent ("x11:" and its id); Wayland needs a handle
-// Qt 6.4 can't export, so there the chooser has no parent.
-QString parentWindow()
+// Under GNOME, where Qt's gtk3 theme and its GTK chooser are not loaded, the chooser is
+// GNOME's own, through the desktop portal; so it is in a sandbox (Flatpak, Snap), where only
+// the portal reaches the files outside. None when no portal answers.
+std::optional<QList<QUrl>> portalChoice(PortalFileChooser::Request request)
 {
-    const QWidget *window = QApplication::activeWindow();
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return {};
-    return QStringLiteral("x11:") + QString::number(window->winId(), 16);
+    if (!DesktopLook::replacesGtkTheme() && !PortalFileChooser::sandboxed())
+        return std::nullopt;
+    QWidget *parent = QApplication::activeWindow();
+    if (parent && QGuiApplication::platformName() == QLatin1String("xcb"))
+        request.parentWindow = QStringLiteral("x11:") + QString::number(parent->winId(), 16);
+    // Modal as Qt's own choosers are: a dialog that is never drawn holds the windows' input.
+    QDialog blocker(parent);
+    blocker.setAttribute(Qt::WA_DontShowOnScreen);
+    blocker.setModal(true);
+    blocker.show();
+    PortalFileChooser chooser(QDBusConnection::sessionBus());
+    return chooser.choose(request);
 }
 
 } // namespace
-
-DialogFileChooser::DialogFileChooser() : m_sandboxed(PortalFileChooser::sandboxed())
-{
-}
-
-DialogFileChooser::DialogFileChooser(const QDBusConnection &bus, bool sandboxed)
-    : m_portal(bus), m_sandboxed(sandboxed)
-{
-}
 
 QList<QUrl> DialogFileChooser::chooseFiles(const QString &startFolder, const QString &message,
                                            const QString &confirmText,
                                            const QStringList &extraExtensions)
 {
-    if (m_sandboxed) {
-        //: The name filter of the desktop's file chooser
-        PortalFileChooser::Filter media{
-            QCoreApplication::translate("DesktopPorts", "Video and audio"),
-            {{PortalFileChooser::Rule::mediaType, QStringLiteral("video/*")},
-             {PortalFileChooser::Rule::mediaType, QStringLiteral("audio/*")}}};
-        for (const QString &extension : extraExtensions)
-            media.rules.append({PortalFileChooser::Rule::glob, QStringLiteral("*.") + extension});
-        PortalFileChooser::Request request;
-        request.parentWindow = parentWindow();
-        request.title = message;
-        request.acceptLabel = confirmText;
-        request.startFolder = existingFolder(startFolder);
-        request.multiple = true;
-        request.filters = {media,
-                           {QCoreApplication::translate("DesktopPorts", "All files"),
-                            {{PortalFileChooser::Rule::glob, QStringLiteral("*")}}}};
-        if (const auto chosen = m_portal.choose(request))
-            return *chosen;
-    }
+    PortalFileChooser::Request request;
+    request.title = message;
+    request.folder = existingFolder(startFolder);
+    request.acceptLabel = confirmText;
+    request.multiple = true;
+    QStringList globs;
+    for (const QString &extension : extraExtensions)
+        globs << QStringLiteral("*.") + extension;
+    // The portal's chooser shows a filter's name alone, and matches types rather than names.
+    request.filters = {
+        {QCoreApplication::translate("DesktopPorts", "Video and audio"),
+         {QStringLiteral("video/*"), QStringLiteral("audio/*")},
+         globs},
+        {QCoreApplication::translate("DesktopPorts", "All files"), {}, {QStringLiteral("*")}}};
+    if (auto chosen = portalChoice(request))
+        return *chosen;
+
     // Every name pattern of the audio and video types the system knows, and the extensions
     // that are taken without asking for a type.
     QStringList patterns;
@@ -122,30 +124,19 @@ QList<QUrl> DialogFileChooser::chooseFiles(const QString &startFolder, const QSt
     return dialog.selectedUrls();
 }
 
-DialogFolderChooser::DialogFolderChooser() : m_sandboxed(PortalFileChooser::sandboxed())
-{
-}
-
-DialogFolderChooser::DialogFolderChooser(const QDBusConnection &bus, bool sandboxed)
-    : m_portal(bus), m_sandboxed(sandboxed)
-{
-}
-
 std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFolder,
                                                          const QString &confirmText)
 {
-    if (m_sandboxed) {
-        PortalFileChooser::Request request;
-        request.parentWindow = parentWindow();
-        request.acceptLabel = confirmText;
-        request.startFolder = existingFolder(startFolder);
-        request.folders = true;
-        if (const auto chosen = m_portal.choose(request)) {
-            if (chosen->isEmpty())
-                return std::nullopt;
-            return chosen->constFirst().toLocalFile();
-        }
+    PortalFileChooser::Request request;
+    request.acceptLabel = confirmText;
+    request.folder = existingFolder(startFolder);
+    request.directory = true;
+    if (const auto chosen = portalChoice(request)) {
+        if (chosen->isEmpty())
+            return std::nullopt;
+        return chosen->constFirst().toLocalFile();
     }
+
     QFileDialog dialog(QApplication::activeWindow(), QString(), existingFolder(startFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);

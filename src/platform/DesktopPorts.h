@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/PortalFileChooser.h"
 #include "platform/Ports.h"
 
 #include <QDBusConnection>
@@ -16,35 +15,17 @@ public:
     bool readable() const override;
 };
 
-// The desktop's own choosers: Qt's dialog, or in a sandbox (Flatpak, Snap) the portal's, so that
-// the files outside the sandbox can be reached.
 class DialogFolderChooser final : public FolderChooser {
 public:
-    DialogFolderChooser();
-    // The portal's bus, and whether to use it; for tests.
-    DialogFolderChooser(const QDBusConnection &bus, bool sandboxed);
-
     std::optional<QString> chooseFolder(const QString &startFolder,
                                         const QString &confirmText) override;
-
-private:
-    PortalFileChooser m_portal;
-    bool m_sandboxed;
 };
 
 class DialogFileChooser final : public FileChooser {
 public:
-    DialogFileChooser();
-    // The portal's bus, and whether to use it; for tests.
-    DialogFileChooser(const QDBusConnection &bus, bool sandboxed);
-
     QList<QUrl> chooseFiles(const QString &startFolder, const QString &message,
                             const QString &confirmText,
                             const QStringList &extraExtensions) override;
-
-private:
-    PortalFileChooser m_portal;
-    bool m_sandboxed;
 };
 
 class DesktopWorkspace final : public WorkspacePort {

@@ -1,78 +1,92 @@
 #include "platform/PortalFileChooser.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
-const QString response = QStringLiteral("Response");
+constexpr char portalService[] = "org.freedesktop.portal.Desktop";
+constexpr char portalPath[] = "/org/freedesktop/portal/desktop";
+constexpr char chooserInterface[] = "org.freedesktop.portal.FileChooser";
+constexpr char requestInterface[] = "org.freedesktop.portal.Request";
+// A portal that has to be started first answers within this.
+constexpr int answerTimeout = 25000;
 
-// More addresses than anyone picks at once are no answer to trust.
-constexpr qsizetype mostChosen = 10000;
+// The portal's filter: a name and patterns, each a glob (0) or a MIME type (1): a(sa(us)).
+struct PortalPattern {
+    uint kind = 0;
+    QString pattern;
+};
+struct PortalFilter {
+    QString name;
+    QList<PortalPattern> patterns;
+};
 
-void registerTypes()
+} // namespace
+
+Q_DECLARE_METATYPE(PortalPattern)
+Q_DECLARE_METATYPE(PortalFilter)
+
+namespace {
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PortalPattern &pattern)
 {
-    static const bool registered = [] {
-        qDBusRegisterMetaType<PortalFileChooser::Rule>();
-        qDBusRegisterMetaType<QList<PortalFileChooser::Rule>>();
-        qDBusRegisterMetaType<PortalFileChooser::Filter>();
-        qDBusRegisterMetaType<QList<PortalFileChooser::Filter>>();
-        return true;
-    }();
-    Q_UNUSED(registered);
+    argument.beginStructure();
+    argument << pattern.kind << pattern.pattern;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PortalPattern &pattern)
+{
+    argument.beginStructure();
+    argument >> pattern.kind >> pattern.pattern;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PortalFilter &filter)
+{
+    argument.beginStructure();
+    argument << filter.name << filter.patterns;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PortalFilter &filter)
+{
+    argument.beginStructure();
+    argument >> filter.name >> filter.patterns;
+    argument.endStructure();
+    return argument;
+}
+
+QString requestPath(const QDBusConnection &bus, const QString &token)
+{
+    // The portal's rule: the caller's unique name without its colon, dots as underscores.
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QLatin1String(portalPath) + QStringLiteral("/request/") + sender + QLatin1Char('/')
+           + token;
 }
 
 } // namespace
 
-QDBusArgument &operator<<(QDBusArgument &argument, const PortalFileChooser::Rule &rule)
+PortalFileChooser::PortalFileChooser(QDBusConnection bus, QObject *parent)
+    : QObject(parent), m_bus(std::move(bus))
 {
-    argument.beginStructure();
-    argument << rule.kind << rule.pattern;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, PortalFileChooser::Rule &rule)
-{
-    argument.beginStructure();
-    argument >> rule.kind >> rule.pattern;
-    argument.endStructure();
-    return argument;
-}
-
-QDBusArgument &operator<<(QDBusArgument &argument, const PortalFileChooser::Filter &filter)
-{
-    argument.beginStructure();
-    argument << filter.name << filter.rules;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, PortalFileChooser::Filter &filter)
-{
-    argument.beginStructure();
-    argument >> filter.name >> filter.rules;
-    argument.endStructure();
-    return argument;
-}
-
-PortalFileChooser::PortalFileChooser(QObject *parent) : QObject(parent)
-{
-}
-
-PortalFileChooser::PortalFileChooser(const QDBusConnection &bus, QObject *parent)
-    : QObject(parent), m_bus(bus)
-{
+    qDBusRegisterMetaType<PortalPattern>();
+    qDBusRegisterMetaType<PortalFilter>();
+    qDBusRegisterMetaType<QList<PortalPattern>>();
+    qDBusRegisterMetaType<QList<PortalFilter>>();
 }
 
 bool PortalFileChooser::sandboxed()
@@ -81,109 +95,94 @@ bool PortalFileChooser::sandboxed()
            || !qEnvironmentVariableIsEmpty("SNAP");
 }
 
-QVariantMap PortalFileChooser::options(const Request &request, const QString &token)
+std::optional<QList<QUrl>> PortalFileChooser::choose(const Request &request)
 {
-    registerTypes();
+    if (!m_bus.isConnected() || m_loop)
+        return std::nullopt;
+    const QString token =
+        QStringLiteral("nubito") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+    QString path = requestPath(m_bus, token);
+    const auto listen = [&](const QString &at, bool on) {
+        const QString service = QLatin1String(portalService);
+        const QString interface = QLatin1String(requestInterface);
+        const QString name = QStringLiteral("Response");
+        const char *slot = SLOT(takeResponse(uint, QVariantMap));
+        return on ? m_bus.connect(service, at, interface, name, this, slot)
+                  : m_bus.disconnect(service, at, interface, name, this, slot);
+    };
+    // Before the call: the answer may come before the call's reply does.
+    listen(path, true);
+
     QVariantMap options{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("modal"), true},
-                        {QStringLiteral("multiple"), request.multiple}};
+                        {QStringLiteral("multiple"), request.multiple},
+                        {QStringLiteral("directory"), request.directory}};
     if (!request.acceptLabel.isEmpty())
         options.insert(QStringLiteral("accept_label"), request.acceptLabel);
-    if (request.folders)
-        options.insert(QStringLiteral("directory"), true);
-    if (!request.startFolder.isEmpty()) {
-        QByteArray folder = QFile::encodeName(request.startFolder);
-        folder.append('\0'); // the portal takes a C string
+    if (!request.folder.isEmpty()) {
+        QByteArray folder = QFile::encodeName(request.folder);
+        folder.append('\0'); // a path as bytes, ended as C ends it
         options.insert(QStringLiteral("current_folder"), folder);
     }
     if (!request.filters.isEmpty()) {
-        options.insert(QStringLiteral("filters"), QVariant::fromValue(request.filters));
-        options.insert(QStringLiteral("current_filter"),
-                       QVariant::fromValue(request.filters.constFirst()));
+        QList<PortalFilter> filters;
+        for (const Filter &filter : request.filters) {
+            PortalFilter portal{filter.name, {}};
+            for (const QString &type : filter.mimeTypes)
+                portal.patterns.append({1, type});
+            for (const QString &glob : filter.globs)
+                portal.patterns.append({0, glob});
+            filters.append(portal);
+        }
+        options.insert(QStringLiteral("filters"), QVariant::fromValue(filters));
     }
-    return options;
-}
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(portalService), QLatin1String(portalPath),
+                                       QLatin1String(chooserInterface), QStringLiteral("OpenFile"));
+    call << request.parentWindow << request.title << options;
 
-QString PortalFileChooser::expectedHandle(const QString &token) const
-{
-    // Where the portal puts the request: named after the caller's bus name and the token.
-    QString sender = m_bus->baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
-           + token;
-}
-
-std::optional<QList<QUrl>> PortalFileChooser::choose(const Request &request)
-{
-    if (m_open)
-        return std::nullopt;
-    if (!m_bus)
-        m_bus = QDBusConnection::sessionBus();
-    if (!m_bus->isConnected())
-        return std::nullopt;
-    QDBusConnection bus = *m_bus;
-    const QString token =
-        QStringLiteral("nubito%1_%2").arg(QCoreApplication::applicationPid()).arg(++m_tokens);
-    // Listening before asking: the answer may come before the call's own reply.
-    QString handle = expectedHandle(token);
-    const auto listen = [&](const QString &path, bool on) {
-        if (on)
-            bus.connect(portalService, path, requestInterface, response, this,
-                        SLOT(onResponse(uint, QVariantMap)));
-        else
-            bus.disconnect(portalService, path, requestInterface, response, this,
-                           SLOT(onResponse(uint, QVariantMap)));
-    };
-    listen(handle, true);
-
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        portalService, QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.FileChooser"), QStringLiteral("OpenFile"));
-    call << request.parentWindow << request.title << options(request, token);
-    m_open = true;
-    m_answered = false;
-    m_response = 2;
-    m_results.clear();
-    bool failed = false;
     QEventLoop loop;
-    QDBusPendingCallWatcher watcher(bus.asyncCall(call, static_cast<int>(callTimeout.count())));
-    connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, [&] {
-        const QDBusPendingReply<QDBusObjectPath> reply = watcher;
-        if (reply.isError()) {
+    m_loop = &loop;
+    m_chosen.clear();
+    bool failed = false;
+    QDBusPendingCallWatcher reply(m_bus.asyncCall(call, answerTimeout));
+    connect(&reply, &QDBusPendingCallWatcher::finished, &loop, [&] {
+        const QDBusPendingReply<QDBusObjectPath> handle = reply;
+        if (handle.isError()) {
             failed = true;
             loop.quit();
             return;
         }
-        // A portal older than the handle token names its request its own way.
-        if (const QString given = reply.value().path(); given != handle && !given.isEmpty()) {
-            listen(handle, false);
-            handle = given;
-            listen(handle, true);
+        // Older portals choose the request's path themselves.
+        if (const QString given = handle.value().path(); given != path) {
+            listen(path, false);
+            path = given;
+            listen(path, true);
         }
     });
-    connect(this, &PortalFileChooser::answered, &loop, &QEventLoop::quit);
+    // A portal that goes away while its chooser is open never answers: that is a cancel.
+    QDBusServiceWatcher gone(QLatin1String(portalService), m_bus,
+                             QDBusServiceWatcher::WatchForUnregistration);
+    connect(&gone, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
     loop.exec();
-    listen(handle, false);
-    m_open = false;
-    if (!m_answered)
-        return failed ? std::nullopt : std::optional<QList<QUrl>>(QList<QUrl>());
-    if (m_response != 0) // 1: cancelled, 2: ended otherwise
-        return QList<QUrl>();
-    QList<QUrl> chosen;
-    for (const QString &address : m_results.value(QStringLiteral("uris")).toStringList()) {
-        const QUrl url(address);
-        if (url.isLocalFile() && chosen.size() < mostChosen)
-            chosen.append(url);
-    }
-    return chosen;
+    m_loop = nullptr;
+    listen(path, false);
+    if (failed)
+        return std::nullopt;
+    return std::exchange(m_chosen, {});
 }
 
-void PortalFileChooser::onResponse(uint response, const QVariantMap &results)
+void PortalFileChooser::takeResponse(uint response, const QVariantMap &results)
 {
-    if (!m_open || m_answered)
+    if (!m_loop)
         return;
-    m_answered = true;
-    m_response = response;
-    m_results = results;
-    Q_EMIT answered();
+    // 0: chosen; 1: cancelled; 2: ended otherwise.
+    if (response == 0) {
+        for (const QString &uri : results.value(QStringLiteral("uris")).toStringList()) {
+            const QUrl url(uri);
+            if (url.isLocalFile())
+                m_chosen.append(url);
+        }
+    }
+    m_loop->quit();
 }

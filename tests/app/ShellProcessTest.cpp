@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -343,6 +344,12 @@ protected:
             env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         else
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
+        for (const auto &[name, value] : m_desktop.asKeyValueRange()) {
+            if (value.isEmpty())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
         return env;
     }
 
@@ -502,9 +509,10 @@ protected:
     QList<QProcess *> m_running;
     bool m_runtimeSet = true;
     QString m_socketFolder = QStringLiteral("run/nubito");
-    QString m_display;    // empty: the offscreen platform
-    QString m_wayland;    // a Wayland compositor's socket, in place of the above
-    QString m_sessionBus; // empty: none
+    QString m_display;                 // empty: the offscreen platform
+    QString m_wayland;                 // a Wayland compositor's socket, in place of the above
+    QString m_sessionBus;              // empty: none
+    QHash<QString, QString> m_desktop; // what the desktop's session sets; empty: left out
 };
 
 TEST_F(ShellProcess, ALinkFromALaterLaunchIsDownloadedByTheFirst)
@@ -1250,4 +1258,31 @@ TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
     struct stat settings {};
     ASSERT_EQ(lstat(QFile::encodeName(preferencesFile()).constData(), &settings), 0);
     EXPECT_TRUE(S_ISFIFO(settings.st_mode)) << "the settings' path is left as it was";
+}
+
+// Under GNOME the window starts without loading GTK, with Qt's own GNOME theme and GNOME's
+// settings; a platform theme the user chose is still the one that loads.
+TEST_F(ShellProcess, UnderGnomeTheWindowStartsWithoutGtkUnlessTheUserChoseATheme)
+{
+    if (!XDisplay::available())
+        GTEST_SKIP() << "Xvfb and xdotool are needed to show the window";
+    const QString gtkTheme = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                             + QStringLiteral("/platformthemes/libqgtk3.so");
+    if (!QFile::exists(gtkTheme))
+        GTEST_SKIP() << "Qt's gtk3 theme (qt6-gtk-platformtheme) is not installed";
+    XDisplay display;
+    m_display = display.start();
+    ASSERT_FALSE(m_display.isEmpty());
+    for (const QString &chosen : {QString(), QStringLiteral("gtk3")}) {
+        SCOPED_TRACE(chosen.isEmpty() ? "no theme chosen" : "the user chose gtk3");
+        m_desktop = {{QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("ubuntu:GNOME")},
+                     {QStringLiteral("QT_QPA_PLATFORMTHEME"), chosen}};
+        QProcess *first = startFirst();
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(
+            waitUntil([&] { return !display.window(QStringLiteral("Nubito")).isEmpty(); }, 20000));
+        const QByteArray maps = readFile(QStringLiteral("/proc/%1/maps").arg(first->processId()));
+        EXPECT_EQ(maps.contains("libgtk-3.so"), !chosen.isEmpty());
+        stop(first);
+    }
 }

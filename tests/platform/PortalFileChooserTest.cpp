@@ -1,164 +1,226 @@
-// The choosers of a sandboxed Nubito go through the desktop portal, on a private bus with a
-// stand-in for the portal's file chooser.
 #include "Fixtures.h"
 #include "PrivateBus.h"
 
 #include "platform/DesktopPorts.h"
 #include "platform/PortalFileChooser.h"
 
+#include <QApplication>
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDir>
+#include <QFileDialog>
 #include <QTimer>
 
 namespace {
 
-// org.freedesktop.portal.FileChooser: every call, answered a moment later on the request's
-// handle, as the desktop's dialog is when the person has chosen.
-class FileChooserPortal : public QObject, protected QDBusContext {
+// org.freedesktop.portal.FileChooser as a desktop's portal answers it: a request handle at
+// once, then the user's answer as the Response signal of that request.
+class ChooserPortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
 public:
-    struct Call {
-        QString parent;
-        QString title;
-        QVariantMap options;
-    };
-    QList<Call> calls;
-    uint response = 0; // 0 chosen, 1 cancelled
+    enum class Answer { choose, cancel, vanish, ownHandle };
+    Answer answer = Answer::choose;
     QStringList uris;
-    QDBusConnection bus{QString()};
+    QString parent;
+    QString title;
+    QVariantMap options;
+    QDBusConnection *bus = nullptr;
 
 public Q_SLOTS:
-    QDBusObjectPath OpenFile(const QString &parent, const QString &title,
-                             const QVariantMap &options)
+    QDBusObjectPath OpenFile(const QString &window, const QString &heading,
+                             const QVariantMap &given)
     {
-        calls.append({parent, title, options});
+        parent = window;
+        title = heading;
+        options = given;
         QString sender = message().service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString token = answer == Answer::ownHandle
+                                  ? QStringLiteral("portal1")
+                                  : given.value(QStringLiteral("handle_token")).toString();
         const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender
-                               + QLatin1Char('/')
-                               + options.value(QStringLiteral("handle_token")).toString();
+                               + QLatin1Char('/') + token;
         QTimer::singleShot(20, this, [this, handle] {
-            QDBusMessage answer =
+            if (answer == Answer::vanish) {
+                bus->unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+                return;
+            }
+            QDBusMessage response =
                 QDBusMessage::createSignal(handle, QStringLiteral("org.freedesktop.portal.Request"),
                                            QStringLiteral("Response"));
-            answer << response << QVariantMap{{QStringLiteral("uris"), uris}};
-            bus.send(answer);
+            response << uint(answer == Answer::cancel ? 1 : 0)
+                     << QVariantMap{{QStringLiteral("uris"), uris}};
+            bus->send(response);
         });
         return QDBusObjectPath(handle);
     }
 };
 
-QString option(const QVariantMap &options, const char *name)
+// The portal's filters, a(sa(us)), as names and their patterns.
+QStringList filterTexts(const QVariant &value)
 {
-    const QVariant value = options.value(QLatin1String(name));
-    return value.typeId() == QMetaType::QByteArray ? QString::fromUtf8(value.toByteArray().toHex())
-                                                   : value.toString();
+    QStringList texts;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QString name;
+        argument.beginStructure();
+        argument >> name;
+        argument.beginArray();
+        while (!argument.atEnd()) {
+            uint kind = 0;
+            QString pattern;
+            argument.beginStructure();
+            argument >> kind >> pattern;
+            argument.endStructure();
+            name += QLatin1Char(' ') + QString::number(kind) + QLatin1Char(':') + pattern;
+        }
+        argument.endArray();
+        argument.endStructure();
+        texts.append(name);
+    }
+    argument.endArray();
+    return texts;
 }
 
 } // namespace
 
-class PortalChooser : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (bus.address().isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
-        portal.bus = bus.connect(QStringLiteral("portal"));
-        ASSERT_TRUE(portal.bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-        ASSERT_TRUE(portal.bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                              &portal, QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(dir.isValid());
-    }
-
-    static QByteArray cString(const QString &path) { return QFile::encodeName(path) + '\0'; }
-
+// What is asked of the portal and what comes back: the chosen files, a cancel, a portal that
+// goes away with its chooser open, and an older portal that names the request itself.
+TEST(PortalFileChooser, AsksTheDesktopsPortalAndTakesItsAnswer)
+{
     PrivateBus bus;
-    FileChooserPortal portal;
-    QTemporaryDir dir;
-};
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    const struct {
+        const char *name;
+        ChooserPortal::Answer answer;
+        QList<QUrl> chosen;
+    } cases[] = {
+        {"chosen",
+         ChooserPortal::Answer::choose,
+         {QUrl(QStringLiteral("file:///tmp/a b.mp4")), QUrl(QStringLiteral("file:///tmp/c.m4a"))}},
+        {"cancelled", ChooserPortal::Answer::cancel, {}},
+        {"portal gone", ChooserPortal::Answer::vanish, {}},
+        {"older portal",
+         ChooserPortal::Answer::ownHandle,
+         {QUrl(QStringLiteral("file:///tmp/c.m4a"))}},
+    };
+    int round = 0;
+    for (const auto &[name, answer, chosen] : cases) {
+        SCOPED_TRACE(name);
+        QDBusConnection portalSide = bus.connect(QStringLiteral("portal%1").arg(round));
+        QDBusConnection appSide = bus.connect(QStringLiteral("app%1").arg(round++));
+        ChooserPortal portal;
+        portal.bus = &portalSide;
+        portal.answer = answer;
+        for (const QUrl &url : chosen)
+            portal.uris.append(url.toString(QUrl::FullyEncoded));
+        portal.uris.append(QStringLiteral("https://example.com/not-a-file"));
+        ASSERT_TRUE(portalSide.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        ASSERT_TRUE(portalSide.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                              &portal, QDBusConnection::ExportAllSlots));
 
-TEST_F(PortalChooser, FilesAreChosenInTheDesktopsDialogStartingInTheGivenFolder)
-{
-    DialogFileChooser chooser(bus.connect(QStringLiteral("nubito")), true);
-    const QString music = dir.filePath(QStringLiteral("music"));
-    QDir().mkpath(music);
-    portal.uris = {QUrl::fromLocalFile(music + QStringLiteral("/a b.m4a")).toString(),
-                   QStringLiteral("https://example.com/not-a-file.mp4"),
-                   QUrl::fromLocalFile(music + QStringLiteral("/c.mkv")).toString()};
-    const QList<QUrl> chosen =
-        chooser.chooseFiles(music, QStringLiteral("Choose video or audio files to convert"),
-                            QStringLiteral("Choose"), {QStringLiteral("mkv")});
-    EXPECT_EQ(chosen, (QList<QUrl>{QUrl::fromLocalFile(music + QStringLiteral("/a b.m4a")),
-                                   QUrl::fromLocalFile(music + QStringLiteral("/c.mkv"))}));
-    ASSERT_EQ(portal.calls.size(), 1);
-    const auto &[parent, title, options] = portal.calls[0];
-    EXPECT_EQ(title, QStringLiteral("Choose video or audio files to convert"));
-    EXPECT_EQ(options.value(QStringLiteral("current_folder")).toByteArray(), cString(music));
-    EXPECT_EQ(option(options, "accept_label"), QStringLiteral("Choose"));
-    EXPECT_TRUE(options.value(QStringLiteral("multiple")).toBool());
-    EXPECT_TRUE(options.value(QStringLiteral("modal")).toBool());
-    EXPECT_FALSE(options.contains(QStringLiteral("directory")));
-    const auto filters = qdbus_cast<QList<PortalFileChooser::Filter>>(
-        options.value(QStringLiteral("filters")).value<QDBusArgument>());
-    ASSERT_EQ(filters.size(), 2);
-    QStringList rules;
-    for (const PortalFileChooser::Rule &rule : filters[0].rules)
-        rules << QString::number(rule.kind) + QLatin1Char(' ') + rule.pattern;
-    EXPECT_EQ(rules, (QStringList{QStringLiteral("1 video/*"), QStringLiteral("1 audio/*"),
-                                  QStringLiteral("0 *.mkv")}));
-    EXPECT_EQ(filters[1].rules.size(), 1);
-
-    // Cancelled: nothing; a start folder that is gone opens the nearest one above it.
-    portal.response = 1;
-    EXPECT_TRUE(chooser
-                    .chooseFiles(music + QStringLiteral("/gone/deeper"), QStringLiteral("Choose"),
-                                 QStringLiteral("Choose"), {})
-                    .isEmpty());
-    ASSERT_EQ(portal.calls.size(), 2);
-    EXPECT_EQ(portal.calls[1].options.value(QStringLiteral("current_folder")).toByteArray(),
-              cString(music));
+        PortalFileChooser chooser(appSide);
+        PortalFileChooser::Request request;
+        request.parentWindow = QStringLiteral("x11:4a0001");
+        request.title = QStringLiteral("Choose a video or audio file on this computer to convert");
+        request.acceptLabel = QStringLiteral("Convert");
+        request.multiple = true;
+        request.folder = QStringLiteral("/home/ana/Vidéos");
+        request.filters = {{QStringLiteral("Video and audio"),
+                            {QStringLiteral("video/*"), QStringLiteral("audio/*")},
+                            {QStringLiteral("*.mkv")}}};
+        const auto result = chooser.choose(request);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, chosen);
+        EXPECT_EQ(portal.parent, request.parentWindow);
+        EXPECT_EQ(portal.title, request.title);
+        EXPECT_EQ(portal.options.value(QStringLiteral("accept_label")).toString(),
+                  QStringLiteral("Convert"));
+        EXPECT_TRUE(portal.options.value(QStringLiteral("multiple")).toBool());
+        EXPECT_FALSE(portal.options.value(QStringLiteral("directory")).toBool());
+        EXPECT_EQ(portal.options.value(QStringLiteral("current_folder")).toByteArray(),
+                  QByteArray("/home/ana/Vid\xc3\xa9os", 18));
+        EXPECT_EQ(filterTexts(portal.options.value(QStringLiteral("filters"))),
+                  QStringList{QStringLiteral("Video and audio 1:video/* 1:audio/* 0:*.mkv")});
+        portalSide.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        portalSide.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
 }
 
-TEST_F(PortalChooser, TheFolderChooserAsksForAFolder)
+// Where no portal answers, the caller shows a chooser of its own.
+TEST(PortalFileChooser, WithoutAPortalLeavesTheChoiceToTheCaller)
 {
-    DialogFolderChooser chooser(bus.connect(QStringLiteral("nubito")), true);
-    const QString videos = dir.filePath(QStringLiteral("Videos"));
-    QDir().mkpath(videos);
-    portal.uris = {QUrl::fromLocalFile(videos).toString()};
-    EXPECT_EQ(chooser.chooseFolder(dir.path(), QStringLiteral("Choose")), videos);
-    ASSERT_EQ(portal.calls.size(), 1);
-    EXPECT_TRUE(portal.calls[0].options.value(QStringLiteral("directory")).toBool());
-    EXPECT_FALSE(portal.calls[0].options.value(QStringLiteral("multiple")).toBool());
-    EXPECT_EQ(portal.calls[0].options.value(QStringLiteral("current_folder")).toByteArray(),
-              cString(dir.path()));
-
-    portal.response = 1;
-    EXPECT_EQ(chooser.chooseFolder(dir.path(), QStringLiteral("Choose")), std::nullopt);
-}
-
-TEST_F(PortalChooser, WithoutAPortalTheCallerIsToldSoAtOnce)
-{
-    PrivateBus empty;
-    PortalFileChooser chooser(empty.connect(QStringLiteral("nubito")));
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    PortalFileChooser chooser(bus.connect(QStringLiteral("alone")));
     PortalFileChooser::Request request;
-    request.startFolder = dir.path();
-    EXPECT_EQ(chooser.choose(request), std::nullopt);
+    request.directory = true;
+    EXPECT_FALSE(chooser.choose(request).has_value());
+    PortalFileChooser unconnected(QDBusConnection(QStringLiteral("nowhere")));
+    EXPECT_FALSE(unconnected.choose(request).has_value());
 }
 
-// Outside a sandbox no portal is asked: Qt's own dialog opens.
-TEST(PortalChooserSandbox, ASnapOrAFlatpakIsASandbox)
+// Under GNOME, and in a Flatpak or Snap sandbox on any desktop, the choosers are the portal's,
+// opened in the folder asked for or the nearest one above it; elsewhere Qt's own dialog opens.
+TEST(PortalFileChooser, IsTheChooserUnderGnomeAndInASandboxOnly)
 {
-    const bool flatpak = QFileInfo::exists(QStringLiteral("/.flatpak-info"));
-    qunsetenv("SNAP");
-    EXPECT_EQ(PortalFileChooser::sandboxed(), flatpak);
+    PrivateBus bus;
+    if (bus.address().isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    // The application's session bus is this test's, made on first use.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QDBusConnection portalSide = bus.connect(QStringLiteral("portal"));
+    ChooserPortal portal;
+    portal.bus = &portalSide;
+    portal.uris = {QStringLiteral("file:///home/ana/Videos")};
+    ASSERT_TRUE(portalSide.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    ASSERT_TRUE(portalSide.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                          &portal, QDBusConnection::ExportAllSlots));
+
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    DialogFolderChooser chooser;
+    EXPECT_EQ(chooser.chooseFolder(QStringLiteral("/tmp"), QStringLiteral("Choose")),
+              QStringLiteral("/home/ana/Videos"));
+    EXPECT_TRUE(portal.options.value(QStringLiteral("directory")).toBool());
+    EXPECT_EQ(portal.options.value(QStringLiteral("accept_label")).toString(),
+              QStringLiteral("Choose"));
+
+    qputenv("XDG_CURRENT_DESKTOP", "KDE");
+    portal.options.clear();
+    bool ownDialog = false;
+    QTimer::singleShot(100, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            ownDialog = true;
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(chooser.chooseFolder(QStringLiteral("/tmp"), QStringLiteral("Choose")));
+    EXPECT_TRUE(ownDialog);
+    EXPECT_TRUE(portal.options.isEmpty()) << "the portal was asked";
+
     qputenv("SNAP", "/snap/nubito/12");
     EXPECT_TRUE(PortalFileChooser::sandboxed());
+    const QTemporaryDir music;
+    const QString song = music.filePath(QStringLiteral("a song.m4a"));
+    portal.uris = {QUrl::fromLocalFile(song).toString()};
+    DialogFileChooser files;
+    EXPECT_EQ(files.chooseFiles(music.filePath(QStringLiteral("gone/deeper")),
+                                QStringLiteral("Choose video or audio files to convert"),
+                                QStringLiteral("Choose"), {QStringLiteral("mkv")}),
+              QList<QUrl>{QUrl::fromLocalFile(song)});
+    EXPECT_EQ(portal.options.value(QStringLiteral("current_folder")).toByteArray(),
+              QFile::encodeName(music.path()) + '\0');
+    EXPECT_TRUE(portal.options.value(QStringLiteral("multiple")).toBool());
+    EXPECT_EQ(portal.title, QStringLiteral("Choose video or audio files to convert"));
     qunsetenv("SNAP");
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 #include "PortalFileChooserTest.moc"
