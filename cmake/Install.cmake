@@ -39,6 +39,7 @@ install(CODE [[
 install(FILES ${NUBITO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/nubito.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/data/nubito.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # An installation into the live system tells the desktop about the new entry and its link
 # scheme. Staged installations (DESTDIR, packaging) leave that to the package manager, whose

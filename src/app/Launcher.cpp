@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "BuildConfig.h"
+#include "cli/InstanceClient.h"
 #include "platform/Folders.h"
 #include "platform/Notifications.h"
 #include "platform/Translations.h"
@@ -60,6 +61,12 @@ int Launcher::run()
     m_dataFolder = Folders::dataRoot();
     m_place = SingleInstance::place(m_dataFolder);
     m_instance = std::make_unique<SingleInstance>(m_place.folder, m_dataFolder);
+    // A headless queue gives way to a launch that opens the window, which carries on with it.
+    if (m_display.canOpenWindow()) {
+        for (const QUuid &id :
+             InstanceClient::takeOver(m_instance->socketPath()).value_or(QList<QUuid>()))
+            m_takenOver.append(id.toString(QUuid::WithoutBraces));
+    }
     m_outcome = m_instance->start(m_given.entries, InstanceMessage::activationFromEnvironment(),
                                   m_display.canOpenWindow());
     switch (m_outcome) {

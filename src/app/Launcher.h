@@ -23,6 +23,7 @@ public:
     QString failure() const override;
     QString socketFolder() const override;
     int takeListener() override;
+    QStringList takenOver() const override { return m_takenOver; }
 
 private:
     int openWindow();
@@ -37,4 +38,5 @@ private:
     SingleInstance::Place m_place;
     std::unique_ptr<SingleInstance> m_instance;
     SingleInstance::Outcome m_outcome = SingleInstance::Outcome::failed;
+    QStringList m_takenOver;
 };

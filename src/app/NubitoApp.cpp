@@ -4,6 +4,7 @@
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
 #include "app/WindowStart.h"
+#include "cli/InstanceCommands.h"
 #include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SignalWatcher.h"
@@ -333,6 +334,19 @@ int NubitoApp::run(WindowStart &start)
     NubitoApp application;
     connect(&signalWatcher, &SignalWatcher::received, &application, &NubitoApp::endSession);
     connect(&instance, &SingleInstance::received, &application, &NubitoApp::open);
+    // nubito's commands, answered by the window as the headless queue answers them.
+    InstanceCommands commands(application.store(), InstanceCommands::Mode::window);
+    instance.setRequestHandler(
+        [&commands](const QJsonObject &request, SingleInstance::Reply reply) {
+            commands.handle(request, std::move(reply));
+        });
+    // What a headless queue ran before this window took over carries on here, once the list
+    // it saved is in.
+    if (const QStringList takenOver = start.takenOver(); !takenOver.isEmpty()) {
+        application.store().list().waitForRestore();
+        for (const QString &id : takenOver)
+            application.store().list().resume(QUuid(id));
+    }
     application.show();
     // After the window's first show has run its own start.
     QTimer::singleShot(0, &application, [&application, entries = start.entries()] {

@@ -1,6 +1,7 @@
 #include "app/UpdateWindow.h"
 
 #include "ui/AppIcon.h"
+#include "ui/WebLink.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -52,11 +53,10 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
     texts->addWidget(heading);
     texts->addWidget(text);
     if (item.releaseNotesUrl.isValid()) {
-        auto *notes = new QLabel(tr("<a href=\"notes\">Release Notes</a>"), this);
+        auto *notes = new WebLink(tr("Release Notes"), m_item.releaseNotesUrl, this);
         notes->setObjectName(QStringLiteral("releaseNotes"));
-        notes->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        connect(notes, &QLabel::linkActivated, this, [this] { m_opener(m_item.releaseNotesUrl); });
-        texts->addWidget(notes);
+        notes->setOpener([this](const QUrl &url) { m_opener(url); });
+        texts->addWidget(notes, 0, Qt::AlignLeft);
     }
     texts->addStretch(1);
 

@@ -22,6 +22,8 @@ public:
     // when there is none. Taken once.
     virtual QString socketFolder() const = 0;
     virtual int takeListener() = 0;
+    // The entries (their ids) of a headless queue that gave way to this launch, to resume.
+    virtual QStringList takenOver() const { return {}; }
 };
 
 // The one entry point of the window module (nubito-window.so), found with dlsym.

@@ -161,7 +161,8 @@ std::optional<QString> ProbeResult::limitText() const
         return QCoreApplication::translate(
             "MediaInfo", "That file's description is too large to read. It may be damaged.");
     case ProbeResult::Failure::notMedia:
-    case ProbeResult::Failure::noTool: break;
+    case ProbeResult::Failure::noTool:
+    case ProbeResult::Failure::badReport: break;
     }
     return std::nullopt;
 }
@@ -199,7 +200,7 @@ QCoro::Task<ProbeResult> MediaInfo::probe(QString path, std::shared_ptr<Job> job
         co_return ProbeResult{std::nullopt, ProbeResult::Failure::tooLarge};
     if (result.status != 0)
         co_return ProbeResult{std::nullopt, ProbeResult::Failure::notMedia};
-    co_return ProbeResult{read(result.output), ProbeResult::Failure::notMedia};
+    co_return ProbeResult{read(result.output), ProbeResult::Failure::badReport};
 }
 
 std::optional<MediaInfo> MediaInfo::read(const QByteArray &report)

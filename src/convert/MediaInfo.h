@@ -65,7 +65,8 @@ struct MediaInfo {
 
 // What a probe found, or why it found nothing.
 struct ProbeResult {
-    enum class Failure { notMedia, noTool, timedOut, tooLarge };
+    // badReport: ffprobe ended well but said nothing readable, which tells nothing of the file.
+    enum class Failure { notMedia, noTool, timedOut, tooLarge, badReport };
 
     std::optional<MediaInfo> info;
     Failure failure = Failure::notMedia; // when there is no info

@@ -443,14 +443,14 @@ QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString pr
         }
         entry = m_list.item(id);
         if (named.status != 0 || job->stoppedByUser() || !entry) {
-            finish(id, *job, named);
+            finish(id, *job, named, FileCheck{});
             co_return;
         }
         number = reserveName(*entry, named.output);
     }
     const Item *entry = m_list.item(id);
     if (!entry) {
-        finish(id, *job, JobResult{});
+        finish(id, *job, JobResult{}, FileCheck{});
         co_return;
     }
     const QStringList arguments = this->arguments(*entry, number);
@@ -483,7 +483,74 @@ QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString pr
     if (!self)
         co_return; // the store went away while the process ran
     progress->flush();
-    finish(id, *job, result);
+    FileCheck checked;
+    if (result.status == 0 && !job->stoppedByUser()) {
+        auto checking = check(id, job);
+        checked = co_await checking;
+        if (!self)
+            co_return;
+    }
+    finish(id, *job, result, checked);
+}
+
+QCoro::Task<DownloadRunner::FileCheck> DownloadRunner::check(QUuid id, std::shared_ptr<Job> job)
+{
+    // A page or a message the site sent in the video's place is no download: the file is
+    // read by ffprobe, as a conversion's result is. A playlist's files are its videos' own.
+    const Item *entry = m_list.item(id);
+    if (!entry || entry->wholePlaylist || !entry->filePath || !QFileInfo(*entry->filePath).isFile())
+        co_return FileCheck{};
+    const QString file = *entry->filePath;
+    const bool sound = Qualities::isAudio(entry->quality);
+    QPointer<DownloadRunner> self(this);
+    auto probing = MediaInfo::probe(file, job, m_probeTimeLimit);
+    const ProbeResult probed = co_await probing;
+    if (!self)
+        co_return FileCheck{};
+    using Outcome = FileCheck::Outcome;
+    // A check that couldn't finish, a pause or a quit during it included, says nothing.
+    if (job->stoppedByUser())
+        co_return FileCheck{Outcome::unchecked, {}};
+    if (probed.info) {
+        if (probed.info->audioCodec || probed.info->hasVideo)
+            co_return FileCheck{Outcome::good, {}};
+    } else if (probed.failure != ProbeResult::Failure::notMedia) {
+        co_return FileCheck{Outcome::unchecked, {}};
+    }
+    co_return FileCheck{Outcome::notMedia, whatCameInstead(file, sound)};
+}
+
+QString DownloadRunner::whatCameInstead(const QString &file, bool sound)
+{
+    QFile opened(file);
+    QByteArray head;
+    constexpr qsizetype sniffed = 4096;
+    if (opened.open(QIODevice::ReadOnly))
+        head = opened.read(sniffed);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    const QByteArray lower = head.trimmed().toLower();
+    const bool page = lower.startsWith("<!doctype html") || lower.startsWith("<html")
+                      || lower.startsWith("<head") || lower.startsWith("<body")
+                      || (lower.startsWith("<") && lower.contains("<html"));
+    if (page)
+        return sound ? tr("The site sent a web page instead of the sound.")
+                     : tr("The site sent a web page instead of the video.");
+    // Text: no control characters but line breaks and tabs, and valid UTF-8 but for a
+    // character the sniffed part may have cut.
+    const bool text =
+        !head.isEmpty()
+        && std::none_of(head.cbegin(), head.cend(),
+                        [](char c) {
+                            const auto byte = static_cast<unsigned char>(c);
+                            return byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t';
+                        })
+        && !QString::fromUtf8(head.chopped(std::min<qsizetype>(3, head.size())))
+                .contains(QChar::ReplacementCharacter);
+    if (text)
+        return sound ? tr("The site sent text instead of the sound.")
+                     : tr("The site sent text instead of the video.");
+    return tr("The site sent a file that is neither video nor sound.");
 }
 
 void DownloadRunner::handle(const QString &line, const QUuid &id)
@@ -604,13 +671,28 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
     }
 }
 
-void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &result)
+void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &result,
+                            const FileCheck &checked)
 {
+    using Outcome = FileCheck::Outcome;
     m_list.untrackJob(id, job);
     m_reservedNames.remove(id);
     const qint64 files = m_fileCounts.value(id);
+    if (checked.outcome == Outcome::notMedia) {
+        if (const Item *entry = m_list.item(id); entry && entry->filePath)
+            QFile::remove(*entry->filePath); // a failure to delete leaves it; nothing else to do
+    }
     m_list.update(id, [&](Item &entry) {
-        if (job.stoppedByUser()) {
+        if (checked.outcome == Outcome::notMedia) {
+            entry.state = Item::State::failed;
+            entry.detail = checked.instead;
+            if (entry.savedFiles && entry.filePath)
+                entry.savedFiles->removeAll(*entry.filePath);
+            entry.filePath.reset();
+            return;
+        }
+        // A stop during the check of a finished file comes too late to stop anything.
+        if (job.stoppedByUser() && checked.outcome == Outcome::none) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
                 entry.detail = ItemList::pausedDetail(entry);
@@ -659,6 +741,9 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
             if (info.exists())
                 //: %1 is the file's size, such as 24.6 MB
                 entry.detail = tr("Finished · %1").arg(formattedFileSize(info.size()));
+            if (checked.outcome == Outcome::unchecked)
+                //: After "Finished · 3.8 MB": the file is kept, but it couldn't be checked
+                entry.detail += tr(" · couldn't be checked");
         }
     });
     m_list.pump();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/MediaInfo.h"
 #include "engine/Job.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <chrono>
 #include <memory>
 
 struct Item;
@@ -45,10 +47,21 @@ public:
     static QString clean(const QString &error);
     // Whether a failure is worth a retry.
     static bool isTransient(const QString &error);
+    // How long the check of a finished download's file may take.
+    void setProbeTimeLimit(std::chrono::milliseconds limit) { m_probeTimeLimit = limit; }
+    // What a file that is no media holds instead, as a sentence: a web page, text, or else.
+    static QString whatCameInstead(const QString &file, bool sound);
 
 private:
     QCoro::Task<> run(QUuid id, std::shared_ptr<Job> job, QString program);
-    void finish(const QUuid &id, const Job &job, const JobResult &result);
+    // How the check of a finished file came out.
+    struct FileCheck {
+        enum class Outcome { none, good, unchecked, notMedia } outcome = Outcome::none;
+        QString instead; // for notMedia: what came instead of the media
+    };
+    QCoro::Task<FileCheck> check(QUuid id, std::shared_ptr<Job> job);
+    void finish(const QUuid &id, const Job &job, const JobResult &result,
+                const FileCheck &checked);
     // The options and template that name the entry's file.
     static QStringList nameArguments(const Item &entry, int number);
     // Takes the name yt-dlp printed, or the first free one numbered after it, for the entry;
@@ -59,4 +72,5 @@ private:
     Preferences &m_preferences;
     QHash<QUuid, qint64> m_fileCounts;
     QHash<QUuid, QString> m_reservedNames; // the names, without extension, of runs under way
+    std::chrono::milliseconds m_probeTimeLimit = MediaInfo::probeTimeLimit;
 };

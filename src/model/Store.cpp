@@ -46,6 +46,7 @@ Store::Store(StoreContext context, QObject *parent)
     });
     connect(&m_fileIntake, &FileIntake::activationRequested, this, &Store::activationRequested);
     m_conversions.setProbeTimeLimit(m_context.probeTimeLimit);
+    m_downloads.setProbeTimeLimit(m_context.probeTimeLimit);
     m_fileIntake.setProbeTimeLimit(m_context.probeTimeLimit);
     if (m_context.autoUpdateEngine)
         autoUpdateEngine();
@@ -103,24 +104,57 @@ void Store::download(Quality quality, bool subtitles)
     }
 
     const std::optional<Analysis> &analysis = m_linkIntake.analysis();
-    Item item;
-    item.url = link;
-    item.title = analysis ? analysis->title : item.url;
+    Item item = downloadItem(link, quality, subtitles,
+                             m_linkIntake.wholePlaylist() || (analysis && analysis->isPlaylist),
+                             destination);
+    if (analysis)
+        item.title = analysis->title;
     if (analysis && analysis->thumbnail)
         item.thumbnail = analysis->thumbnail->toString(QUrl::FullyEncoded); // escapes kept
-    item.quality = quality;
-    item.subtitles = subtitles && !Qualities::isAudio(quality);
-    item.wholePlaylist = m_linkIntake.wholePlaylist() || (analysis && analysis->isPlaylist);
     if (!item.wholePlaylist) {
         const Trim stretch = m_linkIntake.trim();
         item.trimStart = stretch.start;
         item.trimEnd = stretch.end;
     }
-    item.folder = destination;
     m_linkIntake.setLastClipboard(item.url);
-    m_list.insertItem(0, std::move(item));
-
     m_linkIntake.setLink(QString());
+    queue({std::move(item)});
+}
+
+Item Store::downloadItem(const QString &link, Quality quality, bool subtitles, bool wholePlaylist,
+                         const QString &folder)
+{
+    Item item;
+    item.url = link;
+    item.title = link;
+    item.quality = quality;
+    item.subtitles = subtitles && !Qualities::isAudio(quality);
+    item.wholePlaylist = wholePlaylist;
+    item.folder = folder;
+    return item;
+}
+
+Item Store::conversionItem(const QUrl &file, Quality quality, bool evenLoudness, const Trim &times,
+                           const QString &folder)
+{
+    const QFileInfo source(file.toLocalFile());
+    Item item;
+    item.url = QUrl::fromLocalFile(source.absoluteFilePath()).toString(QUrl::FullyEncoded);
+    item.title = source.completeBaseName();
+    item.quality = quality;
+    item.folder = folder;
+    if (Qualities::isAudio(quality)) {
+        item.evenLoudness = evenLoudness;
+        item.trimStart = times.start;
+        item.trimEnd = times.end;
+    }
+    return item;
+}
+
+void Store::queue(QList<Item> items)
+{
+    for (Item &item : items)
+        m_list.insertItem(0, std::move(item));
     m_list.save();
     m_list.pump();
 }
@@ -144,24 +178,12 @@ void Store::extract(Quality quality, bool evenLoudness)
     if (files.isEmpty() || times.problem)
         return;
 
-    const bool sound = Qualities::isAudio(quality);
-    for (const QUrl &file : files) {
-        const QFileInfo source(file.toLocalFile());
-        Item item;
-        item.url = QUrl::fromLocalFile(source.absoluteFilePath()).toString(QUrl::FullyEncoded);
-        item.title = source.completeBaseName();
-        item.quality = quality;
-        item.folder = chosenFolder ? *chosenFolder : m_conversions.saveFolder(file);
-        if (sound) {
-            item.evenLoudness = evenLoudness;
-            item.trimStart = times.start;
-            item.trimEnd = times.end;
-        }
-        m_list.insertItem(0, std::move(item));
-    }
+    QList<Item> items;
+    for (const QUrl &file : files)
+        items.append(conversionItem(file, quality, evenLoudness, times,
+                                    chosenFolder ? *chosenFolder : m_conversions.saveFolder(file)));
     m_fileIntake.setFiles({});
-    m_list.save();
-    m_list.pump();
+    queue(std::move(items));
 }
 
 void Store::extractAudio(const QUuid &id)

@@ -74,6 +74,15 @@ public:
     void download(Quality quality, bool subtitles);
     // Queues a conversion of each chosen file and empties the choice.
     void extract(Quality quality, bool evenLoudness);
+    // New entries as the Download and Convert buttons make them: a download of link, a
+    // conversion of file (a sound preset keeps the stretch times gives).
+    static Item downloadItem(const QString &link, Quality quality, bool subtitles,
+                             bool wholePlaylist, const QString &folder);
+    static Item conversionItem(const QUrl &file, Quality quality, bool evenLoudness,
+                               const Trim &times, const QString &folder);
+    // Puts new entries at the front of the list, in order (the last given ends up first, the
+    // first given starts first), saves and runs the queue.
+    void queue(QList<Item> items);
     // Makes a finished entry's files the choice, with a sound preset preselected.
     void extractAudio(const QUuid &id);
     // Runs an entry the queue has given a slot, by the runner its kind needs.

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/InstanceMessage.h"
+#include "platform/InstanceRequest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -27,6 +29,11 @@ namespace {
 
 constexpr int answerTimeout = 10000; // the running instance may be busy for a moment
 constexpr int peerTimeout = 3000;    // a peer that says nothing is dropped after this
+// A request's answer may take a probe of a file, or runs that have to end first.
+constexpr int requestTimeout = 60000;
+constexpr qsizetype readLimit =
+    std::max(InstanceMessage::maxSize,
+             InstanceRequest::maxRequestSize + qsizetype(sizeof InstanceRequest::header));
 constexpr int maxPeers = 16;
 // How long a launch keeps trying while the instance is busy or not yet listening.
 constexpr qint64 retryTime = 8000;
@@ -423,8 +430,25 @@ void SingleInstance::onConnection()
             peer->deleteLater();
         };
         auto buffer = std::make_shared<QByteArray>();
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer, buffer, drop] {
-            *buffer += peer->read(InstanceMessage::maxSize + 1 - buffer->size());
+        auto *timeout = new QTimer(peer);
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, peer, drop);
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer, buffer, drop, timeout] {
+            *buffer += peer->read(readLimit + 1 - buffer->size());
+            // Both kinds begin alike: a request is told from a hand-over at its first byte
+            // that differs.
+            if (InstanceRequest::begins(*buffer)) {
+                const auto request = InstanceRequest::decode(*buffer);
+                switch (request.status) {
+                case InstanceRequest::Reading::Status::incomplete: return;
+                case InstanceRequest::Reading::Status::invalid: drop(); return;
+                case InstanceRequest::Reading::Status::complete:
+                    buffer->clear();
+                    timeout->start(requestTimeout);
+                    onRequest(peer, request.object);
+                    return;
+                }
+            }
             const auto reading = InstanceMessage::decode(*buffer);
             switch (reading.status) {
             case InstanceMessage::Reading::Status::incomplete: return;
@@ -440,8 +464,35 @@ void SingleInstance::onConnection()
             }
         });
         connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        QTimer::singleShot(peerTimeout, peer, drop);
+        timeout->start(peerTimeout);
     }
+}
+
+void SingleInstance::onRequest(QLocalSocket *peer, const QJsonObject &request)
+{
+    // The peer may be gone (it gave up, or timed out) before a late answer comes.
+    Reply reply = [peer = QPointer<QLocalSocket>(peer)](const QJsonObject &answer) {
+        if (!peer)
+            return;
+        peer->write(InstanceRequest::encodeAnswer(answer));
+        peer->flush(); // the instance may end right after a last answer
+        peer->disconnectFromServer();
+    };
+    if (!m_requestHandler) {
+        reply({{QStringLiteral("error"),
+                QCoreApplication::translate("SingleInstance",
+                                            "This Nubito can't answer commands.")}});
+        return;
+    }
+    m_requestHandler(request, std::move(reply));
+}
+
+void SingleInstance::stopListening()
+{
+    if (m_server)
+        m_server->close();
+    if (std::exchange(m_ownsSocketFile, false))
+        unlink(QFile::encodeName(socketPath()).constData());
 }
 
 // Its own moc output, so that a program that uses this class links it without every other one.

@@ -3,10 +3,14 @@
 #include "platform/DataLock.h"
 #include "platform/InstanceMessage.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -67,6 +71,15 @@ public:
     // socket another SingleInstance's start() made; -1 for this one's own.
     void serve(int listener = -1);
 
+    // Requests of nubito's commands (InstanceRequest) go to the handler, which answers through
+    // reply at once or later; without one, each is answered with an error.
+    using Reply = std::function<void(const QJsonObject &answer)>;
+    using RequestHandler = std::function<void(const QJsonObject &request, Reply reply)>;
+    void setRequestHandler(RequestHandler handler) { m_requestHandler = std::move(handler); }
+    // Takes no more connections, so that another process can become the instance; the lock is
+    // held until this object or the process ends.
+    void stopListening();
+
 Q_SIGNALS:
     void received(const QStringList &entries, const InstanceMessage::Activation &activation);
 
@@ -78,6 +91,7 @@ private:
     Outcome becomeInstance();
     bool listen();
     void onConnection();
+    void onRequest(QLocalSocket *peer, const QJsonObject &request);
 
     // What went wrong, kept as parts so that the sentence is made in the language of the
     // moment it is read.
@@ -102,4 +116,5 @@ private:
     bool m_ownsSocketFile = false;
     QLocalServer *m_server = nullptr;
     int m_peers = 0;
+    RequestHandler m_requestHandler;
 };

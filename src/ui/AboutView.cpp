@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "ui/AppIcon.h"
 #include "ui/TextStyles.h"
+#include "ui/WebLink.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -36,18 +37,11 @@ QLabel *paragraph(const QString &content, QWidget *parent, const QString &name)
     return label;
 }
 
-QLabel *link(const QString &title, const QString &address, QWidget *parent)
+WebLink *link(const QString &title, const QString &address, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::RichText);
-    label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                       .arg(address.toHtmlEscaped(), title.toHtmlEscaped()));
-    label->setOpenExternalLinks(true);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    label->setAccessibleName(title);
-    label->setToolTip(address);
-    label->setAlignment(Qt::AlignHCenter);
-    return label;
+    auto *result = new WebLink(title, QUrl(address), parent);
+    result->setObjectName(QStringLiteral("link-") + title);
+    return result;
 }
 
 QFrame *divider(QWidget *parent)
@@ -122,7 +116,7 @@ AboutView::AboutView(QWidget *parent) : QWidget(parent)
 
     QVBoxLayout *maker = stack(4);
     const QUrl site(QString::fromUtf8(BuildConfig::siteUrl));
-    QLabel *siteLink = link(site.host(), site.toString(), this);
+    WebLink *siteLink = link(site.host(), site.toString(), this);
     siteLink->setObjectName(QStringLiteral("siteLink"));
     siteLink->setFont(TextStyles::scaled(13, QFont::Medium));
     QLabel *free = text(tr("Free to use and share."), this);
@@ -154,7 +148,7 @@ AboutView::AboutView(QWidget *parent) : QWidget(parent)
             toolLinks->addWidget(dot);
         }
         first = false;
-        QLabel *project = link(title, address, this);
+        WebLink *project = link(title, address, this);
         project->setFont(TextStyles::caption());
         toolLinks->addWidget(project);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/EngineManager.h"
 #include "model/Store.h"
+#include "ui/AccessibleWidgets.h"
 #include "ui/ChoicePreview.h"
 #include "ui/EngineBanner.h"
 #include "ui/EntriesView.h"
@@ -24,6 +25,7 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
                          QWidget *parent)
     : QWidget(parent), m_store(store), m_engine(engine)
 {
+    AccessibleWidgets::install();
     setObjectName(QStringLiteral("content"));
     setMinimumSize(580, 440);
     setAcceptDrops(true);
@@ -69,6 +71,15 @@ ContentView::ContentView(Store &store, EngineManager &engine, FolderChooser &fol
     auto *paste = new QShortcut(QKeySequence::Paste, this);
     paste->setContext(Qt::WindowShortcut);
     connect(paste, &QShortcut::activated, this, [this] { m_store.fileIntake().paste(); });
+    // One rule for the whole window, whatever the desktop's theme lets a focused control do
+    // with it: Space presses, ticks and opens the focused control, Return presses Download or
+    // Convert. Only the list of entries keeps Return for itself.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                     QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)}) {
+        auto *press = new QShortcut(keys, this);
+        press->setContext(Qt::WindowShortcut);
+        connect(press, &QShortcut::activated, this, &ContentView::pressDefaultButton);
+    }
 
     m_linkBar->focusLink();
 }

@@ -1,5 +1,6 @@
 #include "ui/FolderTabs.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
@@ -34,9 +35,8 @@ QPainterPath TabShape::path(const QRectF &rect) const
     return path;
 }
 
-// One tab: no chrome of the platform, the whole rectangle takes clicks. It is checkable so
-// that assistive technology reads the selected one as selected, but a click never toggles it:
-// the binding decides.
+// One tab: no chrome of the platform, the whole rectangle takes clicks. It is checked while
+// selected, but a click never toggles it: the binding decides.
 class FolderTabs::Button : public QAbstractButton {
 public:
     Button(FolderTabs &tabs, const Tab &tab) : QAbstractButton(&tabs), m_tabs(tabs)
@@ -69,11 +69,11 @@ public:
 protected:
     void nextCheckState() override {}
 
-    // The focus mark is for keyboard users; a click or a window's first focus shows none.
+    // The focus mark is for keyboard users: a click shows none, but a window's first focus does,
+    // since the keyboard starts there.
     void focusInEvent(QFocusEvent *event) override
     {
-        m_keyboardFocus =
-            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
         QAbstractButton::focusInEvent(event);
     }
 
@@ -109,6 +109,64 @@ private:
     bool m_keyboardFocus = false;
 };
 
+namespace {
+
+// A tab for assistive technology: a page tab, selected while its page shows, whose one action
+// opens its page as a click does. Qt would offer a check box that "Toggle" ticks without
+// opening anything.
+class TabAccessible : public QAccessibleWidget {
+public:
+    explicit TabAccessible(QAbstractButton *tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+
+    QAbstractButton *tab() const { return static_cast<QAbstractButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return tab()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tab()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (tab()->isEnabled())
+                tab()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *FolderTabs::accessibleFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("FolderTabs"))
+        if (auto *tabs = qobject_cast<FolderTabs *>(object))
+            return new QAccessibleWidget(tabs, QAccessible::PageTabList);
+    if (className == QLatin1String("QAbstractButton"))
+        if (auto *tab = dynamic_cast<Button *>(object))
+            return new TabAccessible(tab);
+    return nullptr;
+}
+
 FolderTabs::FolderTabs(Selection selection, QList<Tab> tabs,
                        const std::function<QWidget *()> &content, QWidget *parent)
     : QWidget(parent),
@@ -118,6 +176,8 @@ FolderTabs::FolderTabs(Selection selection, QList<Tab> tabs,
       m_boxFill(palette().color(QPalette::Window)),
       m_backFill(withAlpha(palette().color(QPalette::WindowText), 0.07))
 {
+    static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(accessible);
     m_content = content ? content() : nullptr;
     if (m_content)
         m_content->setParent(this);
@@ -141,6 +201,14 @@ void FolderTabs::refresh()
     layoutTabs();
     updateGeometry();
     update();
+}
+
+void FolderTabs::focusSelected()
+{
+    for (Button *button : std::as_const(m_buttons)) {
+        if (button->isChecked())
+            button->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int FolderTabs::stripHeight() const

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QAccessibleInterface;
+
 // The outline of one folder tab: straight sides, rounded top corners, and a bottom edge only
 // when closed.
 struct TabShape {
@@ -51,6 +53,8 @@ public:
 
     // Draws again from the binding, after the selection changed elsewhere.
     void refresh();
+    // Gives the keyboard to the selected tab, marked as having it.
+    void focusSelected();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -62,6 +66,8 @@ protected:
 
 private:
     class Button;
+    // The row as page tabs, for assistive technology.
+    static QAccessibleInterface *accessibleFor(const QString &className, QObject *object);
     void layoutTabs();
     int stripHeight() const;
     QRect boxRect() const;

@@ -100,7 +100,11 @@ void Footer::refreshClearFinished(std::optional<int> changedRow)
         if (!m_clearFinished->isVisibleTo(this))
             return;
     }
-    m_clearFinished->setVisible(std::any_of(items.cbegin(), items.cend(), [](const Item &item) {
+    const bool shown = std::any_of(items.cbegin(), items.cend(), [](const Item &item) {
         return item.state == Item::State::done;
-    }));
+    });
+    // The keyboard stays in the footer rather than jump to wherever Qt finds the next stop.
+    if (!shown && m_clearFinished->hasFocus() && m_change->isVisibleTo(this))
+        m_change->setFocus(Qt::OtherFocusReason);
+    m_clearFinished->setVisible(shown);
 }

@@ -265,6 +265,21 @@ std::optional<ItemRow::Action> ItemListView::actionForKey(const Item &entry, int
     }
 }
 
+bool ItemListView::event(QEvent *event)
+{
+    // Return is the window's shortcut for Download everywhere but here, where it opens the
+    // chosen entry or presses the button reached.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QListView::event(event);
+}
+
 void ItemListView::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

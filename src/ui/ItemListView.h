@@ -48,6 +48,7 @@ Q_SIGNALS:
     void convertAgainRequested(const QUrl &source);
 
 protected:
+    bool event(QEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

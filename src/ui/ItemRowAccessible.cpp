@@ -5,11 +5,10 @@
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
 #include "ui/RowButtonAccessible.h"
+#include "ui/RowProgressAccessible.h"
 
 #include <QItemSelectionModel>
 #include <QKeySequence>
-
-#include <cmath>
 
 ItemRowAccessible::ItemRowAccessible(ItemListView *view, const QUuid &id)
     : EntryAccessible(view, id)
@@ -23,6 +22,18 @@ ItemRowAccessible::~ItemRowAccessible()
 {
     for (const QAccessible::Id id : std::as_const(m_buttons))
         QAccessible::deleteAccessibleInterface(id);
+    if (m_progress)
+        QAccessible::deleteAccessibleInterface(m_progress);
+}
+
+RowProgressAccessible *ItemRowAccessible::progress() const
+{
+    if (m_progress)
+        return static_cast<RowProgressAccessible *>(QAccessible::accessibleInterface(m_progress));
+    auto *bar = new RowProgressAccessible(
+        m_view, m_id, QAccessible::uniqueId(const_cast<ItemRowAccessible *>(this)));
+    m_progress = QAccessible::registerAccessibleInterface(bar);
+    return bar;
 }
 
 RowButtonAccessible *ItemRowAccessible::buttonFor(ItemRow::Action action) const
@@ -62,6 +73,8 @@ QAccessibleInterface *ItemRowAccessible::child(int index) const
     if (!entry)
         return nullptr;
     const QList<ItemRow::Button> buttons = ItemRow::buttons(*entry);
+    if (index == buttons.size() && showsProgress())
+        return progress();
     if (index < 0 || index >= buttons.size())
         return nullptr;
     return buttonFor(buttons[index].action);
@@ -70,11 +83,16 @@ QAccessibleInterface *ItemRowAccessible::child(int index) const
 int ItemRowAccessible::childCount() const
 {
     const Item *entry = item();
-    return entry ? static_cast<int>(ItemRow::buttons(*entry).size()) : 0;
+    if (!entry)
+        return 0;
+    return static_cast<int>(ItemRow::buttons(*entry).size()) + (showsProgress() ? 1 : 0);
 }
 
 int ItemRowAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
+    if (m_progress && child
+        && QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child)) == m_progress)
+        return showsProgress() ? childCount() - 1 : -1;
     const auto *button = dynamic_cast<const RowButtonAccessible *>(child);
     return button
                    && m_buttons.value(static_cast<int>(button->action()))
@@ -136,16 +154,13 @@ QAccessible::State ItemRowAccessible::state() const
 bool ItemRowAccessible::showsProgress() const
 {
     const Item *entry = item();
-    return entry
-           && (entry->state == Item::State::downloading || entry->state == Item::State::paused);
+    return entry && RowProgressAccessible::shown(*entry);
 }
 
 void *ItemRowAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     switch (type) {
     case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface *>(this);
-    case QAccessible::ValueInterface:
-        return showsProgress() ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
     default: return nullptr;
     }
 }
@@ -200,34 +215,6 @@ QStringList ItemRowAccessible::keyBindingsForAction(const QString &name) const
     return {};
 }
 
-QVariant ItemRowAccessible::currentValue() const
-{
-    const Item *entry = item();
-    if (!entry)
-        return {};
-    const double progress = std::isfinite(entry->progress) ? entry->progress : 0.0;
-    return std::round(std::clamp(progress, 0.0, 1.0) * 1000) / 10;
-}
-
-void ItemRowAccessible::setCurrentValue(const QVariant &)
-{
-}
-
-QVariant ItemRowAccessible::maximumValue() const
-{
-    return 100.0;
-}
-
-QVariant ItemRowAccessible::minimumValue() const
-{
-    return 0.0;
-}
-
-QVariant ItemRowAccessible::minimumStepSize() const
-{
-    return 0.0;
-}
-
 void ItemRowAccessible::announceChanges()
 {
     const Item *entry = item();
@@ -243,8 +230,9 @@ void ItemRowAccessible::announceChanges()
         send(this, QAccessible::NameChanged);
     if (now.summary != m_seen.summary)
         send(this, QAccessible::DescriptionChanged);
-    if (now.progress != m_seen.progress && showsProgress()) {
-        QAccessibleValueChangeEvent event(this, currentValue());
+    if (showsProgress() && now.progress != m_seen.progress) {
+        RowProgressAccessible *bar = progress();
+        QAccessibleValueChangeEvent event(bar, bar->currentValue());
         QAccessible::updateAccessibility(&event);
     }
     if (now.buttons != m_seen.buttons) {

@@ -8,13 +8,12 @@
 
 class ItemListView;
 class RowButtonAccessible;
+class RowProgressAccessible;
 
 // One entry's row for assistive technology: its title as the name, its summary line as the
-// description, its progress as a value while the bar shows, and its buttons both as children
-// and as actions named by their tooltips.
-class ItemRowAccessible : public EntryAccessible,
-                          public QAccessibleActionInterface,
-                          public QAccessibleValueInterface {
+// description, its buttons both as children and as actions named by their tooltips, and while
+// the bar shows, its progress bar as a last child.
+class ItemRowAccessible : public EntryAccessible, public QAccessibleActionInterface {
 public:
     ItemRowAccessible(ItemListView *view, const QUuid &id);
     ~ItemRowAccessible() override;
@@ -40,22 +39,18 @@ public:
     void doAction(const QString &name) override;
     QStringList keyBindingsForAction(const QString &name) const override;
 
-    // The progress in percent.
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant &value) override;
-    QVariant maximumValue() const override;
-    QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
-
     // Tells whoever listens what changed since the last time: the title, the summary, the
     // progress and the buttons.
     void announceChanges();
 
 private:
     bool showsProgress() const;
+    // The progress bar, made the first time it is asked for and kept while the row lives.
+    RowProgressAccessible *progress() const;
 
     // By action: each entry offers an action at most once.
     mutable QHash<int, QAccessible::Id> m_buttons;
+    mutable QAccessible::Id m_progress = 0;
     struct Seen {
         QString title;
         QString summary;

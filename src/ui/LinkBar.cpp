@@ -60,7 +60,11 @@ LinkBar::LinkBar(Store &store, QWidget *parent) : FieldFrame(parent), m_store(st
         Symbols::icon(QStringLiteral("xmark.circle.fill"), SymbolIconEngine::Ink::secondary));
     m_clear->setIconSize(QSize(16, 16));
     m_clear->setCursor(Qt::ArrowCursor);
-    m_clear->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    // Borderless, but marked while it has the keyboard.
+    m_clear->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid transparent; "
+                       "border-radius: 3px; padding: 0; }"
+                       "QToolButton:focus { border-color: palette(highlight); }"));
     connect(m_clear, &QToolButton::clicked, this, [this] {
         if (FileChoice::filesChosen(m_store))
             m_store.fileIntake().setFiles({});

@@ -36,13 +36,13 @@ LinkControls::LinkControls(Store &store, EngineManager &engine, QWidget *parent)
 
     m_subtitles = new QCheckBox(tr("Subtitles"), this);
     m_subtitles->setObjectName(QStringLiteral("subtitles"));
-    connect(m_subtitles, &QCheckBox::clicked, this,
+    connect(m_subtitles, &QCheckBox::toggled, this,
             [this](bool on) { m_store.preferences().setSubtitles(on); });
     row->addWidget(m_subtitles);
 
     m_wholePlaylist = new QCheckBox(tr("Whole playlist"), this);
     m_wholePlaylist->setObjectName(QStringLiteral("wholePlaylist"));
-    connect(m_wholePlaylist, &QCheckBox::clicked, this,
+    connect(m_wholePlaylist, &QCheckBox::toggled, this,
             [this](bool on) { m_store.linkIntake().setWholePlaylist(on); });
     row->addWidget(m_wholePlaylist);
     row->addStretch(1);
@@ -146,14 +146,15 @@ void LinkControls::refresh()
         index >= 0 && index != m_format->currentIndex())
         m_format->setCurrentIndex(index);
 
-    const bool subtitles = m_store.preferences().subtitles();
-    if (m_subtitles->isChecked() != subtitles)
-        m_subtitles->setChecked(subtitles);
-    m_subtitles->setEnabled(!Qualities::isAudio(m_quality));
-
-    m_wholePlaylist->setVisible(playlistSwitchShown());
-    if (m_wholePlaylist->isChecked() != m_store.linkIntake().wholePlaylist())
+    // The boxes show the model; only a person's toggle writes it back.
+    {
+        const QSignalBlocker quietSubtitles(m_subtitles);
+        const QSignalBlocker quietPlaylist(m_wholePlaylist);
+        m_subtitles->setChecked(m_store.preferences().subtitles());
         m_wholePlaylist->setChecked(m_store.linkIntake().wholePlaylist());
+    }
+    m_subtitles->setEnabled(!Qualities::isAudio(m_quality));
+    m_wholePlaylist->setVisible(playlistSwitchShown());
 
     m_download->setEnabled(m_store.linkIntake().linkIsValid()
                            && !m_store.linkIntake().trim().problem

@@ -18,7 +18,7 @@ LinkStretch::LinkStretch(Store &store, QWidget *parent) : QWidget(parent), m_sto
         tr("Download only part of the video. Times are minutes and seconds, such as 1:30."), this);
     m_trim->setMinimumHeight(24);
     LinkIntake &link = m_store.linkIntake();
-    connect(m_trim, &TrimFields::trimmingClicked, &link, &LinkIntake::setTrimming);
+    connect(m_trim, &TrimFields::trimmingToggled, &link, &LinkIntake::setTrimming);
     connect(m_trim, &TrimFields::startEdited, &link, &LinkIntake::setTrimStart);
     connect(m_trim, &TrimFields::endEdited, &link, &LinkIntake::setTrimEnd);
     column->addWidget(m_trim);

@@ -6,6 +6,7 @@
 #include "engine/EngineSettings.h"
 #include "platform/Ports.h"
 #include "platform/Preferences.h"
+#include "ui/AccessibleWidgets.h"
 #include "ui/AppUpdates.h"
 #include "ui/FolderTabs.h"
 #include "ui/TextStyles.h"
@@ -178,6 +179,13 @@ QPushButton *button(const QString &text, QWidget *parent)
     return result;
 }
 
+// A new label, read out by the same name.
+void relabel(QPushButton &button, const QString &text)
+{
+    button.setText(text);
+    button.setAccessibleName(text);
+}
+
 QWidget *row(QWidget *parent)
 {
     auto *result = new QWidget(parent);
@@ -265,6 +273,8 @@ QScrollArea *page(QWidget *form)
 {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
+    // The wheel scrolls it; the keyboard goes to its controls rather than stop on it unseen.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(form);
@@ -292,6 +302,7 @@ SettingsView::SettingsView(Preferences &preferences, EngineManager *engineManage
       m_updates(updates),
       m_folderChooser(folderChooser)
 {
+    AccessibleWidgets::install();
     setObjectName(QStringLiteral("settingsView"));
     setWindowTitle(tr("Settings"));
     m_engine = new EngineSettings(preferences, engineManager, ToolUpdates::systemClock, this);
@@ -615,7 +626,7 @@ void SettingsView::refresh()
         m_browser->setCurrentIndex(found);
     }
     //: The button after it copied the code: "Copied"
-    m_copy->setText(m_copied ? tr("Copied") : tr("Copy Bookmarklet Code"));
+    relabel(*m_copy, m_copied ? tr("Copied") : tr("Copy Bookmarklet Code"));
 
     // Updates
     m_checkNow->setEnabled(m_updates.canCheck());
@@ -629,7 +640,7 @@ void SettingsView::refresh()
                                "version. Nothing about you or your downloads is sent.")
                                 .arg(m_updates.feedHost()));
     m_engineVersion->setText(m_engine->version());
-    m_updateNow->setText(m_engine->updating() ? tr("Updating…") : tr("Update Now"));
+    relabel(*m_updateNow, m_engine->updating() ? tr("Updating…") : tr("Update Now"));
     m_updateNow->setEnabled(m_engine->canUpdate());
     m_reinstall->setEnabled(m_engine->canReinstall());
 }
@@ -640,6 +651,8 @@ void SettingsView::showEvent(QShowEvent *event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         m_engine->loadVersion();
+        // The keyboard starts on the tabs, where it can be seen, not on a button below them.
+        m_tabs->focusSelected();
     }
     m_clock.start();
     refresh();

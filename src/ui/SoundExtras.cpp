@@ -28,14 +28,14 @@ SoundExtras::SoundExtras(Store &store, QWidget *parent) : QWidget(parent), m_sto
     m_evenLoudness->setObjectName(QStringLiteral("evenLoudness"));
     m_evenLoudness->setToolTip(tr("Brings quiet and loud parts closer together, at a "
                                   "comfortable level. The sound is re-encoded."));
-    connect(m_evenLoudness, &QCheckBox::clicked, this,
+    connect(m_evenLoudness, &QCheckBox::toggled, this,
             [this](bool on) { m_store.preferences().setEvenLoudness(on); });
     row->addWidget(m_evenLoudness);
 
     m_trim = new TrimFields(
         QStringLiteral("trim"),
         tr("Keep only part of the sound. Times are minutes and seconds, such as 1:30."), switches);
-    connect(m_trim, &TrimFields::trimmingClicked, this,
+    connect(m_trim, &TrimFields::trimmingToggled, this,
             [this](bool on) { m_store.fileIntake().setTrimming(on); });
     connect(m_trim, &TrimFields::startEdited, this,
             [this](const QString &text) { m_store.fileIntake().setTrimStart(text); });
@@ -68,9 +68,11 @@ void SoundExtras::refresh()
     if (!files)
         return;
 
-    const bool evenLoudness = m_store.preferences().evenLoudness();
-    if (m_evenLoudness->isChecked() != evenLoudness)
-        m_evenLoudness->setChecked(evenLoudness);
+    {
+        // The box shows the model; only a person's toggle writes it back.
+        const QSignalBlocker quiet(m_evenLoudness);
+        m_evenLoudness->setChecked(m_store.preferences().evenLoudness());
+    }
     const FileIntake &intake = m_store.fileIntake();
     m_trim->setVisible(intake.files().size() == 1);
     m_trim->showState(intake.trimming(), intake.trimStart(), intake.trimEnd(),

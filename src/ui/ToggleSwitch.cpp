@@ -24,8 +24,7 @@ bool ToggleSwitch::hitButton(const QPoint &position) const
 
 void ToggleSwitch::focusInEvent(QFocusEvent *event)
 {
-    m_keyboardFocus =
-        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
     QAbstractButton::focusInEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 TrimFields::TrimFields(const QString &name, const QString &toolTip, QWidget *parent)
     : QWidget(parent)
@@ -20,7 +21,8 @@ TrimFields::TrimFields(const QString &name, const QString &toolTip, QWidget *par
     m_trim = new QCheckBox(QCoreApplication::translate("SoundExtras", "Trim"), this);
     m_trim->setObjectName(name);
     m_trim->setToolTip(toolTip);
-    connect(m_trim, &QCheckBox::clicked, this, &TrimFields::trimmingClicked);
+    // Toggled, not clicked: assistive technology ticks the box without a click.
+    connect(m_trim, &QCheckBox::toggled, this, &TrimFields::trimmingToggled);
     row->addWidget(m_trim);
 
     m_times = new QWidget(this);
@@ -58,8 +60,10 @@ TrimFields::TrimFields(const QString &name, const QString &toolTip, QWidget *par
 void TrimFields::showState(bool trimming, const QString &start, const QString &end,
                            std::optional<double> length)
 {
-    if (m_trim->isChecked() != trimming)
+    {
+        const QSignalBlocker quiet(m_trim); // shown, not told back
         m_trim->setChecked(trimming);
+    }
     m_times->setVisible(trimming);
     if (m_start->text() != start)
         m_start->setText(start);

@@ -22,7 +22,7 @@ public:
                    std::optional<double> length);
 
 Q_SIGNALS:
-    void trimmingClicked(bool on);
+    void trimmingToggled(bool on);
     void startEdited(const QString &text);
     void endEdited(const QString &text);
 

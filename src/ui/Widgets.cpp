@@ -1,14 +1,17 @@
 #include "ui/Widgets.h"
 
+#include "ui/AccessibleWidgets.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShowEvent>
 
 namespace {
 
@@ -18,6 +21,7 @@ const QColor orange(0xF0, 0x8A, 0x00);
 
 WarningLabel::WarningLabel(int maxLines, QWidget *parent) : QWidget(parent)
 {
+    AccessibleWidgets::install();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
@@ -40,8 +44,37 @@ QString WarningLabel::text() const
 
 void WarningLabel::setText(const QString &text)
 {
+    if (text == m_text->text())
+        return;
     m_text->setText(text);
-    setAccessibleName(text);
+    if (isVisible()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        announce();
+    }
+}
+
+void WarningLabel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        announce();
+}
+
+void WarningLabel::announce()
+{
+    // Once the view has settled, so that a warning shown and given its sentence in one step is
+    // told once, with that sentence.
+    if (m_announcing)
+        return;
+    m_announcing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_announcing = false;
+        if (!isVisible() || m_text->text().isEmpty())
+            return;
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
 }
 
 Spinner::Spinner(QWidget *parent) : QWidget(parent)
@@ -130,7 +163,10 @@ LinkButton::LinkButton(const QString &text, QWidget *parent) : QPushButton(text,
 {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0 2px; color: %1; }"
+    // Borderless, but marked while it has the keyboard.
+    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid transparent; border-radius: 3px; "
+                                 "padding: 0 1px; color: %1; }"
+                                 "QPushButton:focus { border-color: palette(highlight); }"
                                  "QPushButton:pressed { color: %2; }")
                       .arg(palette().color(QPalette::Link).name(),
                            palette().color(QPalette::Link).darker(130).name()));

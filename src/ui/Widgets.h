@@ -10,7 +10,8 @@ class QLabel;
 
 // Small pieces the main window is built of.
 
-// The orange triangle and a sentence: how a failure shows.
+// The orange triangle and a sentence: how a failure shows. Assistive technology hears it as
+// an alert when it appears and whenever its sentence changes while it shows.
 class WarningLabel : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +20,13 @@ public:
     QString text() const;
     void setText(const QString &text);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void announce();
+    bool m_announcing = false;
+
     ElidedLabel *m_text;
 };
 

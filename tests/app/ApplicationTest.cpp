@@ -7,6 +7,7 @@
 #include "ui/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -467,4 +468,30 @@ TEST_F(ShellUpdates, TheCheckAutomaticallySwitchStartsAndStopsTheChecks)
     automatic->click();
     EXPECT_FALSE(automatic->isChecked());
     EXPECT_EQ(preferences->updaterAutomaticChecks(), false);
+}
+
+// Settings and About, opened from their menus, read as dialogs named by their titles, and the
+// keyboard walks each without an unseen, unnamed or unmarked stop.
+TEST_F(ShellApp, SettingsAndAboutAreDialogsTheKeyboardWalksInFull)
+{
+    application->show();
+    QAccessibleInterface *main = QAccessible::queryAccessibleInterface(&application->window());
+    EXPECT_EQ(main->role(), QAccessible::Window);
+    for (const auto &[title, command] : otherWindows()) {
+        SCOPED_TRACE(title);
+        command->trigger();
+        const auto shown = visibleWindows(QString::fromUtf8(title));
+        ASSERT_EQ(shown.size(), 1);
+        QWidget *window = shown.first();
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(window);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(dialog->text(QAccessible::Name), QString::fromUtf8(title));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QStringList order;
+        EXPECT_EQ(tabStopFaults(*window, &order), QStringList())
+            << order.join(QStringLiteral(", ")).toStdString();
+        EXPECT_GE(order.size(), 4) << order.join(QStringLiteral(", ")).toStdString();
+        window->close();
+    }
 }

@@ -293,15 +293,8 @@ protected:
             QDir().mkpath(path(QLatin1String(folder)));
         QDir().mkdir(path(QStringLiteral("run")));
         chmod(QFile::encodeName(path(QStringLiteral("run"))).constData(), 0700);
-        // Nothing reaches out: the tool sources lead nowhere and the weekly update just ran.
-        Preferences preferences(path(QStringLiteral("config/Nubito/Nubito.conf")));
-        preferences.setString(Preferences::Key::folder, path(QStringLiteral("Downloads")));
-        for (const char *key :
-             {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
-              Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
-            preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
-        preferences.setLastEngineUpdate(static_cast<double>(QDateTime::currentSecsSinceEpoch()));
-        preferences.setAutoUpdate(false);
+        writeQuietPreferences(path(QStringLiteral("config/Nubito/Nubito.conf")),
+                              path(QStringLiteral("Downloads")));
     }
 
     void TearDown() override

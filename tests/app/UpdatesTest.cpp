@@ -2,6 +2,9 @@
 #include "TestServer.h"
 
 #include "app/Updates.h"
+#include "ui/WebLink.h"
+
+#include <QAccessible>
 
 #include <QLabel>
 #include <QMessageBox>
@@ -108,7 +111,15 @@ TEST_F(UpdatesTest, ANewerReleaseOpensItsWindow)
     EXPECT_EQ(findNamed<QLabel>(window, QStringLiteral("updateText"))->text(),
               QStringLiteral("Nubito 1.2 is available; you have 1.0.0. Would you like to download "
                              "it now?"));
-    EXPECT_NE(findNamed<QLabel>(window, QStringLiteral("releaseNotes")), nullptr);
+    // The release notes are a link that a screen reader follows as a click does.
+    auto *notes = window.findChild<WebLink *>(QStringLiteral("releaseNotes"));
+    ASSERT_TRUE(notes);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(notes);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QStringLiteral("Release Notes"));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://nubito.app/notes/1.2.0"))});
+    opened.clear();
     EXPECT_EQ(accessibilityFaults(window), QStringList())
         << "every control named for a screen reader";
     saveScreenshot(window, QStringLiteral("update-window"));

@@ -460,3 +460,56 @@ TEST_F(YtdlpDownload, OneEntryOneFile)
     EXPECT_EQ(store->list().item(twice)->filePath, downloadsDir() + QStringLiteral("/a (1).mp4"));
     EXPECT_EQ(readFile(downloadsDir() + QStringLiteral("/a (1).mp4")), clip);
 }
+
+TEST_F(YtdlpDownload, WhatIsNoMediaFailsSayingWhatCameAndGoes)
+{
+    QByteArray noise(4000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919) % 251);
+    const struct {
+        const char *why;
+        QByteArray body;
+        QString detail;
+    } cases[] = {
+        {"an error page",
+         "<!DOCTYPE html>\n<html><head><title>Error</title></head><body>No such "
+         "video</body></html>\n",
+         QStringLiteral("The site sent a web page instead of the video.")},
+        {"a message", "{\"error\": \"quota exceeded\"}\n",
+         QStringLiteral("The site sent text instead of the video.")},
+        {"bytes of nothing known", noise,
+         QStringLiteral("The site sent a file that is neither video nor sound.")},
+    };
+    auto store = makeStore();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        // Served as a video, with status 200.
+        const QString served = QStringLiteral("/clip-%1.mp4").arg(&c - cases);
+        server->serve(served, c.body, "video/mp4");
+        const QUuid id = download(server->url(served), *store);
+        ASSERT_TRUE(settled(*store));
+        const Item &item = *store->list().item(id);
+        EXPECT_EQ(item.state, Item::State::failed);
+        EXPECT_EQ(item.detail, c.detail);
+        EXPECT_FALSE(item.filePath);
+        EXPECT_TRUE(QDir(downloadsDir()).entryList(QDir::Files).isEmpty())
+            << QDir(downloadsDir()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(YtdlpDownload, AFileWhoseCheckCannotFinishIsKept)
+{
+    // The check's ffprobe never answers: the file stays, and its row says so.
+    writeScript(binDir() + QStringLiteral("/ffprobe"), "#!/bin/sh\nexec sleep 60\n");
+    probeTimeLimit = std::chrono::milliseconds(1000);
+    auto store = makeStore();
+    const QUuid id = download(server->url(QStringLiteral("/a.mp4")), *store);
+    ASSERT_TRUE(settled(*store));
+    const Item &item = *store->list().item(id);
+    EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+    EXPECT_TRUE(item.detail.startsWith(QStringLiteral("Finished · ")));
+    EXPECT_TRUE(item.detail.endsWith(QStringLiteral(" · couldn't be checked")))
+        << item.detail.toStdString();
+    ASSERT_TRUE(item.filePath);
+    EXPECT_EQ(readFile(*item.filePath), clip);
+}

@@ -25,6 +25,7 @@ files=(
   share/metainfo/app.nubito.Nubito.metainfo.xml
   share/icons/hicolor/scalable/apps/nubito.svg
   share/nubito/translations/nubito_de.qm
+  share/man/man1/nubito.1
 )
 
 # Installing into a prefix of its own, as a user would into ~/.local: the files land, and the
@@ -72,6 +73,17 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.loc
   timeout 5 "$prefix/bin/nubito" not-a-link:x 2>"$work/german.log" >/dev/null || true
 grep -q '„not-a-link:x“ ist weder' "$work/german.log" ||
   fail "the installed program did not speak German: $(cat "$work/german.log")"
+
+# The manual page renders, and tells of every command the installed program's help lists.
+if command -v man >/dev/null; then
+  manual=$(MANWIDTH=100 man -l "$prefix/share/man/man1/nubito.1" 2>&1) || fail "man: $manual"
+  commands=$(HOME=$work/home "$prefix/bin/nubito" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\) .*/\1/p')
+  [ -n "$commands" ] || fail "nubito --help lists no commands"
+  described=$(sed -n '/^COMMANDS/,/^OPTIONS/p' <<<"$manual")
+  for command in $commands; do
+    grep -qw -- "$command" <<<"$described" || fail "the manual page lacks $command"
+  done
+fi
 
 # The package: built from the same install rules, nothing registered while staging.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log") ||

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
@@ -9,7 +10,9 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 void Sandbox::SetUp()
 {
@@ -100,8 +103,12 @@ void writeFile(const QString &path, const QByteArray &contents)
 
 QString Sandbox::installStandInYtdlp(const QByteArray &script) const
 {
-    for (const char *tool : {"deno", "ffmpeg", "ffprobe"})
+    for (const char *tool : {"deno", "ffmpeg"})
         writeScript(binDir() + QLatin1Char('/') + QLatin1String(tool), "#!/bin/sh\nexit 0\n");
+    // Every file it is asked about is a video with sound, so that a finished download stands.
+    writeScript(binDir() + QStringLiteral("/ffprobe"),
+                "#!/bin/sh\necho '{\"streams\":[{\"codec_type\":\"video\",\"width\":640,"
+                "\"height\":360},{\"codec_type\":\"audio\",\"codec_name\":\"aac\"}]}'\n");
     // The question for the file's name is answered with nothing: the name stays yt-dlp's.
     const qsizetype firstLine = script.indexOf('\n') + 1;
     return writeScript(binDir() + QStringLiteral("/yt-dlp"),
@@ -139,6 +146,18 @@ void waitForChildProcesses(int milliseconds)
     };
     EXPECT_TRUE(waitUntil(childless, milliseconds));
     QTest::qWait(200);
+}
+
+void writeQuietPreferences(const QString &file, const QString &downloads)
+{
+    Preferences preferences(file);
+    preferences.setString(Preferences::Key::folder, downloads);
+    for (const char *key :
+         {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+          Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
+        preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    preferences.setLastEngineUpdate(static_cast<double>(QDateTime::currentSecsSinceEpoch()));
+    preferences.setAutoUpdate(false);
 }
 
 int runTool(const QString &program, const QStringList &arguments)
@@ -332,5 +351,39 @@ QStringList accessibilityFaults(QWidget &root)
 {
     QStringList faults;
     collectFaults(QAccessible::queryAccessibleInterface(&root), root.objectName(), faults, 0);
+    return faults;
+}
+
+QStringList tabStopFaults(QWidget &window, QStringList *order)
+{
+    QStringList faults;
+    QWidget *first = QApplication::focusWidget();
+    if (!first || first->window() != &window)
+        return {QStringLiteral("the keyboard is not in the window")};
+    QWidget *stop = first;
+    for (int i = 0; i < 60; ++i) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(stop);
+        const QString name = iface ? iface->text(QAccessible::Name).trimmed() : QString();
+        const QString label = stop->objectName().isEmpty()
+                                  ? QString::fromLatin1(stop->metaObject()->className())
+                                  : stop->objectName();
+        if (order)
+            *order << (name.isEmpty() ? label : name);
+        if (!stop->isVisible() || stop->size().isEmpty())
+            faults << label + QStringLiteral(": can't be seen");
+        if (name.isEmpty())
+            faults << label + QStringLiteral(": has no name");
+        QApplication::processEvents();
+        const QImage focused = stop->grab().toImage();
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget *next = QApplication::focusWidget();
+        if (next != stop && stop->isVisible() && stop->grab().toImage() == focused)
+            faults << label + QStringLiteral(" (") + name
+                          + QStringLiteral("): shows no mark of the keyboard");
+        if (!next || next == first || next == stop)
+            break;
+        stop = next;
+    }
     return faults;
 }

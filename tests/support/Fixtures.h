@@ -155,6 +155,10 @@ bool waitUntil(const std::function<bool()> &condition, int milliseconds = 30000)
 // main thread, so that no run is left half done when the test ends.
 void waitForChildProcesses(int milliseconds = 30000);
 
+// Preferences under which a launched Nubito reaches nothing outside: the tool sources and the
+// update feed lead nowhere, the weekly tool update has just run. Downloads go to downloads.
+void writeQuietPreferences(const QString &file, const QString &downloads);
+
 // Runs a program to its end (for test set-up only), returning its exit code.
 int runTool(const QString &program, const QStringList &arguments);
 
@@ -188,6 +192,12 @@ void saveScreenshot(QWidget &widget, const QString &name);
 // What assistive technology would stumble on under root: each control without a name, and
 // each picture that has one. One line each: its role, its path of object names and its name.
 QStringList accessibilityFaults(QWidget &root);
+
+// Walks the window's Tab stops with the Tab key, as a person would, from where the keyboard
+// is, once round. Returns what a keyboard user would stumble on: a stop that can't be seen, one
+// a screen reader can't name, one that looks no different while it has the keyboard. Each
+// stop's name goes into order, when given.
+QStringList tabStopFaults(QWidget &window, QStringList *order = nullptr);
 
 #include <QPalette>
 

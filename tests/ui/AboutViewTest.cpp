@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "ui/AboutView.h"
+#include "ui/WebLink.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -59,15 +60,15 @@ TEST(AboutView, PresentsNubitoItsVersionAndWhatItIsBuiltOn)
                        "smaller.")));
 
     const QUrl site(QString::fromUtf8(BuildConfig::siteUrl));
-    EXPECT_EQ(named(view, QStringLiteral("siteLink"))->text(),
-              QStringLiteral("<a href=\"%1\">%2</a>").arg(site.toString(), site.host()));
+    const auto *siteLink = view.findChild<WebLink *>(QStringLiteral("siteLink"));
+    ASSERT_TRUE(siteLink);
+    EXPECT_EQ(siteLink->text(), site.host());
+    EXPECT_EQ(siteLink->url(), site);
     for (const char *project : {"yt-dlp", "FFmpeg", "Deno"}) {
-        const auto links = view.findChildren<QLabel *>();
-        EXPECT_TRUE(std::any_of(links.cbegin(), links.cend(), [project](const QLabel *label) {
-            return label->accessibleName() == QLatin1String(project)
-                   && label->text().startsWith(QStringLiteral("<a href=\"https://"))
-                   && label->openExternalLinks();
-        })) << project;
+        const auto *link =
+            view.findChild<WebLink *>(QStringLiteral("link-") + QLatin1String(project));
+        ASSERT_TRUE(link) << project;
+        EXPECT_EQ(link->url().scheme(), QStringLiteral("https")) << project;
     }
     saveScreenshot(view, QStringLiteral("about"));
 }

@@ -620,11 +620,14 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
         EXPECT_EQ(row->text(QAccessible::Description), ItemRow::summary(item)) << name;
         ASSERT_TRUE(row->actionInterface()) << name;
         EXPECT_EQ(actionNames(row), actions) << name;
-        EXPECT_EQ(childNames(row), actions) << name;
+        Texts children = actions;
+        if (progress)
+            children.push_back("Progress"); // the bar, after the buttons
+        EXPECT_EQ(childNames(row), children) << name;
         // Each button where it is drawn, a button with one press action.
         const QList<QRect> drawn = view->row().buttonRects(
             view->visualRect(view->listModel().index(*store->list().index(id))), item);
-        for (int i = 0; i < row->childCount(); ++i) {
+        for (int i = 0; i < int(actions.size()); ++i) {
             QAccessibleInterface *button = row->child(i);
             EXPECT_EQ(button->role(), QAccessible::Button) << name;
             EXPECT_EQ(button->parent(), row) << name;
@@ -637,12 +640,18 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
             EXPECT_EQ(row->childAt(global.center().x(), global.center().y()), button) << name;
             EXPECT_EQ(list->childAt(global.center().x(), global.center().y()), row) << name;
         }
+        // The row offers only its buttons' actions: no value of its own that a screen reader
+        // would offer to raise and lower.
+        EXPECT_FALSE(row->valueInterface()) << name;
         if (progress) {
-            ASSERT_TRUE(row->valueInterface()) << name;
-            EXPECT_DOUBLE_EQ(row->valueInterface()->currentValue().toDouble(), *progress) << name;
-            EXPECT_DOUBLE_EQ(row->valueInterface()->maximumValue().toDouble(), 100.0) << name;
-        } else {
-            EXPECT_FALSE(row->valueInterface()) << name;
+            QAccessibleInterface *bar = row->child(row->childCount() - 1);
+            EXPECT_EQ(bar->role(), QAccessible::ProgressBar) << name;
+            EXPECT_EQ(bar->parent(), row) << name;
+            EXPECT_EQ(row->indexOfChild(bar), row->childCount() - 1) << name;
+            EXPECT_FALSE(bar->actionInterface()) << name;
+            ASSERT_TRUE(bar->valueInterface()) << name;
+            EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), *progress) << name;
+            EXPECT_DOUBLE_EQ(bar->valueInterface()->maximumValue().toDouble(), 100.0) << name;
         }
     }
 
@@ -697,7 +706,7 @@ TEST_F(ItemRowTest, AssistiveTechnologyReachesEveryButtonOfEveryState)
     // from the list.
     QAccessibleInterface *row = rowOf(*view, running.id);
     EXPECT_EQ(actionNames(row), (Texts{"Resume", "Cancel"}));
-    EXPECT_EQ(childNames(row), (Texts{"Resume", "Cancel"}));
+    EXPECT_EQ(childNames(row), (Texts{"Resume", "Cancel", "Progress"}));
     EXPECT_EQ(list->childCount(), 6);
     row->actionInterface()->doAction(QStringLiteral("No such action")); // does nothing
     EXPECT_EQ(stateOf(running.id), Item::State::paused);

@@ -10,6 +10,7 @@
 #include "ui/ToggleSwitch.h"
 #include "ui/Widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -541,4 +542,66 @@ TEST(SettingsViewTexts, OnlyTheHomeFolderIsAbbreviated)
               home + QStringLiteral("stead/x"));
     EXPECT_EQ(SettingsView::abbreviatedPath(QStringLiteral("/media/usb")),
               QStringLiteral("/media/usb"));
+}
+
+// Settings as a screen reader works it: the tabs are page tabs that open their page, a
+// button's new label is its new name, the unit menu has a name of its own, the refusal is an
+// alert and the footer's link can be followed.
+TEST_F(SettingsViewTest, AScreenReaderWorksEveryPartOfIt)
+{
+    show();
+    const auto tabOf = [&](const char *id) {
+        return view->findChild<QAbstractButton *>(QStringLiteral("tab-") + QLatin1String(id));
+    };
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(&view->tabs());
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    QAccessibleInterface *browser = QAccessible::queryAccessibleInterface(tabOf("browser"));
+    EXPECT_EQ(browser->role(), QAccessible::PageTab);
+    EXPECT_EQ(browser->text(QAccessible::Name), QStringLiteral("Browser"));
+    const QStringList actions = browser->actionInterface()->actionNames();
+    EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction()))
+        << "a tab is not ticked on and off";
+    browser->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(view->shownTab(), QStringLiteral("browser"));
+    EXPECT_EQ(preferences->settingsTab(), QStringLiteral("browser"));
+    for (const char *id : {"general", "browser", "updates"}) {
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(tabOf(id));
+        EXPECT_EQ(tab->state().selected, QLatin1String(id) == QLatin1String("browser")) << id;
+        EXPECT_FALSE(tab->state().checked) << id;
+        EXPECT_EQ(tabOf(id)->size(), tabOf(id)->sizeHint()) << id << " is drawn whole";
+    }
+
+    // Copying the code renames the button for the ear as for the eye.
+    QAccessibleInterface *copy = QAccessible::queryAccessibleInterface(button("copyBookmarklet"));
+    EXPECT_EQ(copy->text(QAccessible::Name), QStringLiteral("Copy Bookmarklet Code"));
+    copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitUntil(
+        [&] { return button("copyBookmarklet")->text() == QStringLiteral("Copied"); }, 2000));
+    EXPECT_EQ(copy->text(QAccessible::Name), QStringLiteral("Copied"));
+
+    // The unit menu is named by what it chooses; its value is the unit.
+    QAccessibleInterface *unit = QAccessible::queryAccessibleInterface(rateUnit());
+    EXPECT_EQ(unit->text(QAccessible::Name), QStringLiteral("Speed limit unit"));
+    EXPECT_EQ(unit->text(QAccessible::Value), rateUnit()->currentText());
+
+    // A refused speed is an alert with its sentence.
+    preferences->setSpeedLimit(true);
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("-1"));
+    QAccessibleInterface *refusal = QAccessible::queryAccessibleInterface(rateWarning());
+    EXPECT_EQ(refusal->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(refusal->text(QAccessible::Name), SpeedLimit::refusal());
+
+    // The engine footer's "More about this" is a link.
+    QAccessibleInterface *footer = QAccessible::queryAccessibleInterface(label("engineFooter"));
+    ASSERT_EQ(footer->childCount(), 1);
+    QAccessibleInterface *more = footer->child(0);
+    EXPECT_EQ(more->role(), QAccessible::Link);
+    EXPECT_EQ(more->text(QAccessible::Name), QStringLiteral("More about this"));
+    EXPECT_TRUE(
+        more->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(footer->text(QAccessible::Name).endsWith(QStringLiteral("More about this")))
+        << footer->text(QAccessible::Name).toStdString();
 }
