@@ -73,14 +73,14 @@ QStringList nameFieldArguments(bool wholePlaylist)
 QString nameTemplate(bool isAudio, bool wholePlaylist, int number, QString stretch)
 {
     const QString title = QStringLiteral("%(nubito_title,id).%1B").arg(OutsideText::fileNameBytes);
+    const QString numbered = number > 0 ? QStringLiteral(" (%1)").arg(number) : QString();
     QString name = title + (isAudio ? QString() : QStringLiteral("%(height_label|)s"))
                    + stretch.replace(QLatin1Char('%'), QStringLiteral("%%"))
-                   + (number > 0 ? QStringLiteral(" (%1)").arg(number) : QString())
-                   + QStringLiteral(".%(ext)s");
+                   + (wholePlaylist ? QString() : numbered) + QStringLiteral(".%(ext)s");
+    // A playlist's number goes on its folder.
     if (wholePlaylist)
-        name = QStringLiteral("%(nubito_playlist,playlist_id).%1B/%(playlist_index)03d - ")
-                   .arg(OutsideText::fileNameBytes)
-               + name;
+        name = QStringLiteral("%(nubito_playlist,playlist_id).%1B").arg(OutsideText::fileNameBytes)
+               + numbered + QStringLiteral("/%(playlist_index)03d - ") + name;
     return name;
 }
 
@@ -312,7 +312,14 @@ QStringList DownloadRunner::nameQuery(const Item &entry) const
     if (entry.retries > 0)
         arguments << QStringLiteral("--extractor-args")
                   << QStringLiteral("youtube:player_client=default,mweb");
-    arguments << QStringLiteral("--no-playlist") << nameArguments(entry, 0) << entry.url;
+    // A playlist's folder is named as its first video's path says.
+    if (entry.wholePlaylist)
+        arguments << QStringLiteral("--flat-playlist") << QStringLiteral("--yes-playlist")
+                  << QStringLiteral("--playlist-items") << QStringLiteral("1");
+    else
+        arguments << QStringLiteral("--no-playlist");
+    arguments << nameArguments(entry, 0);
+    arguments << entry.url;
     return arguments;
 }
 
@@ -341,15 +348,23 @@ QStringList recordedPaths(const Item &item)
 
 int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
 {
-    const QString printed =
-        QString::fromUtf8(answer).section(QLatin1Char('\n'), -1, -1, QString::SectionSkipEmpty);
-    const QString file = QFileInfo(printed.trimmed()).fileName();
+    // A single video's name is its file's without the extension; a playlist's is the name of
+    // the folder its videos go in.
+    const bool playlist = entry.wholePlaylist;
+    const QString printed = QString::fromUtf8(answer)
+                                .section(QLatin1Char('\n'), -1, -1, QString::SectionSkipEmpty)
+                                .trimmed();
+    const QDir folder(entry.folder);
+    const QString here = folder.absolutePath() + QLatin1Char('/');
+    const QString file = QFileInfo(printed).fileName();
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > 0 ? file.left(dot) : file;
+    const QString stem = playlist
+                             ? (printed.startsWith(here) ? printed.mid(here.size()) : QString())
+                                   .section(QLatin1Char('/'), 0, 0)
+                         : dot > 0 ? file.left(dot)
+                                   : file;
     if (stem.isEmpty())
         return 0; // nothing to go by: the name is yt-dlp's
-    const QDir folder(entry.folder);
-    const QString here = folder.absolutePath();
     const auto candidate = [&](int number) {
         return number > 0 ? stem + QStringLiteral(" (%1)").arg(number) : stem;
     };
@@ -357,13 +372,26 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
         m_reservedNames.insert(entry.id, folder.absoluteFilePath(candidate(number)));
         return number;
     };
+    // Whether what is called there in the folder bears the name.
+    const auto bears = [&](const QString &there, const QString &name) {
+        return playlist ? there == name : hasStem(there, name);
+    };
+    // What in the folder holds a recorded path: the file itself, or a playlist's folder.
+    const auto holderHere = [&](const QString &path) {
+        if (!path.startsWith(here))
+            return QString();
+        const QString inside = path.mid(here.size());
+        const qsizetype slash = inside.indexOf(QLatin1Char('/'));
+        if (playlist)
+            return slash > 0 ? inside.left(slash) : QString();
+        return slash < 0 ? inside : QString();
+    };
 
     // Taken: by a file or folder here, by a download under way, or by another entry of the
-    // list, whatever its state, whose files or partial file are here.
+    // list, whatever its state, whose files or partial file are here. The files here count
+    // unless they are the entry's own, which a run that began before left.
     const QStringList present =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    // The files here count unless they are the entry's own partial files, which a run that
-    // began before left.
     const auto taken = [&](const QString &name, bool filesCount) {
         const QString full = folder.absoluteFilePath(name);
         for (auto it = m_reservedNames.cbegin(); it != m_reservedNames.cend(); ++it) {
@@ -371,15 +399,14 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
                 return true;
         }
         if (filesCount && std::any_of(present.cbegin(), present.cend(), [&](const QString &there) {
-                return hasStem(there, name);
+                return bears(there, name);
             }))
             return true;
         for (const Item &other : m_list.items()) {
             if (other.id == entry.id)
                 continue;
             for (const QString &path : recordedPaths(other)) {
-                const QFileInfo info(path);
-                if (info.absolutePath() == here && hasStem(info.fileName(), name))
+                if (bears(holderHere(QFileInfo(path).absoluteFilePath()), name))
                     return true;
             }
         }
@@ -387,12 +414,14 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
     };
 
     // A run that began before goes on under the name it took then.
-    static const QRegularExpression numbered(QStringLiteral("^(?: \\((\\d+)\\))?\\."));
+    static const QRegularExpression numberedFile(QStringLiteral("^(?: \\((\\d+)\\))?\\."));
+    static const QRegularExpression numberedFolder(QStringLiteral("^(?: \\((\\d+)\\))?$"));
     for (const QString &path : recordedPaths(entry)) {
-        const QString own = QFileInfo(path).fileName();
+        const QString own = holderHere(QFileInfo(path).absoluteFilePath());
         if (!own.startsWith(stem))
             continue;
-        const auto match = numbered.match(QStringView(own).mid(stem.size()));
+        const auto match =
+            (playlist ? numberedFolder : numberedFile).match(QStringView(own).mid(stem.size()));
         if (!match.hasMatch())
             continue;
         const int number = match.captured(1).isEmpty() ? 0 : match.captured(1).toInt();
@@ -427,7 +456,7 @@ QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString pr
 {
     QPointer<DownloadRunner> self(this);
     int number = 0;
-    if (const Item *entry = m_list.item(id); entry && !entry->wholePlaylist) {
+    if (const Item *entry = m_list.item(id)) {
         // The name first, so that no two entries ever write one file: yt-dlp says what it
         // would write, and the entry takes that name, or the first free one numbered after it.
         constexpr qsizetype nameAnswerLimit = 64 * 1024;

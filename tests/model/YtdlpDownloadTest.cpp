@@ -513,3 +513,34 @@ TEST_F(YtdlpDownload, AFileWhoseCheckCannotFinishIsKept)
     ASSERT_TRUE(item.filePath);
     EXPECT_EQ(readFile(*item.filePath), clip);
 }
+
+TEST_F(YtdlpDownload, APlaylistDownloadedAgainGetsAFolderOfItsOwn)
+{
+    // Its title begins with a dot, which would hide the folder.
+    server->serve(
+        QStringLiteral("/list.html"),
+        page(QStringLiteral(".Two Clips"), {QStringLiteral("a.mp4"), QStringLiteral("b.mp4")}),
+        "text/html");
+    auto store = makeStore();
+    QList<QUuid> ids;
+    for (int round = 0; round < 2; ++round) {
+        ids.append(download(server->url(QStringLiteral("/list.html")), *store, true));
+        ASSERT_TRUE(settled(*store));
+    }
+    for (const auto &[id, folder] : {std::pair{ids[0], QStringLiteral("Two Clips")},
+                                     {ids[1], QStringLiteral("Two Clips (1)")}}) {
+        SCOPED_TRACE(folder.toStdString());
+        const Item item = *store->list().item(id);
+        EXPECT_EQ(item.state, Item::State::done) << item.detail.toStdString();
+        EXPECT_EQ(item.detail, QStringLiteral("Finished · 2 videos"));
+        const QStringList saved = item.savedFiles.value_or(QStringList());
+        ASSERT_EQ(saved.size(), 2);
+        for (const QString &file : saved) {
+            EXPECT_EQ(QFileInfo(file).absolutePath(), downloadsDir() + QLatin1Char('/') + folder);
+            EXPECT_EQ(readFile(file), clip);
+        }
+    }
+    EXPECT_EQ(
+        QDir(downloadsDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{QStringLiteral("Two Clips"), QStringLiteral("Two Clips (1)")}));
+}
