@@ -48,14 +48,15 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>Aus dem Web: Fügen Sie einen Link von YouTube oder einer anderen Website ein, wählen Sie eine Qualität von 360p bis 4K oder nur den Ton, und Nubito holt ihn heraus und speichert ihn auf Ihrem Rechner, auch Playlists und Untertitel.</translation>
+        <translation>Aus dem Web: Fügen Sie einen Link von YouTube oder einer anderen Website ein, wählen Sie eine Qualität von 360p bis 4K oder nur den Ton, und Nubito lädt das Video oder den Ton herunter und speichert es auf Ihrem Computer, auch Playlists und Untertitel.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Von Ihrem Computer: Ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, das Format zu ändern, sie zu kürzen, die Lautstärke anzugleichen oder ein Video zu verkleinern.</translation>
+        <translation>Von Ihrem Computer: Ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, das Format zu ändern, sie zu kürzen, die Lautstärke anzugleichen oder ein Video zu verkleinern.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Kostenlos nutzen und weitergeben.</translation>
     </message>
     <message>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation>Nicht mit YouTube oder Google verbunden. Bitte laden Sie nur Videos herunter, die Sie speichern dürfen.</translation>
+        <translation>Steht in keiner Verbindung zu YouTube oder Google. Bitte laden Sie nur Videos herunter, die Sie speichern dürfen.</translation>
     </message>
 </context>
 <context>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,17 +253,13 @@
         <translation>%1-fache Geschwindigkeit</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Wird gestartet…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Die Originaldatei wurde verschoben oder gelöscht.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
-        <translation>Angehalten</translation>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
@@ -118,10 +285,12 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (vorher %1)</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito wird noch eingerichtet. Warten Sie, bis das abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -145,6 +314,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Dieses Video ist schon klein. Eine verkleinerte Kopie wurde größer, daher hat Nubito nur das Original behalten.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · konnte nicht geprüft werden</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Video und Audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>das Wayland-Plattformmodul von Qt ist nicht installiert (Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>das Qt-Plattformmodul „%1“ ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>es ist keine X11-Anzeige festgelegt (die Variable DISPLAY ist leer)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>auf „%1“ antwortet kein Wayland-Compositor</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>auf „%1“ antwortet kein X11-Server</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito kann sein Fenster nicht öffnen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Die Download-Engine ist noch nicht installiert. Warten Sie, bis die Einrichtung abgeschlossen ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
@@ -178,12 +389,8 @@
         <translation>Video %1 von %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Angehalten</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Neuer Versuch (%1 von 2)…</translation>
     </message>
     <message>
@@ -211,10 +418,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · einige waren nicht verfügbar</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Fertig · %1</translation>
     </message>
     <message>
@@ -228,22 +437,63 @@
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>Der Download ist beendet, aber seine Datei ist nicht da.</translation>
+        <translation>Der Download ist beendet, aber die Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp hat mehr als einen Dateinamen geantwortet.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Die Website hat statt des Tons eine Webseite gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Die Website hat statt des Videos eine Webseite gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Die Website hat statt des Tons Text gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Die Website hat statt des Videos Text gesendet.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Die Website hat eine Datei gesendet, die weder Video noch Ton ist.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · konnte nicht geprüft werden</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Fortschritt der Einrichtung</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Nubito wird eingerichtet (einmalig, etwa 100 MB)</translation>
     </message>
     <message>
@@ -264,8 +514,8 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
-        <translation>Das Herunterladen von %1 ist fehlgeschlagen. Prüfen Sie Ihre Internetverbindung.</translation>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
+        <translation>Nubito konnte %1 nicht herunterladen. Prüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
@@ -308,7 +558,8 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
-        <translation>yt-dlp-Prüfsummen</translation>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>die yt-dlp-Prüfsummen</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
@@ -316,7 +567,8 @@
     </message>
     <message>
         <source>deno checksum</source>
-        <translation>deno-Prüfsumme</translation>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>die deno-Prüfsumme</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
@@ -339,12 +591,24 @@
         <translation>Die Verbindung wurde geschlossen.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Der Download von %1 war zu langsam und wurde daher abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Nubito konnte %1 nicht herunterladen: Die Daten kamen zu langsam, daher wurde der Vorgang abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Der Download von %1 hat zu lange gedauert und wurde daher abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Nubito konnte %1 nicht herunterladen: Es dauerte zu lange, daher wurde der Vorgang abgebrochen. Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>In %1 ist nicht genug Speicherplatz frei, um %2 zu installieren. Geben Sie Speicherplatz frei und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito darf nicht in %1 schreiben und konnte %2 daher nicht installieren.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +622,10 @@
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (System)</translation>
     </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp hat mehr als eine Version geantwortet. Aktualisieren Sie es oder installieren Sie es neu.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesView</name>
@@ -369,9 +637,44 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Fügen Sie einen Link von YouTube oder einer anderen Website ein, und Nubito holt das Video oder nur den Ton heraus und speichert es auf Ihrem Rechner.
+        <translation>Fügen Sie einen Link von YouTube oder einer anderen Website ein, und Nubito lädt das Video oder nur den Ton herunter und speichert es auf Ihrem Computer.
 
-Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, das Format zu ändern, sie zu kürzen oder ein Video zu verkleinern.</translation>
+Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, das Format zu ändern, sie zu kürzen oder ein Video zu verkleinern.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -401,10 +704,6 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <translation>Speichert eine kleinere MP4-Kopie. Das Originalvideo bleibt unverändert.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>„Original“ lässt den Ton genau so, wie er ist: am schnellsten und ohne Qualitätsverlust.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Ton umwandeln</translation>
     </message>
@@ -416,11 +715,17 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Make the video smaller</source>
         <translation>Video verkleinern</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>„%1“ lässt den Ton genau so, wie er ist: am schnellsten und ohne Qualitätsverlust.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito wird noch eingerichtet. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
@@ -497,17 +802,124 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Saving next to the original</source>
-        <translation>Speichern neben dem Original</translation>
+        <translation>Wird neben dem Original gespeichert</translation>
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation>Speichern in %1</translation>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
+        <translation>Speicherort: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito wird noch eingerichtet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Der Link „%1“ enthält ein Steuerzeichen, das kein Link enthalten kann; er wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Der Link „%1“ ist länger, als Nubito annimmt (%2 Zeichen); er wird nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Der Dateiname „%1“ ist länger, als Nubito annimmt (%2 Zeichen); die Datei wird nicht geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Angehalten – zum Fortsetzen ▶︎ drücken</translation>
     </message>
     <message>
@@ -529,6 +941,15 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito konnte die Liste nicht speichern (%1). Bei jeder Änderung versucht es das erneut.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Angehalten · Fortsetzen beginnt den Abschnitt von vorn</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Angehalten – ▶︎ drücken, um den Abschnitt neu zu beginnen</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -547,11 +968,11 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation>Original zeigen</translation>
+        <translation>Original anzeigen</translation>
     </message>
     <message>
         <source>Convert Again…</source>
@@ -595,7 +1016,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Im Ordner zeigen</translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -607,6 +1028,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Abbrechen</translation>
     </message>
     <message>
@@ -626,6 +1048,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>Ende</translation>
     </message>
     <message>
@@ -636,6 +1059,19 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · Playlist</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -651,6 +1087,58 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 endete mit einer Meldung, die sich nicht lesen lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n Eintrag wird heruntergeladen</numerusform>
+            <numerusform>%n Einträge werden heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n Eintrag wird heruntergeladen</numerusform>
+            <numerusform>%n Einträge werden heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n Datei wird umgewandelt</numerusform>
+            <numerusform>%n Dateien werden umgewandelt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>%n Datei wird umgewandelt</numerusform>
+            <numerusform>%n Dateien werden umgewandelt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n Eintrag wird heruntergeladen und umgewandelt</numerusform>
+            <numerusform>%n Einträge werden heruntergeladen und umgewandelt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Das Fenstermodul von Nubito fehlt: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Das Fenstermodul von Nubito kann nicht geladen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +1210,17 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Couldn&apos;t read that link.</source>
         <translation>Dieser Link konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Die Beschreibung dieses Links ist zu groß zum Lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Nur einen Teil des Videos herunterladen. Zeiten in Minuten und Sekunden, etwa 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -754,13 +1253,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Couldn&apos;t read that file. It may not be video or audio.</source>
-        <translation>Diese Datei konnte nicht gelesen werden. Vielleicht ist sie kein Video und kein Audio.</translation>
+        <translation>Diese Datei konnte nicht gelesen werden. Möglicherweise ist es keine Video- oder Audiodatei.</translation>
     </message>
 </context>
 <context>
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Anzeigen</translation>
     </message>
 </context>
@@ -773,6 +1273,13 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>„%1“ ist weder ein Link noch eine Datei und wird ignoriert.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Die Einstellungsdatei „%1“ ist keine gewöhnliche Datei. Nubito startet daher mit den Standardeinstellungen und behält Änderungen nur bis zum Beenden.</translation>
     </message>
 </context>
 <context>
@@ -794,7 +1301,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation>MP4 · beste verfügbare</translation>
+        <translation>MP4 · beste verfügbare Qualität</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
@@ -939,6 +1446,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Keinem Browser</translation>
     </message>
     <message>
@@ -984,7 +1492,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Jetzt aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
@@ -1023,7 +1531,8 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>now</source>
-        <translation>jetzt</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>gerade eben</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1226,6 +1735,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Ein gestreamtes Video kommt in Teilen, und jeder Download holt so viele davon gleichzeitig; eine einfache Datei kommt am Stück. „Einträge gleichzeitig“ ist die Zahl der Downloads und Umwandlungen, die nebeneinander laufen; ein kleinerer Wert lässt die laufenden erst fertig werden. Eine Geschwindigkeitsgrenze hält jeden Download unter diesem Wert und holt die Teile eines gestreamten Videos dann einzeln.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Computer wach halten, solange Einträge laufen</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1258,10 +1771,6 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <translation>Nubito läuft bereits, ist aber nicht erreichbar: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Es wurden zu viele Dateien auf einmal übergeben.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito läuft bereits, hat aber nicht geantwortet.</translation>
     </message>
@@ -1289,6 +1798,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito läuft bereits, war aber zu beschäftigt, um zu antworten.</translation>
     </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundExtras</name>
@@ -1298,7 +1811,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>Bringt leise und laute Stellen näher zusammen, auf ein angenehmes Niveau. Der Ton wird neu kodiert.</translation>
+        <translation>Gleicht leise und laute Stellen an, auf ein angenehmes Niveau. Der Ton wird neu kodiert.</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -1327,13 +1840,14 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Trim end</source>
         <translation>Ende des Ausschnitts</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>Ende</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Geben Sie die Geschwindigkeit in Ziffern ein, mindestens 1 KB/s, zum Beispiel 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1856,11 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Geben Sie die Geschwindigkeit in Ziffern an, mindestens 1 KB/s, zum Beispiel %1.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1898,89 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1393,10 +1995,6 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <translation>Nubito %1 ist verfügbar; Sie haben %2. Möchten Sie die neue Version jetzt herunterladen?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Versionshinweise&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Diese Version überspringen</translation>
     </message>
@@ -1408,6 +2006,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton herauszulösen, 
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

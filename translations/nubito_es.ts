@@ -48,14 +48,15 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>Desde la web: pegue un enlace de YouTube o de otro sitio, elija una calidad de 360p a 4K o solo el sonido, y Nubito lo extrae y lo guarda en su equipo, con listas de reproducción y subtítulos incluidos.</translation>
+        <translation>Desde la web: pegue un enlace de YouTube o de otro sitio, elija una calidad de 360p a 4K o solo el sonido, y Nubito lo extrae y lo guarda en su ordenador, con listas de reproducción y subtítulos incluidos.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Desde su ordenador: suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo, igualar su volumen o reducir un vídeo.</translation>
+        <translation>Desde su ordenador: suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo, normalizar su volumen o reducir un vídeo.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Libre para usar y compartir.</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,16 +253,12 @@
         <translation>velocidad ×%1</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Iniciando…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>El archivo original se movió o se eliminó.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Detenido</translation>
     </message>
     <message>
@@ -118,10 +285,12 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (antes %1)</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito aún se está preparando. Espere a que termine y vuelva a intentarlo.</translation>
     </message>
     <message>
@@ -145,6 +314,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Este vídeo ya es pequeño. La copia reducida salió más grande, así que Nubito conservó solo el original.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · no se pudo comprobar</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -156,12 +330,49 @@
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Vídeo y audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>el complemento de plataforma Wayland de Qt no está instalado (el paquete qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>el complemento de plataforma de Qt «%1» no está instalado</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>no hay ninguna pantalla X11 definida (la variable DISPLAY está vacía)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>ningún compositor Wayland responde en «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>ningún servidor X11 responde en «%1»</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito no puede abrir su ventana: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation>El motor de descarga aún no está instalado. Espere a que termine la configuración y vuelva a intentarlo.</translation>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>El motor de descarga aún no está instalado. Espere a que termine la preparación y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Starting…</source>
@@ -178,12 +389,8 @@
         <translation>vídeo %1 de %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>En pausa</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Reintentando (%1 de 2)…</translation>
     </message>
     <message>
@@ -211,10 +418,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · algunos no estaban disponibles</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Terminado · %1</translation>
     </message>
     <message>
@@ -228,22 +437,63 @@
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>La descarga terminó, pero su archivo no está.</translation>
+        <translation>La descarga terminó, pero no se encuentra el archivo.</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp respondió con algo más que un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>El sitio envió una página web en lugar del sonido.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>El sitio envió una página web en lugar del vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>El sitio envió texto en lugar del sonido.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>El sitio envió texto en lugar del vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>El sitio envió un archivo que no es ni vídeo ni sonido.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · no se pudo comprobar</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
-        <translation>Configuración inicial</translation>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
+        <translation>Preparación inicial</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation>Progreso de la configuración</translation>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
+        <translation>Progreso de la preparación</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Preparando Nubito (una sola vez, unos 100 MB)</translation>
     </message>
     <message>
@@ -264,7 +514,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>No se pudo descargar %1. Compruebe su conexión a Internet.</translation>
     </message>
     <message>
@@ -308,6 +558,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>las sumas de verificación de yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +567,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>la suma de verificación de deno</translation>
     </message>
     <message>
@@ -339,12 +591,24 @@
         <translation>Se cerró la conexión.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>La descarga de %1 era demasiado lenta, así que se detuvo. Compruebe su conexión a Internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>No se pudo descargar %1: los datos llegaban demasiado despacio, así que se detuvo la descarga. Compruebe su conexión a Internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>La descarga de %1 tardó demasiado, así que se detuvo. Compruebe su conexión a Internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>No se pudo descargar %1: tardaba demasiado, así que se detuvo la descarga. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>No hay suficiente espacio libre en %1 para instalar %2. Libere espacio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito no tiene permiso para escribir en %1, así que no pudo instalar %2.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +622,10 @@
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (sistema)</translation>
     </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp respondió con algo más que una versión. Actualícelo o vuelva a instalarlo.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesView</name>
@@ -369,9 +637,44 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Pegue un enlace de YouTube o de otro sitio, y Nubito extrae el vídeo, o solo su sonido, y lo guarda en su equipo.
+        <translation>Pegue un enlace de YouTube o de otro sitio, y Nubito extrae el vídeo, o solo su sonido, y lo guarda en su ordenador.
 
 O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato, recortarlo o reducir un vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -401,10 +704,6 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <translation>Guarda una copia MP4 más pequeña. El vídeo original no se modifica.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Original» deja el sonido tal como está: lo más rápido y sin pérdida de calidad.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Convertir el sonido</translation>
     </message>
@@ -416,11 +715,17 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Make the video smaller</source>
         <translation>Reducir el vídeo</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» conserva el sonido tal como está: lo más rápido, sin ninguna pérdida de calidad.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito aún se está preparando. Vuelva a intentarlo en un momento.</translation>
     </message>
     <message>
@@ -501,13 +806,120 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Se guarda en %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito aún se está preparando. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>El enlace «%1» contiene un carácter de control, que ningún enlace puede contener; no se abre.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>El enlace «%1» es más largo de lo que Nubito admite (%2 caracteres); no se abre.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>El nombre de archivo «%1» es más largo de lo que Nubito admite (%2 caracteres); el archivo no se abre.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>En pausa — pulse ▶︎ para reanudar</translation>
     </message>
     <message>
@@ -528,6 +940,15 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito no pudo guardar la lista (%1). Lo vuelve a intentar con cada cambio.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>En pausa · al reanudar, el fragmento empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>En pausa — pulse ▶︎ para empezar de nuevo el fragmento</translation>
     </message>
 </context>
 <context>
@@ -607,6 +1028,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -622,20 +1044,34 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation>recortado de %1 a %2</translation>
+        <translation>recortado de %1 hasta %2</translation>
     </message>
     <message>
         <source>end</source>
-        <translation>final</translation>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
+        <translation>el final</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation>volumen igualado</translation>
+        <translation>volumen normalizado</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -651,6 +1087,58 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 terminó con un mensaje que no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Descargando %n entrada</numerusform>
+            <numerusform>Descargando %n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Descargando %n entrada</numerusform>
+            <numerusform>Descargando %n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Convirtiendo %n archivo</numerusform>
+            <numerusform>Convirtiendo %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Convirtiendo %n archivo</numerusform>
+            <numerusform>Convirtiendo %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Descargando y convirtiendo %n entrada</numerusform>
+            <numerusform>Descargando y convirtiendo %n entradas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Falta el módulo de ventana de Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>No se puede cargar el módulo de ventana de Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -674,7 +1162,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Pegue un enlace, o un archivo de vídeo o audio copiado en su gestor de archivos</translation>
+        <translation>Pegar un enlace, o un archivo de vídeo o audio copiado en el gestor de archivos</translation>
     </message>
     <message>
         <source>Choose File…</source>
@@ -682,7 +1170,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Elija un archivo de vídeo o audio de este ordenador para convertirlo</translation>
+        <translation>Elegir un archivo de vídeo o audio de este ordenador para convertirlo</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
@@ -721,6 +1209,17 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>No se pudo leer ese enlace.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>La descripción de ese enlace es demasiado grande para leerla.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Descargar solo una parte del vídeo. Los tiempos son minutos y segundos, como 1:30.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1260,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Mostrar</translation>
     </message>
 </context>
@@ -773,6 +1273,13 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>«%1» no es un enlace ni un archivo; se ignora.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>El archivo de configuración «%1» no es un archivo normal, así que Nubito se inicia con su configuración predeterminada y solo conserva los cambios hasta que se cierre.</translation>
     </message>
 </context>
 <context>
@@ -866,7 +1373,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation>Arrastre esto a la barra de marcadores de su navegador</translation>
+        <translation>Arrastrar esto a la barra de marcadores del navegador</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -907,7 +1414,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Rellenar los enlaces de YouTube copiados al portapapeles</translation>
+        <translation>Pegar automáticamente los enlaces de YouTube copiados al portapapeles</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,11 +1446,12 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Ninguno</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>Solo hace falta para vídeos con restricción de edad, privados o exclusivos para miembros. Nubito toma prestada la sesión de YouTube de ese navegador.</translation>
+        <translation>Solo hace falta para vídeos con restricción de edad, privados o exclusivos para miembros. Nubito usa la sesión de YouTube de ese navegador.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -1023,7 +1531,8 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>now</source>
-        <translation>ahora</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>ahora mismo</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1226,6 +1735,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Un vídeo en streaming llega en fragmentos, y cada descarga obtiene esta cantidad a la vez; un archivo normal llega entero. «Entradas a la vez» es cuántas descargas y conversiones se ejecutan en paralelo; reducirlo deja terminar las que están en curso. Un límite de velocidad mantiene cada descarga por debajo de esa tasa y obtiene los fragmentos de un vídeo en streaming de uno en uno.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Mantener el ordenador activo mientras haya entradas en curso</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1258,10 +1771,6 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <translation>Nubito ya está abierto, pero no se puede contactar con él: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Se pasaron demasiados archivos a la vez.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito ya está abierto, pero no respondió.</translation>
     </message>
@@ -1289,12 +1798,16 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito ya está abierto, pero estaba demasiado ocupado para responder.</translation>
     </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundExtras</name>
     <message>
         <source>Even out loudness</source>
-        <translation>Igualar el volumen</translation>
+        <translation>Normalizar el volumen</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
@@ -1327,13 +1840,14 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Trim end</source>
         <translation>Final del recorte</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>final</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Escriba la velocidad en cifras, como mínimo 1 KB/s, por ejemplo 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1856,11 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Escriba la velocidad en cifras, al menos 1 KB/s, por ejemplo %1.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1898,89 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1393,10 +1995,6 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <translation>Nubito %1 está disponible; usted tiene la %2. ¿Quiere descargarla ahora?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Notas de la versión&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Omitir esta versión</translation>
     </message>
@@ -1408,6 +2006,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -48,19 +48,20 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>Depuis le Web : collez un lien de YouTube ou d’un autre site, choisissez une qualité de 360p à 4K ou seulement le son, et Nubito l’extrait et l’enregistre sur votre machine, playlists et sous-titres compris.</translation>
+        <translation>Depuis le Web&#xa0;: collez un lien de YouTube ou d’un autre site, choisissez une qualité de 360p à 4K ou seulement le son, et Nubito l’extrait et l’enregistre sur votre machine, playlists et sous-titres compris.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Depuis votre ordinateur : déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir, égaliser son volume ou réduire la taille d’une vidéo.</translation>
+        <translation>Depuis votre ordinateur&#xa0;: déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir, harmoniser son volume ou réduire la taille d’une vidéo.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Libre d’utilisation et de partage.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
-        <translation>Repose sur des outils libres et open source :</translation>
+        <translation>Repose sur des outils libres et open source&#xa0;:</translation>
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,16 +253,12 @@
         <translation>vitesse ×%1</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Démarrage…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Le fichier d’origine a été déplacé ou supprimé.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Arrêté</translation>
     </message>
     <message>
@@ -105,11 +272,11 @@
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation>Impossible de convertir le son : %1</translation>
+        <translation>Impossible de convertir le son&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation>Impossible de réduire la vidéo : %1</translation>
+        <translation>Impossible de réduire la vidéo&#xa0;: %1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
@@ -118,19 +285,21 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (au lieu de %1)</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito est encore en cours d’installation. Attendez la fin, puis réessayez.</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation>Impossible de convertir le son : le résultat ne contient aucun son.</translation>
+        <translation>Impossible de convertir le son&#xa0;: le résultat ne contient aucun son.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation>Impossible de réduire la vidéo : le résultat ne contient aucune vidéo.</translation>
+        <translation>Impossible de réduire la vidéo&#xa0;: le résultat ne contient aucune vidéo.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -143,7 +312,12 @@
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
-        <translation>Cette vidéo est déjà légère. La copie réduite était plus lourde ; Nubito n’a donc gardé que l’original.</translation>
+        <translation>Cette vidéo est déjà légère. La copie réduite était plus lourde&#x202f;; Nubito n’a donc gardé que l’original.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · n’a pas pu être vérifié</translation>
     </message>
 </context>
 <context>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Vidéo et audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>le module de plateforme Wayland de Qt n’est pas installé (paquet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>le module de plateforme Qt «&#xa0;%1&#xa0;» n’est pas installé</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>aucun affichage X11 n’est défini (la variable DISPLAY est vide)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>aucun compositeur Wayland ne répond sur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>aucun serveur X11 ne répond sur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito ne peut pas ouvrir sa fenêtre&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Le moteur de téléchargement n’est pas encore installé. Attendez la fin de l’installation, puis réessayez.</translation>
     </message>
     <message>
@@ -170,7 +381,7 @@
     <message>
         <source>%1 left</source>
         <extracomment>Time still to go, such as &quot;00:13 left&quot;</extracomment>
-        <translation>encore %1</translation>
+        <translation>reste %1</translation>
     </message>
     <message>
         <source>video %1 of %2</source>
@@ -178,12 +389,8 @@
         <translation>vidéo %1 sur %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>En pause</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Nouvelle tentative (%1 sur 2)…</translation>
     </message>
     <message>
@@ -211,10 +418,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · certaines n’étaient pas disponibles</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Terminé · %1</translation>
     </message>
     <message>
@@ -230,20 +439,61 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>Le téléchargement est terminé, mais son fichier est introuvable.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp a répondu autre chose qu’un simple nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Le site a envoyé une page web au lieu du son.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Le site a envoyé une page web au lieu de la vidéo.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Le site a envoyé du texte au lieu du son.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Le site a envoyé du texte au lieu de la vidéo.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Le site a envoyé un fichier qui n’est ni une vidéo ni du son.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · n’a pas pu être vérifié</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Installation</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Progression de l’installation</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Installation de Nubito (une seule fois, environ 100 Mo)</translation>
     </message>
     <message>
@@ -257,23 +507,23 @@
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
         <extracomment>Markdown: keep [Why?](%1) as a link; %1 is the help page&apos;s address</extracomment>
-        <translation>Si un pare-feu comme OpenSnitch vous interroge au sujet de yt-dlp, c’est normal. [Pourquoi ?](%1)</translation>
+        <translation>Si un pare-feu comme OpenSnitch vous interroge au sujet de yt-dlp, c’est normal. [Pourquoi&#x202f;?](%1)</translation>
     </message>
 </context>
 <context>
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Impossible de télécharger %1. Vérifiez votre connexion Internet.</translation>
     </message>
     <message>
         <source>%1 failed its checksum, so it wasn&apos;t installed.</source>
-        <translation>%1 n’a pas passé la vérification de somme de contrôle ; il n’a donc pas été installé.</translation>
+        <translation>%1 n’a pas passé la vérification de somme de contrôle&#x202f;; il n’a donc pas été installé.</translation>
     </message>
     <message>
         <source>%1 isn&apos;t signed by its developer, so it wasn&apos;t installed.</source>
-        <translation>%1 n’est pas signé par ses développeurs ; il n’a donc pas été installé.</translation>
+        <translation>%1 n’est pas signé par ses développeurs&#x202f;; il n’a donc pas été installé.</translation>
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
@@ -308,6 +558,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>les sommes de contrôle de yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +567,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>la somme de contrôle de deno</translation>
     </message>
     <message>
@@ -328,7 +580,7 @@
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation>Impossible de placer %1 dans %2 : %3</translation>
+        <translation>Impossible de placer %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
@@ -339,12 +591,24 @@
         <translation>La connexion a été fermée.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Le téléchargement de %1 était trop lent ; il a été arrêté. Vérifiez votre connexion Internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Impossible de télécharger %1&#xa0;: les données arrivaient trop lentement, le téléchargement a donc été arrêté. Vérifiez votre connexion Internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Le téléchargement de %1 a pris trop de temps ; il a été arrêté. Vérifiez votre connexion Internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Impossible de télécharger %1&#xa0;: le téléchargement prenait trop de temps et a donc été arrêté. Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Il n’y a pas assez d’espace libre dans %1 pour installer %2. Libérez de l’espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito n’a pas le droit d’écrire dans %1&#x202f;; il n’a donc pas pu installer %2.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +622,10 @@
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (système)</translation>
     </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp a répondu autre chose qu’un simple numéro de version. Mettez-le à jour ou réinstallez-le.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesView</name>
@@ -369,9 +637,44 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Collez un lien de YouTube ou d’un autre site : Nubito en extrait la vidéo, ou seulement le son, et l’enregistre sur votre machine.
+        <translation>Collez un lien de YouTube ou d’un autre site&#xa0;: Nubito en extrait la vidéo, ou seulement le son, et l’enregistre sur votre machine.
 
 Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son format, le raccourcir ou réduire la taille d’une vidéo.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -401,10 +704,6 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <translation>Enregistre une copie MP4 plus légère. La vidéo d’origine n’est pas modifiée.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>« Original » garde le son tel quel : le plus rapide, sans perte de qualité.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Convertir le son</translation>
     </message>
@@ -416,11 +715,17 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Make the video smaller</source>
         <translation>Réduire la vidéo</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«&#xa0;%1&#xa0;» garde le son tel quel&#xa0;: c’est le plus rapide, sans aucune perte de qualité.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito est encore en cours d’installation. Réessayez dans un instant.</translation>
     </message>
     <message>
@@ -501,13 +806,120 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Enregistrement dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito est encore en cours d’installation. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Le lien «&#xa0;%1&#xa0;» contient un caractère de contrôle, ce qu’aucun lien ne peut contenir&#x202f;; il n’est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Le lien «&#xa0;%1&#xa0;» est plus long que ce que Nubito accepte (%2 caractères)&#x202f;; il n’est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Le nom de fichier «&#xa0;%1&#xa0;» est plus long que ce que Nubito accepte (%2 caractères)&#x202f;; le fichier n’est pas ouvert.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>En pause — appuyez sur ▶︎ pour reprendre</translation>
     </message>
     <message>
@@ -528,6 +940,15 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito n’a pas pu enregistrer la liste (%1). Il réessaie à chaque modification.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>En pause · la reprise recommence l’extrait</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>En pause — appuyez sur ▶︎ pour recommencer l’extrait</translation>
     </message>
 </context>
 <context>
@@ -607,6 +1028,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
@@ -626,16 +1048,30 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>end</source>
-        <translation>fin</translation>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
+        <translation>la fin</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation>volume égalisé</translation>
+        <translation>volume harmonisé</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlist</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -654,6 +1090,58 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
 </context>
 <context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Téléchargement de %n élément</numerusform>
+            <numerusform>Téléchargement de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Téléchargement de %n élément</numerusform>
+            <numerusform>Téléchargement de %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Conversion de %n fichier</numerusform>
+            <numerusform>Conversion de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Conversion de %n fichier</numerusform>
+            <numerusform>Conversion de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Téléchargement et conversion de %n élément</numerusform>
+            <numerusform>Téléchargement et conversion de %n éléments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Le module de fenêtre de Nubito est introuvable&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Le module de fenêtre de Nubito ne peut pas être chargé&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LinkBar</name>
     <message>
         <source>Link</source>
@@ -661,7 +1149,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Paste a link, or drop in a video or audio file</source>
-        <translation>Collez un lien ou déposez une vidéo ou un son</translation>
+        <translation>Collez un lien ou déposez un fichier média</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -674,7 +1162,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Paste a link, or a video or audio file you copied in your file manager</source>
-        <translation>Collez un lien, ou un fichier vidéo ou audio copié dans votre gestionnaire de fichiers</translation>
+        <translation>Coller un lien, ou un fichier vidéo ou audio copié dans votre gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Choose File…</source>
@@ -682,7 +1170,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
-        <translation>Choisissez un fichier vidéo ou audio de cet ordinateur à convertir</translation>
+        <translation>Choisir un fichier vidéo ou audio de cet ordinateur à convertir</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
@@ -721,6 +1209,17 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>Impossible de lire ce lien.</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>La description de ce lien est trop volumineuse pour être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Ne télécharger qu’une partie de la vidéo. Les temps sont en minutes et secondes, par exemple 1:30.</translation>
     </message>
 </context>
 <context>
@@ -761,6 +1260,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Afficher</translation>
     </message>
 </context>
@@ -772,7 +1272,14 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation>« %1 » n’est ni un lien ni un fichier ; il est ignoré.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un lien ni un fichier&#x202f;; il est ignoré.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Le fichier de paramètres «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire&#xa0;: Nubito démarre donc avec ses paramètres par défaut et ne garde les modifications que jusqu’à sa fermeture.</translation>
     </message>
 </context>
 <context>
@@ -794,7 +1301,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation>MP4 · meilleure disponible</translation>
+        <translation>MP4 · meilleure qualité disponible</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
@@ -866,7 +1373,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>SettingsView</name>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar</source>
-        <translation>Faites glisser ceci dans la barre de favoris de votre navigateur</translation>
+        <translation>Faire glisser ceci dans la barre de favoris de votre navigateur</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -907,7 +1414,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Reprendre les liens YouTube copiés dans le presse-papiers</translation>
+        <translation>Insérer automatiquement les liens YouTube copiés dans le presse-papiers</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,11 +1446,12 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Aucun</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>Nécessaire uniquement pour les vidéos soumises à une limite d’âge, privées ou réservées aux membres. Nubito emprunte la connexion YouTube de ce navigateur.</translation>
+        <translation>Nécessaire uniquement pour les vidéos soumises à une limite d’âge, privées ou réservées aux membres. Nubito utilise la session YouTube de ce navigateur.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -952,7 +1460,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Drag this to your browser&apos;s bookmarks bar:</source>
-        <translation>Faites glisser ceci dans la barre de favoris de votre navigateur :</translation>
+        <translation>Faites glisser ceci dans la barre de favoris de votre navigateur&#xa0;:</translation>
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
@@ -1002,7 +1510,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation>Dernière vérification : %1</translation>
+        <translation>Dernière vérification&#xa0;: %1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
@@ -1023,7 +1531,8 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>now</source>
-        <translation>maintenant</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>à l’instant</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1224,7 +1733,11 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation>Une vidéo diffusée en flux arrive par fragments, et chaque téléchargement en récupère ce nombre à la fois ; un fichier simple arrive d’un bloc. « Éléments simultanés » est le nombre de téléchargements et de conversions menés en parallèle ; le réduire laisse finir ceux en cours. Une limite de vitesse maintient chaque téléchargement sous ce débit, en récupérant les fragments d’une vidéo diffusée un par un.</translation>
+        <translation>Une vidéo diffusée en flux arrive par fragments, et chaque téléchargement en récupère ce nombre à la fois&#x202f;; un fichier simple arrive d’un bloc. «&#xa0;Éléments simultanés&#xa0;» est le nombre de téléchargements et de conversions menés en parallèle&#x202f;; le réduire laisse finir ceux en cours. Une limite de vitesse maintient chaque téléchargement sous ce débit, en récupérant les fragments d’une vidéo diffusée un par un.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Empêcher la mise en veille pendant les téléchargements et conversions</translation>
     </message>
 </context>
 <context>
@@ -1255,11 +1768,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation>Nubito est déjà ouvert mais injoignable : %1.</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>Trop de fichiers ont été transmis d’un coup.</translation>
+        <translation>Nubito est déjà ouvert mais injoignable&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
@@ -1267,11 +1776,11 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation>Nubito ne peut pas attendre les lancements suivants : %1.</translation>
+        <translation>Nubito ne peut pas attendre les lancements suivants&#xa0;: %1.</translation>
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation> Ceux-ci n’ont pas été transmis : %1.</translation>
+        <translation> Ceux-ci n’ont pas été transmis&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
@@ -1289,12 +1798,16 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito est déjà ouvert mais trop occupé pour répondre.</translation>
     </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundExtras</name>
     <message>
         <source>Even out loudness</source>
-        <translation>Égaliser le volume</translation>
+        <translation>Harmoniser le volume</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
@@ -1327,13 +1840,14 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Trim end</source>
         <translation>Fin de l’extrait</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>fin</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Saisissez la vitesse en chiffres, au moins 1 Ko/s, par exemple 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1856,11 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>KB/s</source>
         <translation>Ko/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Indiquez la vitesse en chiffres, au moins 1 Ko/s, par exemple %1.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1898,89 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1390,11 +1992,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation>Nubito %1 est disponible ; vous avez la version %2. Voulez-vous la télécharger maintenant ?</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Notes de version&lt;/a&gt;</translation>
+        <translation>Nubito %1 est disponible&#x202f;; vous avez la version %2. Voulez-vous la télécharger maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>Skip This Version</source>
@@ -1408,6 +2006,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

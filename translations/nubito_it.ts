@@ -56,7 +56,8 @@
     </message>
     <message>
         <source>Free to use and share.</source>
-        <translation>Gratuito da usare e condividere.</translation>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
+        <translation>Puoi usarlo e condividerlo gratuitamente.</translation>
     </message>
     <message>
         <source>Built on free, open-source tools:</source>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,16 +253,12 @@
         <translation>velocità %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Avvio…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Il file originale è stato spostato o eliminato.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Interrotto</translation>
     </message>
     <message>
@@ -118,6 +285,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (prima %1)</translation>
     </message>
     <message>
@@ -130,6 +298,7 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito è ancora in fase di configurazione. Attendi che finisca, poi riprova.</translation>
     </message>
     <message>
@@ -145,6 +314,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Questo video è già piccolo. Una copia rimpicciolita è risultata più grande, quindi Nubito ha mantenuto solo l’originale.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · non è stato possibile verificarlo</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Video e audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>il plugin di piattaforma Wayland di Qt non è installato (il pacchetto qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>il plugin di piattaforma Qt «%1» non è installato</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>nessun display X11 è impostato (la variabile DISPLAY è vuota)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>nessun compositor Wayland risponde su «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>nessun server X11 risponde su «%1»</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito non riesce ad aprire la sua finestra: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Il motore di download non è ancora installato. Attendi la fine della configurazione, poi riprova.</translation>
     </message>
     <message>
@@ -178,12 +389,8 @@
         <translation>video %1 di %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>In pausa</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Nuovo tentativo (%1 di 2)…</translation>
     </message>
     <message>
@@ -211,10 +418,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · alcuni non erano disponibili</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Completato · %1</translation>
     </message>
     <message>
@@ -228,22 +437,63 @@
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>Il download è terminato, ma il suo file non c’è.</translation>
+        <translation>Il download è terminato, ma il file non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 salvati</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp ha risposto con più di un nome di file.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Il sito ha inviato una pagina web invece dell’audio.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Il sito ha inviato una pagina web invece del video.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Il sito ha inviato del testo invece dell’audio.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Il sito ha inviato del testo invece del video.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Il sito ha inviato un file che non è né video né audio.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · non è stato possibile verificarlo</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Configurazione</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Avanzamento della configurazione</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Configurazione di Nubito (una sola volta, circa 100 MB)</translation>
     </message>
     <message>
@@ -264,7 +514,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Impossibile scaricare %1. Controlla la connessione a Internet.</translation>
     </message>
     <message>
@@ -277,7 +527,7 @@
     </message>
     <message>
         <source>Couldn&apos;t unpack %1.</source>
-        <translation>Impossibile estrarre %1.</translation>
+        <translation>Impossibile decomprimere %1.</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
@@ -308,6 +558,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>i checksum di yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +567,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>il checksum di deno</translation>
     </message>
     <message>
@@ -339,12 +591,24 @@
         <translation>La connessione è stata chiusa.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Il download di %1 era troppo lento ed è stato interrotto. Controlla la connessione a Internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Impossibile scaricare %1: i dati arrivavano troppo lentamente, quindi il download è stato interrotto. Controlla la connessione a Internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Il download di %1 ha richiesto troppo tempo ed è stato interrotto. Controlla la connessione a Internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Impossibile scaricare %1: ci voleva troppo tempo, quindi il download è stato interrotto. Controlla la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Non c’è abbastanza spazio libero in %1 per installare %2. Libera un po’ di spazio, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito non ha il permesso di scrivere in %1, quindi non ha potuto installare %2.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +621,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (di sistema)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp ha risposto con più di una versione. Aggiornalo o installalo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +640,41 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Incolla un link da YouTube o da un altro sito, e Nubito estrae il video, o solo l’audio, e lo salva sul tuo computer.
 
 Oppure trascina un file video o audio per estrarne l’audio, cambiarne il formato, tagliarlo o rimpicciolire un video.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -401,10 +704,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>Salva una copia MP4 più piccola. Il video originale non viene modificato.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Audio originale” mantiene l’audio esattamente com’è: è il più veloce, senza perdita di qualità.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Converti l’audio</translation>
     </message>
@@ -416,11 +715,17 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Make the video smaller</source>
         <translation>Rimpicciolisci il video</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» lascia l’audio esattamente com’è: è il più veloce, senza alcuna perdita di qualità.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito è ancora in fase di configurazione. Riprova tra poco.</translation>
     </message>
     <message>
@@ -501,13 +806,120 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Salvataggio in %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito è ancora in fase di configurazione. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Il link «%1» contiene un carattere di controllo, che nessun link può contenere; non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Il link «%1» è più lungo di quanto Nubito accetti (%2 caratteri); non viene aperto.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Il nome del file «%1» è più lungo di quanto Nubito accetti (%2 caratteri); il file non viene aperto.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>In pausa — premi ▶︎ per riprendere</translation>
     </message>
     <message>
@@ -528,6 +940,15 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito non è riuscito a salvare l’elenco (%1). Riproverà a ogni modifica.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>In pausa · riprendendo, il tratto ricomincia da capo</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>In pausa — premi ▶︎ per ricominciare il tratto</translation>
     </message>
 </context>
 <context>
@@ -607,6 +1028,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Annulla</translation>
     </message>
     <message>
@@ -626,6 +1048,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>fine</translation>
     </message>
     <message>
@@ -636,6 +1059,19 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlist</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -651,6 +1087,58 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 è terminato con un messaggio illeggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Download di %n elemento</numerusform>
+            <numerusform>Download di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Download di %n elemento</numerusform>
+            <numerusform>Download di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Conversione di %n file</numerusform>
+            <numerusform>Conversione di %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Conversione di %n file</numerusform>
+            <numerusform>Conversione di %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Download e conversione di %n elemento</numerusform>
+            <numerusform>Download e conversione di %n elementi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Manca il modulo della finestra di Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Impossibile caricare il modulo della finestra di Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +1210,17 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Couldn&apos;t read that link.</source>
         <translation>Impossibile leggere il link.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>La descrizione di quel link è troppo grande per essere letta.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Scarica solo una parte del video. I tempi sono in minuti e secondi, per esempio 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -761,6 +1260,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Mostra</translation>
     </message>
 </context>
@@ -773,6 +1273,13 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1” non è né un link né un file; viene ignorato.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Il file delle impostazioni «%1» non è un file normale, quindi Nubito si avvia con le impostazioni predefinite e conserva le modifiche solo fino alla chiusura.</translation>
     </message>
 </context>
 <context>
@@ -794,7 +1301,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <name>Qualities</name>
     <message>
         <source>MP4 · best available</source>
-        <translation>MP4 · migliore disponibile</translation>
+        <translation>MP4 · qualità migliore disponibile</translation>
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
@@ -907,7 +1414,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Inserisci i link di YouTube copiati negli appunti</translation>
+        <translation>Inserisci automaticamente i link di YouTube copiati negli appunti</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,6 +1446,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Nessuno</translation>
     </message>
     <message>
@@ -1023,7 +1531,8 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>now</source>
-        <translation>adesso</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>proprio ora</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1226,6 +1735,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Un video in streaming arriva a frammenti, e ogni download ne scarica questo numero alla volta; un file normale arriva intero. “Voci in parallelo” indica quanti download e conversioni vengono eseguiti contemporaneamente; se lo riduci, quelli in corso vengono comunque completati. Un limite di velocità mantiene ogni download sotto la soglia indicata, scaricando i frammenti di un video in streaming uno alla volta.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Tieni acceso il computer mentre ci sono elementi in corso</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1258,10 +1771,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>Nubito è già in esecuzione ma non è raggiungibile: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Sono stati passati troppi file in una volta.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito è già in esecuzione ma non ha risposto.</translation>
     </message>
@@ -1288,6 +1797,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito è già in esecuzione ma era troppo occupato per rispondere.</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1316,7 +1829,7 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Trim start</source>
-        <translation>Inizio della parte</translation>
+        <translation>Inizio del taglio</translation>
     </message>
     <message>
         <source>to</source>
@@ -1325,15 +1838,16 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
     <message>
         <source>Trim end</source>
-        <translation>Fine della parte</translation>
+        <translation>Fine del taglio</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>fine</translation>
     </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1856,11 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Scrivi la velocità in cifre, almeno 1 KB/s, per esempio %1.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1898,89 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1393,10 +1995,6 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <translation>È disponibile Nubito %1; tu hai la versione %2. Vuoi scaricarla ora?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Note di rilascio&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Salta questa versione</translation>
     </message>
@@ -1408,6 +2006,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>無料で使用・共有できます。</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -83,19 +254,16 @@
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation>音声を変換できませんでした: 変換結果に音声が含まれていません。</translation>
+        <translation>音声を変換できませんでした：変換結果に音声が含まれていません。</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
-        <translation>動画を小さくできませんでした: 変換結果に映像が含まれていません。</translation>
+        <translation>動画を小さくできませんでした：変換結果に映像が含まれていません。</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito はまだセットアップ中です。完了するまで待ってから、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>開始しています…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -108,7 +276,7 @@
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation>開始位置がファイルの長さ (%1) を超えています。</translation>
+        <translation>開始位置がファイルの長さ（%1）を超えています。</translation>
     </message>
     <message>
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
@@ -116,7 +284,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>停止しました</translation>
     </message>
     <message>
@@ -130,11 +298,11 @@
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation>音声を変換できませんでした: %1</translation>
+        <translation>音声を変換できませんでした：%1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation>動画を小さくできませんでした: %1</translation>
+        <translation>動画を小さくできませんでした：%1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
@@ -143,7 +311,13 @@
     </message>
     <message>
         <source> (was %1)</source>
-        <translation> (元は %1)</translation>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
+        <translation>（元は %1）</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 確認できませんでした</translation>
     </message>
 </context>
 <context>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>動画と音声</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>Qt の Wayland プラットフォームプラグインがインストールされていません（qt6-wayland パッケージ）</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>Qt のプラットフォームプラグイン「%1」がインストールされていません</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>X11 ディスプレイが設定されていません（DISPLAY 変数が空です）</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>「%1」で応答する Wayland コンポジターがありません</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>「%1」で応答する X11 サーバーがありません</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito のウィンドウを開けません：%1。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>ダウンロードエンジンがまだインストールされていません。セットアップが完了するまで待ってから、もう一度お試しください。</translation>
     </message>
     <message>
@@ -178,13 +389,9 @@
         <translation>動画 %1/%2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>一時停止中</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
-        <translation>再試行しています (%1/2)…</translation>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
+        <translation>再試行しています（%1/2）…</translation>
     </message>
     <message>
         <source>Download failed.</source>
@@ -217,10 +424,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · 一部は利用できませんでした</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>完了 · %1</translation>
     </message>
     <message>
@@ -228,21 +437,62 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 「設定」→「サインイン」をお試しください。</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 保存済み</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp がファイル名以外の内容を返しました。</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>サイトから音声ではなく Web ページが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>サイトから動画ではなく Web ページが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>サイトから音声ではなくテキストが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>サイトから動画ではなくテキストが送られてきました。</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>サイトから動画でも音声でもないファイルが送られてきました。</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 確認できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>セットアップ</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>セットアップの進捗</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation>Nubito をセットアップしています (初回のみ、約 100 MB)</translation>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
+        <translation>Nubito をセットアップしています（初回のみ、約 100 MB）</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -262,7 +512,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>%1 をダウンロードできませんでした。インターネット接続を確認してください。</translation>
     </message>
     <message>
@@ -302,23 +552,25 @@
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation>yt-dlp をダウンロードしています (1/4)…</translation>
+        <translation>yt-dlp をダウンロードしています（1/4）…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp のチェックサム</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation>JavaScript ランタイムをダウンロードしています (2/4)…</translation>
+        <translation>JavaScript ランタイムをダウンロードしています（2/4）…</translation>
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno のチェックサム</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation>%1 をダウンロードしています (%2/4)…</translation>
+        <translation>%1 をダウンロードしています（%2/4）…</translation>
     </message>
     <message>
         <source>Finishing…</source>
@@ -326,7 +578,7 @@
     </message>
     <message>
         <source>Couldn&apos;t put %1 in %2: %3</source>
-        <translation>%1 を %2 に配置できませんでした: %3</translation>
+        <translation>%1 を %2 に配置できませんでした：%3</translation>
     </message>
     <message>
         <source>Couldn&apos;t make %1 executable.</source>
@@ -337,12 +589,24 @@
         <translation>接続が閉じられました。</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>%1 のダウンロードが遅すぎたため、中止しました。インターネット接続を確認してください。</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>%1 をダウンロードできませんでした。転送が遅すぎたため中止しました。インターネット接続を確認してください。</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>%1 のダウンロードに時間がかかりすぎたため、中止しました。インターネット接続を確認してください。</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>%1 をダウンロードできませんでした。時間がかかりすぎたため中止しました。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1 の空き容量が足りないため、%2 をインストールできません。空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito には %1 への書き込み権限がないため、%2 をインストールできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -354,7 +618,11 @@
     <message>
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
-        <translation>%1 (システム)</translation>
+        <translation>%1（システム）</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp がバージョン以外の内容を返しました。アップデートするか、インストールし直してください。</translation>
     </message>
 </context>
 <context>
@@ -373,6 +641,41 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileControls</name>
     <message>
         <source>Format</source>
@@ -380,7 +683,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Convert the chosen files with this format (Return)</source>
-        <translation>選択したファイルをこの形式に変換 (Enter)</translation>
+        <translation>選択したファイルをこの形式に変換（Enter）</translation>
     </message>
     <message>
         <source>Make Smaller</source>
@@ -399,10 +702,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>小さい MP4 のコピーを保存します。元の動画は変更されません。</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>「オリジナル」は音声をそのまま残します。最も速く、音質も劣化しません。</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>音声を変換</translation>
     </message>
@@ -414,11 +713,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>動画を小さくする</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>「%1」は音声をそのまま残します。最も速く、音質も劣化しません。</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito はまだセットアップ中です。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
@@ -457,7 +762,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>FileSelection</name>
     <message>
         <source>Type times as minutes and seconds, such as 1:30.</source>
-        <translation>時間は分と秒で入力してください (例: 1:30)。</translation>
+        <translation>時間は分と秒で入力してください（例：1:30）。</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -466,7 +771,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>The start is past the end of the file (%1).</source>
         <extracomment>%1 is the file&apos;s length, such as 3:25</extracomment>
-        <translation>開始位置がファイルの長さ (%1) を超えています。</translation>
+        <translation>開始位置がファイルの長さ（%1）を超えています。</translation>
     </message>
 </context>
 <context>
@@ -498,7 +803,113 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
-        <translation>保存先: %1</translation>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
+        <translation>保存先：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito はまだセットアップ中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>リンク「%1」には、リンクに含まれるはずのない制御文字が含まれているため、開きません。</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>リンク「%1」は Nubito が受け付ける長さ（%2 文字）を超えているため、開きません。</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>ファイル名「%1」は Nubito が受け付ける長さ（%2 文字）を超えているため、ファイルを開きません。</translation>
     </message>
 </context>
 <context>
@@ -509,6 +920,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>一時停止中 — ▶︎ を押すと再開します</translation>
     </message>
     <message>
@@ -525,6 +937,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito は一覧を保存できませんでした（%1）。変更のたびに再試行します。</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>一時停止中 · 再開すると区間を最初からやり直します</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>一時停止中 — ▶︎ を押すと区間を最初からやり直します</translation>
     </message>
 </context>
 <context>
@@ -604,6 +1025,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>キャンセル</translation>
     </message>
     <message>
@@ -623,7 +1045,8 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
-        <translation>最後</translation>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
+        <translation>末尾</translation>
     </message>
     <message>
         <source>loudness evened</source>
@@ -634,20 +1057,80 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · 再生リスト</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>Job</name>
     <message>
         <source>Couldn&apos;t start %1 (%2).</source>
-        <translation>%1 を起動できませんでした (%2)。</translation>
+        <translation>%1 を起動できませんでした（%2）。</translation>
     </message>
     <message>
         <source>Couldn&apos;t learn how %1 ended (%2).</source>
-        <translation>%1 の終了状態を取得できませんでした (%2)。</translation>
+        <translation>%1 の終了状態を取得できませんでした（%2）。</translation>
     </message>
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 は読み取れないメッセージを出して終了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n 件をダウンロード中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n 件をダウンロード中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n 個のファイルを変換中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>%n 個のファイルを変換中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n 件をダウンロード・変換中</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Nubito のウィンドウモジュールが見つかりません：%1。</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nubito のウィンドウモジュールを読み込めません：%1。</translation>
     </message>
 </context>
 <context>
@@ -709,7 +1192,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Download with the chosen format (Return)</source>
-        <translation>選択した形式でダウンロード (Enter)</translation>
+        <translation>選択した形式でダウンロード（Enter）</translation>
     </message>
 </context>
 <context>
@@ -717,6 +1200,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Couldn&apos;t read that link.</source>
         <translation>このリンクを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>このリンクの説明は大きすぎて読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>動画の一部だけをダウンロードします。時間は分と秒で指定します（例：1:30）。</translation>
     </message>
 </context>
 <context>
@@ -757,6 +1251,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>表示</translation>
     </message>
 </context>
@@ -769,6 +1264,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>「%1」はリンクでもファイルでもないため、無視されます。</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>設定ファイル「%1」は通常のファイルではないため、Nubito は既定の設定で起動し、変更は終了するまでしか保持されません。</translation>
     </message>
 </context>
 <context>
@@ -793,7 +1295,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>MP4 · 2160p (4K)</source>
-        <translation>MP4 · 2160p (4K)</translation>
+        <translation>MP4 · 2160p（4K）</translation>
     </message>
     <message>
         <source>MP3 audio</source>
@@ -805,7 +1307,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Original audio (no re-encode)</source>
-        <translation>オリジナル音声 (再エンコードなし)</translation>
+        <translation>オリジナル音声（再エンコードなし）</translation>
     </message>
     <message>
         <source>Smaller video · 1080p</source>
@@ -813,15 +1315,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation>縮小した動画 · 720p (最小)</translation>
+        <translation>縮小した動画 · 720p（最小）</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
-        <translation>WAV (非圧縮)</translation>
+        <translation>WAV（非圧縮）</translation>
     </message>
     <message>
         <source>FLAC (lossless, smaller than WAV)</source>
-        <translation>FLAC (可逆圧縮、WAV より小さい)</translation>
+        <translation>FLAC（可逆圧縮、WAV より小さい）</translation>
     </message>
     <message>
         <source>MP4 · %1p</source>
@@ -922,7 +1424,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Language codes, comma-separated, e.g. en or en,fr. Saved as .vtt beside the video.</source>
-        <translation>言語コードをカンマ区切りで指定します (例: en、en,fr)。動画と同じ場所に .vtt として保存されます。</translation>
+        <translation>言語コードをカンマ区切りで指定します（例：en、en,fr）。動画と同じ場所に .vtt として保存されます。</translation>
     </message>
     <message>
         <source>Sign-in</source>
@@ -934,11 +1436,12 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>なし</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>年齢制限付き、非公開、メンバー限定の動画にのみ必要です。Nubito はそのブラウザーの YouTube ログイン情報を借用します。</translation>
+        <translation>年齢制限付き、非公開、メンバー限定の動画にのみ必要です。Nubito はそのブラウザーの YouTube ログイン情報を使用します。</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -992,12 +1495,12 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Copied</source>
         <extracomment>The button after it copied the code: &quot;Copied&quot;</extracomment>
-        <translation>コピーしました</translation>
+        <translation>コピー済み</translation>
     </message>
     <message>
         <source>Last checked %1</source>
         <extracomment>%1 says when, such as &quot;5 minutes ago&quot; or &quot;yesterday&quot;</extracomment>
-        <translation>最終確認: %1</translation>
+        <translation>最終確認：%1</translation>
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
@@ -1014,10 +1517,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation>%1 (ビルド %2)</translation>
+        <translation>%1（ビルド %2）</translation>
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>たった今</translation>
     </message>
     <message numerus="yes">
@@ -1201,6 +1705,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>ストリーミング動画は断片に分かれて届き、各ダウンロードはこの数だけ同時に取得します。通常のファイルはまとめて届きます。「同時に処理する項目数」は並行して実行するダウンロードと変換の数で、減らすと実行中のものが先に完了します。速度制限を設定すると各ダウンロードはその速度以下に抑えられ、ストリーミング動画の断片は 1 つずつ取得されます。</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>処理中はコンピューターをスリープさせない</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1230,11 +1738,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached: %1.</source>
-        <translation>Nubito は既に実行中ですが、接続できません: %1。</translation>
-    </message>
-    <message>
-        <source>Too many files were given at once.</source>
-        <translation>一度に指定されたファイルが多すぎます。</translation>
+        <translation>Nubito は既に実行中ですが、接続できません：%1。</translation>
     </message>
     <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
@@ -1242,11 +1746,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Nubito can&apos;t listen for later launches: %1.</source>
-        <translation>Nubito は以降の起動を待ち受けできません: %1。</translation>
+        <translation>Nubito は以降の起動を待ち受けできません：%1。</translation>
     </message>
     <message>
         <source> These were not passed on: %1.</source>
-        <translation> 次の項目は渡されませんでした: %1。</translation>
+        <translation> 次の項目は渡されませんでした：%1。</translation>
     </message>
     <message>
         <source>Nubito is already running but can&apos;t be reached.</source>
@@ -1263,6 +1767,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito は既に実行中ですが、処理中のため応答できませんでした。</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1282,7 +1790,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>音声の一部だけを残します。時間は分と秒で指定します (例: 1:30)。</translation>
+        <translation>音声の一部だけを残します。時間は分と秒で指定します（例：1:30）。</translation>
     </message>
     <message>
         <source>from</source>
@@ -1302,13 +1810,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>トリミングの終了位置</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>最後</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>速度を数字で入力してください (1 KB/s 以上、例: 2.5)。</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1826,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>速度は数字で、1 KB/s 以上を入力してください（例：%1）。</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1868,89 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1365,11 +1962,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Nubito %1 is available; you have %2. Would you like to download it now?</source>
-        <translation>Nubito %1 が利用可能です (現在のバージョンは %2)。今すぐダウンロードしますか？</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;リリースノート&lt;/a&gt;</translation>
+        <translation>Nubito %1 が利用可能です（現在のバージョンは %2）。今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>Skip This Version</source>
@@ -1384,6 +1977,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>ダウンロード</translation>
     </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>
@@ -1393,7 +1990,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>The update server answered with an error (HTTP %1). Try again later.</source>
-        <translation>アップデートサーバーがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
+        <translation>アップデートサーバーがエラーを返しました（HTTP %1）。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>The update server took too long to answer. Try again later.</source>

@@ -48,14 +48,15 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>웹에서: YouTube나 다른 사이트의 링크를 붙여넣고 360p부터 4K까지의 화질 또는 소리만 선택하면, Nubito가 재생목록과 자막까지 추출해 내 컴퓨터에 저장합니다.</translation>
+        <translation>웹에서: YouTube나 다른 사이트의 링크를 붙여넣고 360p부터 4K까지의 화질 또는 오디오만 선택하면, Nubito가 재생목록과 자막까지 추출해 내 컴퓨터에 저장합니다.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>컴퓨터에서: 동영상이나 오디오 파일을 끌어다 놓으면 소리를 추출하거나, 형식을 바꾸거나, 자르거나, 음량을 고르게 하거나, 동영상 크기를 줄일 수 있습니다.</translation>
+        <translation>컴퓨터에서: 동영상이나 오디오 파일을 끌어다 놓으면 오디오를 추출하거나, 형식을 바꾸거나, 자르거나, 음량을 고르게 하거나, 동영상 크기를 줄일 수 있습니다.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>무료로 사용하고 공유할 수 있습니다.</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -83,7 +254,7 @@
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: the result holds no sound.</source>
-        <translation>소리를 변환하지 못했습니다: 결과에 소리가 없습니다.</translation>
+        <translation>오디오를 변환하지 못했습니다: 결과에 오디오가 없습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: the result holds no video.</source>
@@ -91,11 +262,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 초기 설정이 아직 진행 중입니다. 설정이 끝난 후 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>시작하는 중…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,12 +284,12 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>중지됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound.</source>
-        <translation>소리를 변환하지 못했습니다.</translation>
+        <translation>오디오를 변환하지 못했습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
@@ -130,7 +298,7 @@
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
         <extracomment>%1 is why ffmpeg failed, in its own words</extracomment>
-        <translation>소리를 변환하지 못했습니다: %1</translation>
+        <translation>오디오를 변환하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
@@ -143,7 +311,13 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (원래 %1)</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 확인하지 못함</translation>
     </message>
 </context>
 <context>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>동영상 및 오디오</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>모든 파일</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>Qt의 Wayland 플랫폼 플러그인이 설치되어 있지 않습니다(qt6-wayland 패키지)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>Qt 플랫폼 플러그인 “%1”이(가) 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>X11 디스플레이가 설정되어 있지 않습니다(DISPLAY 변수가 비어 있음)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>“%1”에서 응답하는 Wayland 컴포지터가 없습니다</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>“%1”에서 응답하는 X11 서버가 없습니다</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito 창을 열 수 없습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>다운로드 엔진이 아직 설치되지 않았습니다. 초기 설정이 끝난 후 다시 시도하세요.</translation>
     </message>
     <message>
@@ -178,12 +389,8 @@
         <translation>동영상 %1/%2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>일시 정지됨</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>다시 시도하는 중 (%1/2)…</translation>
     </message>
     <message>
@@ -217,10 +424,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
-        <translation> · 일부는 받을 수 없음</translation>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
+        <translation> · 일부 동영상은 받을 수 없음</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>완료 · %1</translation>
     </message>
     <message>
@@ -228,20 +437,61 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 ‘설정 → 로그인’을 확인해 보세요.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 저장됨</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp가 파일 이름 외의 내용을 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>사이트가 오디오 대신 웹 페이지를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>사이트가 동영상 대신 웹 페이지를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>사이트가 오디오 대신 텍스트를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>사이트가 동영상 대신 텍스트를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>사이트가 동영상도 오디오도 아닌 파일을 보냈습니다.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 확인하지 못함</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>초기 설정</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>초기 설정 진행률</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Nubito 초기 설정 중 (한 번만, 약 100MB)</translation>
     </message>
     <message>
@@ -262,7 +512,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>%1 다운로드에 실패했습니다. 인터넷 연결을 확인하세요.</translation>
     </message>
     <message>
@@ -306,6 +556,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp 체크섬</translation>
     </message>
     <message>
@@ -314,6 +565,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno 체크섬</translation>
     </message>
     <message>
@@ -337,12 +589,24 @@
         <translation>연결이 종료되었습니다.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>%1 다운로드가 너무 느려서 중단했습니다. 인터넷 연결을 확인하세요.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>%1 다운로드에 실패했습니다. 전송 속도가 너무 느려 중단했습니다. 인터넷 연결을 확인하세요.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>%1 다운로드가 너무 오래 걸려서 중단했습니다. 인터넷 연결을 확인하세요.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>%1 다운로드에 실패했습니다. 시간이 너무 오래 걸려 중단했습니다. 인터넷 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1에 %2을(를) 설치할 여유 공간이 부족합니다. 공간을 확보한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito에 %1에 쓸 권한이 없어 %2을(를) 설치하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -356,6 +620,10 @@
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (시스템)</translation>
     </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp가 버전 외의 내용을 응답했습니다. 업데이트하거나 다시 설치하세요.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesView</name>
@@ -367,9 +635,44 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>YouTube나 다른 사이트의 링크를 붙여넣으면 Nubito가 동영상이나 소리만 추출해 내 컴퓨터에 저장합니다.
+        <translation>YouTube나 다른 사이트의 링크를 붙여넣으면 Nubito가 동영상이나 오디오만 추출해 내 컴퓨터에 저장합니다.
 
-또는 동영상이나 오디오 파일을 끌어다 놓아 소리를 추출하거나, 형식을 바꾸거나, 자르거나, 동영상 크기를 줄일 수 있습니다.</translation>
+또는 동영상이나 오디오 파일을 끌어다 놓아 오디오를 추출하거나, 형식을 바꾸거나, 자르거나, 동영상 크기를 줄일 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,26 +702,28 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>더 작은 MP4 사본을 저장합니다. 원본 동영상은 바뀌지 않습니다.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>‘원본’은 소리를 그대로 유지합니다. 가장 빠르고 품질 손실이 없습니다.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
-        <translation>소리 변환</translation>
+        <translation>오디오 변환</translation>
     </message>
     <message>
         <source>Keep only the sound</source>
-        <translation>소리만 남기기</translation>
+        <translation>오디오만 남기기</translation>
     </message>
     <message>
         <source>Make the video smaller</source>
         <translation>동영상 크기 줄이기</translation>
+    </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>‘%1’은(는) 오디오를 그대로 유지합니다. 가장 빠르고 음질 손실도 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 초기 설정이 아직 진행 중입니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
@@ -498,7 +803,113 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>저장 위치: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito 초기 설정이 아직 진행 중입니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>링크 “%1”에 링크에 들어갈 수 없는 제어 문자가 있어 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>링크 “%1”이(가) Nubito가 받는 길이(%2자)보다 길어 열지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>파일 이름 “%1”이(가) Nubito가 받는 길이(%2자)보다 길어 파일을 열지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +920,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>일시 정지됨 — ▶︎를 눌러 계속</translation>
     </message>
     <message>
@@ -525,6 +937,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito가 목록을 저장하지 못했습니다(%1). 변경할 때마다 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>일시 정지됨 · 다시 시작하면 구간을 처음부터 받습니다</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>일시 정지됨 — ▶︎를 눌러 구간을 처음부터 다시 받으세요</translation>
     </message>
 </context>
 <context>
@@ -604,12 +1025,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>취소</translation>
     </message>
     <message>
         <source>Smaller video · %1</source>
         <extracomment>%1 is the size, such as 720p</extracomment>
-        <translation>작은 동영상 · %1</translation>
+        <translation>축소된 동영상 · %1</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -623,6 +1045,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>끝</translation>
     </message>
     <message>
@@ -633,6 +1056,19 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · 재생목록</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1084,53 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1이(가) 읽을 수 없는 메시지를 남기고 종료되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n개 항목 다운로드 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n개 항목 다운로드 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>파일 %n개 변환 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>파일 %n개 변환 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n개 항목 다운로드 및 변환 중</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Nubito 창 모듈이 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nubito 창 모듈을 불러올 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>
@@ -718,6 +1201,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Couldn&apos;t read that link.</source>
         <translation>이 링크를 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>이 링크의 설명이 너무 커서 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>동영상의 일부만 다운로드합니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -738,7 +1232,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>This file has no sound to extract.</source>
-        <translation>이 파일에는 추출할 소리가 없습니다.</translation>
+        <translation>이 파일에는 추출할 오디오가 없습니다.</translation>
     </message>
     <message>
         <source>Reading that file took too long. It may be on a drive that isn&apos;t answering.</source>
@@ -757,6 +1251,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>보기</translation>
     </message>
 </context>
@@ -769,6 +1264,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1”은(는) 링크도 파일도 아니어서 무시합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>설정 파일 “%1”이(가) 일반 파일이 아니므로 Nubito는 기본 설정으로 시작하며, 변경 사항은 종료할 때까지만 유지됩니다.</translation>
     </message>
 </context>
 <context>
@@ -809,11 +1311,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Smaller video · 1080p</source>
-        <translation>작은 동영상 · 1080p</translation>
+        <translation>축소된 동영상 · 1080p</translation>
     </message>
     <message>
         <source>Smaller video · 720p (smallest)</source>
-        <translation>작은 동영상 · 720p (가장 작음)</translation>
+        <translation>축소된 동영상 · 720p (가장 작음)</translation>
     </message>
     <message>
         <source>WAV (uncompressed)</source>
@@ -910,7 +1412,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Converted files are the sound or smaller copy you make from a file on this computer. Otherwise they go in the download folder.</source>
-        <translation>변환한 파일이란 이 컴퓨터의 파일에서 만든 소리 또는 작은 사본을 말합니다. 이 옵션을 끄면 다운로드 폴더에 저장됩니다.</translation>
+        <translation>변환한 파일이란 이 컴퓨터의 파일에서 만든 오디오 또는 작은 사본을 말합니다. 이 옵션을 끄면 다운로드 폴더에 저장됩니다.</translation>
     </message>
     <message>
         <source>Subtitles</source>
@@ -934,11 +1436,12 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>없음</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>연령 제한, 비공개 또는 멤버십 전용 동영상에만 필요합니다. Nubito는 해당 브라우저의 YouTube 로그인 정보를 빌려 씁니다.</translation>
+        <translation>연령 제한, 비공개 또는 멤버십 전용 동영상에만 필요합니다. Nubito는 해당 브라우저의 YouTube 로그인 정보를 사용합니다.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -1018,6 +1521,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>방금</translation>
     </message>
     <message numerus="yes">
@@ -1201,6 +1705,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>스트리밍 동영상은 여러 조각으로 나뉘어 전송되며, 각 다운로드는 이 수만큼의 조각을 동시에 받습니다. 일반 파일은 한 번에 통째로 받습니다. ‘동시 항목 수’는 함께 실행되는 다운로드와 변환의 수이며, 이 값을 줄여도 이미 실행 중인 항목은 끝까지 진행됩니다. 속도 제한을 설정하면 각 다운로드가 지정한 속도를 넘지 않으며, 스트리밍 동영상의 조각을 하나씩 받습니다.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>작업이 진행되는 동안 컴퓨터를 절전 모드로 전환하지 않기</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1233,10 +1741,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Nubito가 이미 실행 중이지만 연결할 수 없습니다: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>한 번에 너무 많은 파일이 전달되었습니다.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito가 이미 실행 중이지만 응답하지 않았습니다.</translation>
     </message>
@@ -1264,6 +1768,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito가 이미 실행 중이지만 너무 바빠서 응답하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundExtras</name>
@@ -1273,7 +1781,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
-        <translation>조용한 부분과 큰 부분의 차이를 줄여 듣기 편한 음량으로 맞춥니다. 소리는 다시 인코딩됩니다.</translation>
+        <translation>조용한 부분과 큰 부분의 차이를 줄여 듣기 편한 음량으로 맞춥니다. 오디오는 다시 인코딩됩니다.</translation>
     </message>
     <message>
         <source>Trim</source>
@@ -1282,7 +1790,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Keep only part of the sound. Times are minutes and seconds, such as 1:30.</source>
-        <translation>소리의 일부만 남깁니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
+        <translation>오디오의 일부만 남깁니다. 시간은 분과 초로 입력합니다(예: 1:30).</translation>
     </message>
     <message>
         <source>from</source>
@@ -1302,13 +1810,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>자르기 끝 지점</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>끝</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>속도를 숫자로 입력하세요(최소 1KB/s, 예: 2.5).</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1826,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>속도를 숫자로 입력하세요. 1 KB/s 이상이어야 합니다(예: %1).</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1868,89 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1368,10 +1965,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Nubito %1 버전을 사용할 수 있습니다. 현재 버전은 %2입니다. 지금 다운로드하시겠습니까?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;릴리스 노트&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>이 버전 건너뛰기</translation>
     </message>
@@ -1383,6 +1976,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Można bezpłatnie używać i udostępniać.</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,16 +253,12 @@
         <translation>prędkość %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Uruchamianie…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Oryginalny plik został przeniesiony lub usunięty.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Zatrzymano</translation>
     </message>
     <message>
@@ -118,6 +285,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (było %1)</translation>
     </message>
     <message>
@@ -130,6 +298,7 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito jest jeszcze konfigurowany. Poczekaj na zakończenie i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -145,6 +314,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>To wideo jest już małe. Zmniejszona kopia okazała się większa, więc Nubito zachował tylko oryginał.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · nie udało się sprawdzić</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Wideo i audio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>wtyczka platformy Wayland dla Qt nie jest zainstalowana (pakiet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>wtyczka platformy Qt „%1” nie jest zainstalowana</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>nie ustawiono ekranu X11 (zmienna DISPLAY jest pusta)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>żaden kompozytor Wayland nie odpowiada na „%1”</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>żaden serwer X11 nie odpowiada na „%1”</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito nie może otworzyć swojego okna: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Mechanizm pobierania nie jest jeszcze zainstalowany. Poczekaj na zakończenie konfiguracji i spróbuj ponownie.</translation>
     </message>
     <message>
@@ -178,12 +389,8 @@
         <translation>film %1 z %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Wstrzymano</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Ponawianie (%1 z 2)…</translation>
     </message>
     <message>
@@ -213,10 +420,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · niektóre były niedostępne</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Zakończono · %1</translation>
     </message>
     <message>
@@ -232,20 +441,61 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>Pobieranie się zakończyło, ale nie ma pobranego pliku.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>koniec</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>zapisano %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp odpowiedział czymś więcej niż nazwą pliku.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Witryna przysłała stronę internetową zamiast dźwięku.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Witryna przysłała stronę internetową zamiast filmu.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Witryna przysłała tekst zamiast dźwięku.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Witryna przysłała tekst zamiast filmu.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Witryna przysłała plik, który nie jest ani filmem, ani dźwiękiem.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · nie udało się sprawdzić</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Postęp konfiguracji</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Konfigurowanie Nubito (jednorazowo, około 100 MB)</translation>
     </message>
     <message>
@@ -266,7 +516,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Nie udało się pobrać %1. Sprawdź połączenie z internetem.</translation>
     </message>
     <message>
@@ -310,6 +560,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>sumy kontrolne yt-dlp</translation>
     </message>
     <message>
@@ -318,6 +569,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>sumę kontrolną deno</translation>
     </message>
     <message>
@@ -341,12 +593,24 @@
         <translation>Połączenie zostało zamknięte.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Pobieranie %1 było zbyt wolne, więc zostało przerwane. Sprawdź połączenie z internetem.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Nie udało się pobrać %1: dane napływały zbyt wolno, więc pobieranie zostało przerwane. Sprawdź połączenie z internetem.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Pobieranie %1 trwało zbyt długo, więc zostało przerwane. Sprawdź połączenie z internetem.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Nie udało się pobrać %1: trwało to zbyt długo, więc pobieranie zostało przerwane. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>W %1 brakuje wolnego miejsca, aby zainstalować %2. Zwolnij trochę miejsca i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito nie ma uprawnień do zapisu w %1, więc nie mógł zainstalować %2.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +624,10 @@
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (systemowy)</translation>
     </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp odpowiedział czymś więcej niż wersją. Zaktualizuj go albo zainstaluj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesView</name>
@@ -371,9 +639,44 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Wklej link z YouTube lub innej witryny, a Nubito pobierze wideo albo sam dźwięk i zapisze je na komputerze.
+        <translation>Wklej link z YouTube lub innej witryny, a Nubito pobierze film albo sam dźwięk i zapisze go na komputerze.
 
 Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić format, przyciąć go lub zmniejszyć wideo.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,10 +706,6 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <translation>Zapisuje mniejszą kopię MP4. Oryginalne wideo pozostaje bez zmian.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>„Oryginalny dźwięk” pozostawia dźwięk dokładnie takim, jaki jest: najszybciej i bez utraty jakości.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Konwertuj dźwięk</translation>
     </message>
@@ -418,11 +717,17 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Make the video smaller</source>
         <translation>Zmniejsz wideo</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>„%1” zostawia dźwięk dokładnie takim, jaki jest: najszybciej i bez żadnej utraty jakości.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito jest jeszcze konfigurowany. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
@@ -504,13 +809,120 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Zapisywanie w %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito jest jeszcze konfigurowany. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Link „%1” zawiera znak sterujący, którego żaden link nie może zawierać; nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Link „%1” jest dłuższy, niż przyjmuje Nubito (%2 znaków); nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Nazwa pliku „%1” jest dłuższa, niż przyjmuje Nubito (%2 znaków); plik nie zostanie otwarty.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Wstrzymano — naciśnij ▶︎, aby wznowić</translation>
     </message>
     <message>
@@ -531,6 +943,15 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito nie może zapisać listy (%1). Spróbuje ponownie przy każdej zmianie.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Wstrzymano · wznowienie zaczyna fragment od nowa</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Wstrzymano — naciśnij ▶︎, aby zacząć fragment od nowa</translation>
     </message>
 </context>
 <context>
@@ -610,6 +1031,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Anuluj</translation>
     </message>
     <message>
@@ -629,6 +1051,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>koniec</translation>
     </message>
     <message>
@@ -639,6 +1062,19 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlista</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -654,6 +1090,63 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 zakończył działanie komunikatem, którego nie można odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+            <numerusform>Pobieranie %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Konwertowanie %n pliku</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Konwertowanie %n pliku</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+            <numerusform>Konwertowanie %n plików</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
+            <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
+            <numerusform>Pobieranie i konwertowanie %n pozycji</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Brakuje modułu okna Nubito: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nie można wczytać modułu okna Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1219,17 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Couldn&apos;t read that link.</source>
         <translation>Nie można odczytać tego linku.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Opis tego linku jest zbyt duży, aby go odczytać.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Pobierz tylko część filmu. Czasy podaje się w minutach i sekundach, np. 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -765,6 +1269,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Pokaż</translation>
     </message>
 </context>
@@ -777,6 +1282,13 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>„%1” nie jest ani linkiem, ani plikiem; pominięto.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Plik ustawień „%1” nie jest zwykłym plikiem, więc Nubito uruchamia się z ustawieniami domyślnymi i zachowuje zmiany tylko do zamknięcia.</translation>
     </message>
 </context>
 <context>
@@ -856,7 +1368,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation>Jeśli zakończysz, zostanie ono wstrzymane. Możesz je wznowić przy następnym uruchomieniu Nubito.</translation>
+        <translation>Jeśli zamkniesz program, zostanie ono wstrzymane. Możesz je wznowić przy następnym uruchomieniu Nubito.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -944,6 +1456,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Brak</translation>
     </message>
     <message>
@@ -993,7 +1506,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation>Zainstaluj mechanizm ponownie</translation>
+        <translation>Przeinstaluj mechanizm</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
@@ -1011,7 +1524,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation>Raz w tygodniu Nubito pyta %1, czy jest dostępna nowsza wersja. Nie są wysyłane żadne informacje o Tobie ani o pobranych plikach.</translation>
+        <translation>Raz w tygodniu Nubito pyta %1, czy jest dostępna nowsza wersja. Nie są wysyłane żadne informacje o tobie ani o pobranych plikach.</translation>
     </message>
     <message>
         <source>Updating…</source>
@@ -1028,6 +1541,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>przed chwilą</translation>
     </message>
     <message numerus="yes">
@@ -1249,7 +1763,11 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation>Wideo strumieniowe przychodzi we fragmentach, a każde pobieranie pobiera tyle z nich jednocześnie; zwykły plik przychodzi w całości. „Równoczesne pozycje” to liczba pobrań i konwersji działających obok siebie; po jej zmniejszeniu już uruchomione dokończą pracę. Limit prędkości utrzymuje każde pobieranie poniżej ustalonej wartości, a fragmenty wideo strumieniowego są wtedy pobierane po jednym.</translation>
+        <translation>Wideo strumieniowe przychodzi we fragmentach i przy każdym pobieraniu tyle z nich jest pobieranych jednocześnie; zwykły plik przychodzi w całości. „Równoczesne pozycje” to liczba pobrań i konwersji działających obok siebie; po jej zmniejszeniu już uruchomione dokończą pracę. Limit prędkości utrzymuje każde pobieranie poniżej ustalonej wartości, a fragmenty wideo strumieniowego są wtedy pobierane po jednym.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Nie usypiaj komputera, gdy trwają zadania</translation>
     </message>
 </context>
 <context>
@@ -1283,10 +1801,6 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <translation>Nubito już działa, ale nie można się z nim połączyć: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Przekazano zbyt wiele plików naraz.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito już działa, ale nie odpowiedział.</translation>
     </message>
@@ -1313,6 +1827,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito już działa, ale był zbyt zajęty, aby odpowiedzieć.</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1352,13 +1870,14 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Trim end</source>
         <translation>Koniec fragmentu</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>koniec</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Wpisz prędkość cyframi, co najmniej 1 KB/s, na przykład 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1367,6 +1886,11 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Wpisz prędkość cyframi, co najmniej 1 KB/s, na przykład %1.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1928,89 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1418,10 +2025,6 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <translation>Dostępna jest wersja Nubito %1; masz wersję %2. Czy chcesz ją teraz pobrać?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Informacje o wydaniu&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Pomiń tę wersję</translation>
     </message>
@@ -1433,6 +2036,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

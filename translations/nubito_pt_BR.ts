@@ -52,10 +52,11 @@
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>Do seu computador: solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo, nivelar o volume ou deixar um vídeo menor.</translation>
+        <translation>Do seu computador: solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo, nivelar o volume ou reduzir um vídeo.</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Uso e compartilhamento gratuitos.</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,16 +253,12 @@
         <translation>velocidade %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Iniciando…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>O arquivo original foi movido ou excluído.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Interrompido</translation>
     </message>
     <message>
@@ -100,7 +267,7 @@
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller.</source>
-        <translation>Não foi possível deixar o vídeo menor.</translation>
+        <translation>Não foi possível reduzir o vídeo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t convert the sound: %1</source>
@@ -109,7 +276,7 @@
     </message>
     <message>
         <source>Couldn&apos;t make the video smaller: %1</source>
-        <translation>Não foi possível deixar o vídeo menor: %1</translation>
+        <translation>Não foi possível reduzir o vídeo: %1</translation>
     </message>
     <message>
         <source>Finished · %1</source>
@@ -118,6 +285,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (antes %1)</translation>
     </message>
     <message>
@@ -130,7 +298,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation>O Nubito ainda está sendo configurado. Aguarde a conclusão e tente novamente.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>O Nubito ainda está sendo preparado. Aguarde a conclusão e tente novamente.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -145,6 +314,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Este vídeo já é pequeno. Uma cópia reduzida ficou maior, então o Nubito manteve só o original.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · não foi possível verificar</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -156,12 +330,49 @@
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Vídeo e áudio</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>o plugin de plataforma Wayland do Qt não está instalado (o pacote qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>o plugin de plataforma do Qt “%1” não está instalado</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>nenhuma tela X11 está definida (a variável DISPLAY está vazia)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>nenhum compositor Wayland responde em “%1”</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>nenhum servidor X11 responde em “%1”</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>O Nubito não consegue abrir a janela: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation>O mecanismo de download ainda não está instalado. Aguarde a configuração terminar e tente novamente.</translation>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>O mecanismo de download ainda não está instalado. Aguarde a preparação terminar e tente novamente.</translation>
     </message>
     <message>
         <source>Starting…</source>
@@ -178,12 +389,8 @@
         <translation>vídeo %1 de %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Pausado</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Tentando novamente (%1 de 2)…</translation>
     </message>
     <message>
@@ -211,10 +418,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · alguns estavam indisponíveis</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Concluído · %1</translation>
     </message>
     <message>
@@ -230,21 +439,62 @@
         <source>The download ended, but its file isn&apos;t there.</source>
         <translation>O download terminou, mas o arquivo não foi encontrado.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>O yt-dlp respondeu com mais do que um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>O site enviou uma página da web em vez do som.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>O site enviou uma página da web em vez do vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>O site enviou texto em vez do som.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>O site enviou texto em vez do vídeo.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>O site enviou um arquivo que não é nem vídeo nem som.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · não foi possível verificar</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
-        <translation>Configuração</translation>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
+        <translation>Preparação</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation>Progresso da configuração</translation>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
+        <translation>Progresso da preparação</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation>Configurando o Nubito (só uma vez, cerca de 100 MB)</translation>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
+        <translation>Preparando o Nubito (só uma vez, cerca de 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -252,7 +502,7 @@
     </message>
     <message>
         <source>Set up the tools again</source>
-        <translation>Configurar as ferramentas novamente</translation>
+        <translation>Preparar as ferramentas novamente</translation>
     </message>
     <message>
         <source>If a firewall such as OpenSnitch asks about yt-dlp, that&apos;s expected. [Why?](%1)</source>
@@ -264,7 +514,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Não foi possível baixar %1. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
@@ -308,6 +558,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>os checksums do yt-dlp</translation>
     </message>
     <message>
@@ -316,6 +567,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>o checksum do deno</translation>
     </message>
     <message>
@@ -339,12 +591,24 @@
         <translation>A conexão foi encerrada.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>O download de %1 estava lento demais e foi interrompido. Verifique sua conexão com a internet.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Não foi possível baixar %1: os dados chegavam devagar demais, por isso o download foi interrompido. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>O download de %1 demorou demais e foi interrompido. Verifique sua conexão com a internet.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Não foi possível baixar %1: o download demorou demais e foi interrompido. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Não há espaço livre suficiente em %1 para instalar %2. Libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>O Nubito não tem permissão para gravar em %1, por isso não conseguiu instalar %2.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +621,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (sistema)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>O yt-dlp respondeu com mais do que uma versão. Atualize-o ou instale-o novamente.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +639,42 @@
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
         <translation>Cole um link do YouTube ou de outro site, e o Nubito extrai o vídeo, ou só o som, e salva no seu computador.
 
-Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo ou deixar um vídeo menor.</translation>
+Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cortá-lo ou reduzir um vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -401,10 +704,6 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <translation>Salva uma cópia MP4 menor. O vídeo original não é alterado.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Áudio original” mantém o som exatamente como está: é o mais rápido, sem perda de qualidade.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Converter o som</translation>
     </message>
@@ -414,14 +713,20 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Make the video smaller</source>
-        <translation>Deixar o vídeo menor</translation>
+        <translation>Reduzir o vídeo</translation>
+    </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>“%1” mantém o som exatamente como está: é o mais rápido, sem nenhuma perda de qualidade.</translation>
     </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation>O Nubito ainda está sendo configurado. Tente novamente em instantes.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>O Nubito ainda está sendo preparado. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
@@ -501,13 +806,120 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Salvando em %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>O Nubito ainda está sendo preparado. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>O link “%1” contém um caractere de controle, que nenhum link pode conter; ele não será aberto.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>O link “%1” é mais longo do que o Nubito aceita (%2 caracteres); ele não será aberto.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>O nome de arquivo “%1” é mais longo do que o Nubito aceita (%2 caracteres); o arquivo não será aberto.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Pausado — pressione ▶︎ para continuar</translation>
     </message>
     <message>
@@ -528,6 +940,15 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>O Nubito não conseguiu salvar a lista (%1). Ele tenta de novo a cada alteração.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Pausado · ao continuar, o trecho recomeça</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Pausado — pressione ▶︎ para recomeçar o trecho</translation>
     </message>
 </context>
 <context>
@@ -607,6 +1028,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -626,6 +1048,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>fim</translation>
     </message>
     <message>
@@ -636,6 +1059,19 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · playlist</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -651,6 +1087,58 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 terminou com uma mensagem que não pode ser lida.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Baixando %n item</numerusform>
+            <numerusform>Baixando %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Baixando %n item</numerusform>
+            <numerusform>Baixando %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Convertendo %n arquivo</numerusform>
+            <numerusform>Convertendo %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Convertendo %n arquivo</numerusform>
+            <numerusform>Convertendo %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Baixando e convertendo %n item</numerusform>
+            <numerusform>Baixando e convertendo %n itens</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>O módulo de janela do Nubito está faltando: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Não foi possível carregar o módulo de janela do Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +1210,17 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>Couldn&apos;t read that link.</source>
         <translation>Não foi possível ler esse link.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>A descrição desse link é grande demais para ser lida.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Baixar só uma parte do vídeo. Os tempos são em minutos e segundos, como 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -761,6 +1260,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Mostrar</translation>
     </message>
 </context>
@@ -773,6 +1273,13 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1” não é um link nem um arquivo; foi ignorado.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>O arquivo de configurações “%1” não é um arquivo comum, por isso o Nubito inicia com as configurações padrão e só mantém as alterações até ser fechado.</translation>
     </message>
 </context>
 <context>
@@ -851,7 +1358,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation>Se você sair, eles serão pausados. Você poderá retomá-los na próxima vez que abrir o Nubito.</translation>
+        <translation>Se você sair, eles serão pausados. Você poderá continuá-los na próxima vez que abrir o Nubito.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -887,7 +1394,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Saving</source>
         <extracomment>Heading of the settings about where files are saved</extracomment>
-        <translation>Salvamento</translation>
+        <translation>Onde salvar</translation>
     </message>
     <message>
         <source>Download folder</source>
@@ -907,7 +1414,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>Fill in YouTube links copied to the clipboard</source>
-        <translation>Preencher links do YouTube copiados para a área de transferência</translation>
+        <translation>Preencher automaticamente com links do YouTube copiados</translation>
     </message>
     <message>
         <source>Notify when entries finish</source>
@@ -939,6 +1446,7 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Nenhum</translation>
     </message>
     <message>
@@ -1023,7 +1531,8 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
     <message>
         <source>now</source>
-        <translation>agora</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>agora mesmo</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1226,6 +1735,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Um vídeo por streaming chega em fragmentos, e cada download baixa essa quantidade deles ao mesmo tempo; um arquivo comum chega inteiro. “Itens simultâneos” é quantos downloads e conversões rodam lado a lado; ao reduzir esse número, os que estão em andamento terminam normalmente. Um limite de velocidade mantém cada download abaixo do valor definido, baixando os fragmentos de um vídeo por streaming um de cada vez.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Manter o computador ativo enquanto houver itens em andamento</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1258,10 +1771,6 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <translation>O Nubito já está em execução, mas não pode ser contatado: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Foram passados arquivos demais de uma vez.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>O Nubito já está em execução, mas não respondeu.</translation>
     </message>
@@ -1288,6 +1797,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>O Nubito já está em execução, mas estava ocupado demais para responder.</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1327,13 +1840,14 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>Trim end</source>
         <translation>Fim do corte</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>fim</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Digite a velocidade em algarismos, no mínimo 1 KB/s, por exemplo 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1342,6 +1856,11 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Digite a velocidade em algarismos, no mínimo 1 KB/s, por exemplo %1.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1898,89 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1393,10 +1995,6 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <translation>O Nubito %1 está disponível; você tem a versão %2. Deseja baixá-la agora?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Notas da versão&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Pular esta versão</translation>
     </message>
@@ -1408,6 +2006,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Можно бесплатно использовать и распространять.</translation>
     </message>
     <message>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>Not affiliated with YouTube or Google. Please only download videos you have permission to save.</source>
-        <translation>Не связано с YouTube или Google. Скачивайте только те видео, которые вам разрешено сохранять.</translation>
+        <translation>Nubito не связан с YouTube и Google. Скачивайте только те видео, которые вам разрешено сохранять.</translation>
     </message>
 </context>
 <context>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -82,16 +253,12 @@
         <translation>скорость %1×</translation>
     </message>
     <message>
-        <source>Starting…</source>
-        <translation>Запуск…</translation>
-    </message>
-    <message>
         <source>The original file was moved or deleted.</source>
         <translation>Исходный файл был перемещён или удалён.</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Остановлено</translation>
     </message>
     <message>
@@ -118,6 +285,7 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (было %1)</translation>
     </message>
     <message>
@@ -130,7 +298,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
-        <translation>Nubito ещё настраивается. Дождитесь окончания настройки и повторите попытку.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>Nubito ещё готовится к работе. Дождитесь окончания подготовки и повторите попытку.</translation>
     </message>
     <message>
         <source>The end has to be after the start.</source>
@@ -145,6 +314,11 @@
         <source>This video is already small. A smaller copy came out larger, so Nubito kept only the original.</source>
         <translation>Это видео уже небольшое. Уменьшенная копия оказалась больше, поэтому Nubito оставил только оригинал.</translation>
     </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · проверить не удалось</translation>
+    </message>
 </context>
 <context>
     <name>DesktopPorts</name>
@@ -156,12 +330,49 @@
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Видео и аудио</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>не установлен модуль платформы Wayland для Qt (пакет qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>не установлен модуль платформы Qt «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>не задан дисплей X11 (переменная DISPLAY пуста)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>на «%1» не отвечает ни один композитор Wayland</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>на «%1» не отвечает ни один X-сервер</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito не может открыть своё окно: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
-        <translation>Движок загрузки ещё не установлен. Дождитесь окончания настройки и повторите попытку.</translation>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>Движок скачивания ещё не установлен. Дождитесь окончания подготовки и повторите попытку.</translation>
     </message>
     <message>
         <source>Starting…</source>
@@ -178,12 +389,8 @@
         <translation>видео %1 из %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Приостановлено</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Повторная попытка (%1 из 2)…</translation>
     </message>
     <message>
@@ -213,10 +420,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · некоторые были недоступны</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Готово · %1</translation>
     </message>
     <message>
@@ -226,27 +435,68 @@
     </message>
     <message>
         <source>The download ended without saving a file.</source>
-        <translation>Загрузка завершилась, но файл не был сохранён.</translation>
+        <translation>Скачивание завершилось, но файл не был сохранён.</translation>
     </message>
     <message>
         <source>The download ended, but its file isn&apos;t there.</source>
-        <translation>Загрузка завершилась, но её файл не найден.</translation>
+        <translation>Скачивание завершилось, но файл не найден.</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>сохранено %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp ответил не только именем файла.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Сайт прислал веб-страницу вместо звука.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Сайт прислал веб-страницу вместо видео.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Сайт прислал текст вместо звука.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Сайт прислал текст вместо видео.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Сайт прислал файл, который не является ни видео, ни звуком.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · проверить не удалось</translation>
     </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
-        <translation>Настройка</translation>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Setup progress</source>
-        <translation>Ход настройки</translation>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
+        <translation>Ход подготовки</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
-        <translation>Настройка Nubito (однократно, около 100 МБ)</translation>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
+        <translation>Подготовка Nubito к работе (однократно, около 100 МБ)</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -266,7 +516,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Не удалось скачать %1. Проверьте подключение к интернету.</translation>
     </message>
     <message>
@@ -306,23 +556,25 @@
     </message>
     <message>
         <source>Downloading yt-dlp (1 of 4)…</source>
-        <translation>Загрузка yt-dlp (1 из 4)…</translation>
+        <translation>Скачивание yt-dlp (1 из 4)…</translation>
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольные суммы yt-dlp</translation>
     </message>
     <message>
         <source>Downloading the JavaScript runtime (2 of 4)…</source>
-        <translation>Загрузка среды выполнения JavaScript (2 из 4)…</translation>
+        <translation>Скачивание среды выполнения JavaScript (2 из 4)…</translation>
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольную сумму deno</translation>
     </message>
     <message>
         <source>Downloading %1 (%2 of 4)…</source>
-        <translation>Загрузка %1 (%2 из 4)…</translation>
+        <translation>Скачивание %1 (%2 из 4)…</translation>
     </message>
     <message>
         <source>Finishing…</source>
@@ -341,12 +593,24 @@
         <translation>Соединение было закрыто.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Загрузка %1 шла слишком медленно и была остановлена. Проверьте подключение к интернету.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Не удалось скачать %1: данные поступали слишком медленно, поэтому скачивание остановлено. Проверьте подключение к интернету.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Загрузка %1 заняла слишком много времени и была остановлена. Проверьте подключение к интернету.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Не удалось скачать %1: это заняло слишком много времени, поэтому скачивание остановлено. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>В %1 недостаточно свободного места, чтобы установить %2. Освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>У Nubito нет права записи в %1, поэтому установить %2 не удалось.</translation>
     </message>
 </context>
 <context>
@@ -360,12 +624,16 @@
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (системный)</translation>
     </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp ответил не только номером версии. Обновите его или установите заново.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesView</name>
     <message>
         <source>Save or convert video and audio</source>
-        <translation>Сохраняйте и конвертируйте видео и аудио</translation>
+        <translation>Сохраняйте или конвертируйте видео и аудио</translation>
     </message>
     <message>
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
@@ -374,6 +642,41 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Вставьте ссылку с YouTube или другого сайта, и Nubito извлечёт видео или только звук и сохранит на ваш компьютер.
 
 Или перетащите видео- или аудиофайл, чтобы извлечь звук, изменить формат, обрезать или уменьшить размер видео.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,10 +706,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Сохраняет уменьшенную копию в MP4. Исходное видео не изменяется.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Исходный звук» сохраняет звук в точности как есть: быстрее всего и без потери качества.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Конвертировать звук</translation>
     </message>
@@ -418,12 +717,18 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>Уменьшить видео</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» оставляет звук в точности как есть: быстрее всего и без потери качества.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
-        <translation>Nubito ещё настраивается. Повторите попытку чуть позже.</translation>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
+        <translation>Nubito ещё готовится к работе. Повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>Choose video or audio files to convert</source>
@@ -491,7 +796,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
-        <translation>Убрать завершённые записи из списка</translation>
+        <translation>Убрать завершённые задачи из списка</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -504,13 +809,120 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Сохранение в %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito ещё готовится к работе. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Ссылка «%1» содержит управляющий символ, которого не может быть ни в одной ссылке; она не открыта.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Ссылка «%1» длиннее, чем принимает Nubito (%2 символов); она не открыта.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Имя файла «%1» длиннее, чем принимает Nubito (%2 символов); файл не открыт.</translation>
     </message>
 </context>
 <context>
     <name>ItemList</name>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Приостановлено — нажмите ▶︎, чтобы продолжить</translation>
     </message>
     <message>
@@ -532,12 +944,21 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito не удалось сохранить список (%1). Попытка повторится при каждом изменении.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Приостановлено · при продолжении фрагмент начнётся заново</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Приостановлено — нажмите ▶︎, чтобы начать фрагмент заново</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>Downloads and conversions</source>
-        <translation>Загрузки и конвертации</translation>
+        <translation>Скачивания и конвертации</translation>
     </message>
     <message>
         <source>Open</source>
@@ -610,6 +1031,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Отмена</translation>
     </message>
     <message>
@@ -629,6 +1051,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>конец</translation>
     </message>
     <message>
@@ -639,6 +1062,19 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · плейлист</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -654,6 +1090,63 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 завершился с сообщением, которое не удаётся прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Скачивается %n задача</numerusform>
+            <numerusform>Скачиваются %n задачи</numerusform>
+            <numerusform>Скачивается %n задач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Скачивается %n задача</numerusform>
+            <numerusform>Скачиваются %n задачи</numerusform>
+            <numerusform>Скачивается %n задач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Конвертируется %n файл</numerusform>
+            <numerusform>Конвертируются %n файла</numerusform>
+            <numerusform>Конвертируется %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Конвертируется %n файл</numerusform>
+            <numerusform>Конвертируются %n файла</numerusform>
+            <numerusform>Конвертируется %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Скачивание и конвертация: %n задача</numerusform>
+            <numerusform>Скачивание и конвертация: %n задачи</numerusform>
+            <numerusform>Скачивание и конвертация: %n задач</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Модуль окна Nubito отсутствует: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Не удаётся загрузить модуль окна Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1219,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Couldn&apos;t read that link.</source>
         <translation>Не удалось прочитать эту ссылку.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Описание этой ссылки слишком велико, чтобы его прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Скачать только часть видео. Время указывается в минутах и секундах, например 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -765,6 +1269,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Показать</translation>
     </message>
 </context>
@@ -776,7 +1281,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
-        <translation>«%1» не является ни ссылкой, ни файлом и пропущено.</translation>
+        <translation>«%1» — не ссылка и не файл, поэтому пропущено.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Файл настроек «%1» не является обычным файлом, поэтому Nubito запускается с настройками по умолчанию и сохраняет изменения только до выхода.</translation>
     </message>
 </context>
 <context>
@@ -852,7 +1364,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>QuitConfirmation</name>
     <message>
         <source>Downloads are still in progress</source>
-        <translation>Загрузки ещё не завершены</translation>
+        <translation>Скачивания ещё не завершены</translation>
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
@@ -944,6 +1456,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Нет</translation>
     </message>
     <message>
@@ -981,7 +1494,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Download engine</source>
-        <translation>Движок загрузки</translation>
+        <translation>Движок скачивания</translation>
     </message>
     <message>
         <source>Update automatically each week</source>
@@ -997,7 +1510,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
-        <translation>yt-dlp — свободный инструмент, который выполняет загрузку. Брандмауэр, например OpenSnitch, может спросить о нём. Он подключается к GitHub за собственными обновлениями и к сайтам, с которых вы сохраняете. &lt;a href=&quot;%1&quot;&gt;Подробнее&lt;/a&gt;</translation>
+        <translation>yt-dlp — свободный инструмент, который выполняет скачивание. Брандмауэр, например OpenSnitch, может спросить о нём. Он подключается к GitHub за собственными обновлениями и к сайтам, с которых вы сохраняете. &lt;a href=&quot;%1&quot;&gt;Подробнее&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -1011,7 +1524,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Once a week Nubito asks %1 whether there&apos;s a newer version. Nothing about you or your downloads is sent.</source>
-        <translation>Раз в неделю Nubito спрашивает у %1, есть ли новая версия. Никаких сведений о вас или ваших загрузках не передаётся.</translation>
+        <translation>Раз в неделю Nubito спрашивает у %1, есть ли новая версия. Никаких сведений о вас или ваших скачиваниях не передаётся.</translation>
     </message>
     <message>
         <source>Updating…</source>
@@ -1028,6 +1541,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>только что</translation>
     </message>
     <message numerus="yes">
@@ -1233,11 +1747,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Entries at once</source>
-        <translation>Записей одновременно</translation>
+        <translation>Задач одновременно</translation>
     </message>
     <message>
         <source>Limit download speed</source>
-        <translation>Ограничить скорость загрузки</translation>
+        <translation>Ограничить скорость скачивания</translation>
     </message>
     <message>
         <source>Speed limit</source>
@@ -1249,7 +1763,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
-        <translation>Потоковое видео передаётся фрагментами, и каждая загрузка получает столько фрагментов одновременно; обычный файл приходит целиком. «Записей одновременно» — сколько загрузок и конвертаций выполняется параллельно; если уменьшить это число, уже запущенные доработают до конца. Ограничение скорости удерживает каждую загрузку ниже заданного значения, и фрагменты потокового видео тогда загружаются по одному.</translation>
+        <translation>Потоковое видео передаётся фрагментами, и каждое скачивание получает столько фрагментов одновременно; обычный файл приходит целиком. «Задач одновременно» — сколько скачиваний и конвертаций выполняется параллельно; если уменьшить это число, уже запущенные доработают до конца. Ограничение скорости удерживает каждое скачивание ниже заданного значения, и фрагменты потокового видео тогда скачиваются по одному.</translation>
+    </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Не давать компьютеру засыпать, пока выполняются задачи</translation>
     </message>
 </context>
 <context>
@@ -1283,10 +1801,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Nubito уже запущен, но недоступен: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Передано слишком много файлов одновременно.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito уже запущен, но не ответил.</translation>
     </message>
@@ -1313,6 +1827,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito уже запущен, но был слишком занят, чтобы ответить.</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1352,13 +1870,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>Конец фрагмента</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>конец</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Введите скорость цифрами, не менее 1 КБ/с, например 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1367,6 +1886,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>КБ/с</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Введите скорость цифрами, не меньше 1 КБ/с, например %1.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1928,89 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1418,10 +2025,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Доступна версия Nubito %1, у вас установлена %2. Скачать её сейчас?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Примечания к выпуску&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Пропустить эту версию</translation>
     </message>
@@ -1433,6 +2036,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

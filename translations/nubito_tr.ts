@@ -5,7 +5,7 @@
     <name>AboutCommand</name>
     <message>
         <source>Open File…</source>
-        <translation>Dosya Aç…</translation>
+        <translation>Dosya aç…</translation>
     </message>
     <message>
         <source>Settings…</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation>Güncellemeleri Denetle…</translation>
+        <translation>Güncellemeleri denetle…</translation>
     </message>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -36,7 +36,7 @@
     <name>AboutView</name>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Ücretsiz kullanın ve paylaşın.</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -91,11 +262,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito hâlâ kuruluyor. Kurulumun bitmesini bekleyip yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>Başlatılıyor…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,7 +284,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Durduruldu</translation>
     </message>
     <message>
@@ -143,7 +311,13 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (önceden %1)</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · denetlenemedi</translation>
     </message>
 </context>
 <context>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Video ve ses</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tüm dosyalar</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>Qt’nin Wayland platform eklentisi kurulu değil (qt6-wayland paketi)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>Qt platform eklentisi “%1” kurulu değil</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>X11 ekranı belirtilmemiş (DISPLAY değişkeni boş)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>“%1” üzerinde yanıt veren bir Wayland birleştiricisi yok</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>“%1” üzerinde yanıt veren bir X11 sunucusu yok</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito penceresini açamıyor: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>İndirme motoru henüz kurulmadı. Kurulumun bitmesini bekleyip yeniden deneyin.</translation>
     </message>
     <message>
@@ -178,12 +389,8 @@
         <translation>video %1/%2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Duraklatıldı</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Yeniden deneniyor (%1/2)…</translation>
     </message>
     <message>
@@ -217,10 +424,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · bazıları kullanılamıyordu</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Bitti · %1</translation>
     </message>
     <message>
@@ -228,25 +437,66 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 Ayarlar → Oturum açma bölümünü deneyin.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>%1 kaydedildi</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp bir dosya adından fazlasını yanıtladı.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Site, ses yerine bir web sayfası gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Site, video yerine bir web sayfası gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Site, ses yerine metin gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Site, video yerine metin gönderdi.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Site, ne video ne de ses olan bir dosya gönderdi.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · denetlenemedi</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Kurulum</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Kurulum ilerlemesi</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Nubito kuruluyor (bir kereye mahsus, yaklaşık 100 MB)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation>Yeniden Dene</translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
@@ -262,7 +512,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>%1 indirilemedi. İnternet bağlantınızı denetleyin.</translation>
     </message>
     <message>
@@ -306,6 +556,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp sağlama toplamları</translation>
     </message>
     <message>
@@ -314,6 +565,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno sağlama toplamı</translation>
     </message>
     <message>
@@ -337,12 +589,24 @@
         <translation>Bağlantı kapatıldı.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>%1 indirmesi çok yavaştı, bu yüzden durduruldu. İnternet bağlantınızı denetleyin.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>%1 indirilemedi: veriler çok yavaş geldiği için indirme durduruldu. İnternet bağlantınızı denetleyin.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>%1 indirmesi çok uzun sürdü, bu yüzden durduruldu. İnternet bağlantınızı denetleyin.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>%1 indirilemedi: çok uzun sürdüğü için indirme durduruldu. İnternet bağlantınızı denetleyin.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1 içinde %2 kurulumu için yeterli boş alan yok. Biraz yer açın, ardından yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito’nun %1 içine yazma izni olmadığı için %2 kurulamadı.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +619,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (sistem)</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp bir sürüm numarasından fazlasını yanıtladı. Güncelleyin ya da yeniden kurun.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +638,41 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>YouTube’dan veya başka bir siteden bir bağlantı yapıştırın; Nubito videoyu ya da yalnızca sesini ayıklayıp bilgisayarınıza kaydetsin.
 
 Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçimini değiştirin, kırpın veya videoyu küçültün.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -392,15 +695,11 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Extract Audio</source>
-        <translation>Sesi Ayıkla</translation>
+        <translation>Sesi ayıkla</translation>
     </message>
     <message>
         <source>Saves a smaller MP4 copy. The original video isn&apos;t changed.</source>
         <translation>Daha küçük bir MP4 kopyası kaydeder. Özgün video değiştirilmez.</translation>
-    </message>
-    <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“Özgün” sesi olduğu gibi bırakır: en hızlısıdır ve kalite kaybı olmaz.</translation>
     </message>
     <message>
         <source>Convert the sound</source>
@@ -414,11 +713,17 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>Make the video smaller</source>
         <translation>Videoyu küçült</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>“%1” sesi olduğu gibi bırakır: en hızlısıdır ve kalite kaybı olmaz.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito hâlâ kuruluyor. Birazdan yeniden deneyin.</translation>
     </message>
     <message>
@@ -481,7 +786,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation>Bitenleri Temizle</translation>
+        <translation>Bitenleri temizle</translation>
     </message>
     <message>
         <source>Remove the finished entries from the list</source>
@@ -498,7 +803,113 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>%1 konumuna kaydediliyor</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito hâlâ kuruluyor. Birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>“%1” bağlantısı hiçbir bağlantıda bulunamayacak bir denetim karakteri içeriyor; açılmadı.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>“%1” bağlantısı Nubito’nun kabul ettiğinden uzun (%2 karakter); açılmadı.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>“%1” dosya adı Nubito’nun kabul ettiğinden uzun (%2 karakter); dosya açılmadı.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +920,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Duraklatıldı — sürdürmek için ▶︎ düğmesine basın</translation>
     </message>
     <message>
@@ -526,6 +938,15 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito listeyi kaydedemedi (%1). Her değişiklikte yeniden dener.</translation>
     </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Duraklatıldı · sürdürünce bölüm baştan başlar</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Duraklatıldı — bölümü baştan başlatmak için ▶︎ düğmesine basın</translation>
+    </message>
 </context>
 <context>
     <name>ItemListView</name>
@@ -540,31 +961,31 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Extract Audio…</source>
-        <translation>Sesi Ayıkla…</translation>
+        <translation>Sesi ayıkla…</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Klasörde Göster</translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Show Original</source>
-        <translation>Özgün Dosyayı Göster</translation>
+        <translation>Özgün dosyayı göster</translation>
     </message>
     <message>
         <source>Convert Again…</source>
-        <translation>Yeniden Dönüştür…</translation>
+        <translation>Yeniden dönüştür…</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation>Bağlantıyı Kopyala</translation>
+        <translation>Bağlantıyı kopyala</translation>
     </message>
     <message>
         <source>Download Again</source>
-        <translation>Yeniden İndir</translation>
+        <translation>Yeniden indir</translation>
     </message>
     <message>
         <source>Remove from List</source>
-        <translation>Listeden Kaldır</translation>
+        <translation>Listeden kaldır</translation>
     </message>
 </context>
 <context>
@@ -592,7 +1013,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation>Klasörde Göster</translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -604,6 +1025,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>İptal</translation>
     </message>
     <message>
@@ -623,6 +1045,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>son</translation>
     </message>
     <message>
@@ -633,6 +1056,19 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · oynatma listesi</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%%1</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1084,53 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 okunamayan bir iletiyle sona erdi.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n öge indiriliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>%n öge indiriliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>%n dosya dönüştürülüyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>%n dosya dönüştürülüyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>%n öge indiriliyor ve dönüştürülüyor</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Nubito’nun pencere modülü eksik: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Nubito’nun pencere modülü yüklenemiyor: %1.</translation>
     </message>
 </context>
 <context>
@@ -675,7 +1158,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Choose File…</source>
-        <translation>Dosya Seç…</translation>
+        <translation>Dosya seç…</translation>
     </message>
     <message>
         <source>Choose a video or audio file on this computer to convert</source>
@@ -718,6 +1201,17 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>Couldn&apos;t read that link.</source>
         <translation>Bu bağlantı okunamadı.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Bu bağlantının açıklaması okunamayacak kadar büyük.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Videonun yalnızca bir bölümünü indirin. Süreler dakika ve saniye olarak yazılır, örneğin 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -727,7 +1221,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
 </context>
 <context>
@@ -757,6 +1251,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Göster</translation>
     </message>
 </context>
@@ -764,11 +1259,18 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <name>NubitoApp</name>
     <message>
         <source>About Nubito</source>
-        <translation>Nubito Hakkında</translation>
+        <translation>Nubito hakkında</translation>
     </message>
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1” ne bir bağlantı ne de bir dosya; yok sayıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>“%1” ayar dosyası normal bir dosya olmadığından Nubito varsayılan ayarlarla açılır ve değişiklikleri yalnızca kapanana kadar korur.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +1348,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>If you quit, they&apos;ll be paused. You can resume them next time you open Nubito.</source>
-        <translation>Çıkış yaparsanız indirmeler duraklatılır. Nubito’yu bir sonraki açışınızda onları sürdürebilirsiniz.</translation>
+        <translation>Uygulamadan çıkarsanız indirmeler duraklatılır. Nubito’yu bir sonraki açışınızda onları sürdürebilirsiniz.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -934,11 +1436,12 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Hiçbiri</translation>
     </message>
     <message>
         <source>Only needed for age-restricted, private or members-only videos. Nubito borrows that browser&apos;s YouTube login.</source>
-        <translation>Yalnızca yaş kısıtlamalı, özel ya da yalnızca kanal üyelerine açık videolar için gereklidir. Nubito, o tarayıcıdaki YouTube oturumunu ödünç alır.</translation>
+        <translation>Yalnızca yaş kısıtlamalı, özel ya da yalnızca kanal üyelerine açık videolar için gereklidir. Nubito, o tarayıcıdaki YouTube oturumunu kullanır.</translation>
     </message>
     <message>
         <source>Browser button</source>
@@ -951,7 +1454,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Copy Bookmarklet Code</source>
-        <translation>Bookmarklet Kodunu Kopyala</translation>
+        <translation>Bookmarklet kodunu kopyala</translation>
     </message>
     <message>
         <source>On any YouTube page, click the bookmark to send the video to Nubito. If dragging doesn&apos;t work, make a new bookmark and paste the copied code as its address.</source>
@@ -967,7 +1470,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Şimdi Denetle</translation>
+        <translation>Şimdi denetle</translation>
     </message>
     <message>
         <source>Download engine</source>
@@ -979,11 +1482,11 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Update Now</source>
-        <translation>Şimdi Güncelle</translation>
+        <translation>Şimdi güncelle</translation>
     </message>
     <message>
         <source>Reinstall Engine</source>
-        <translation>Motoru Yeniden Kur</translation>
+        <translation>Motoru yeniden kur</translation>
     </message>
     <message>
         <source>yt-dlp is the free tool that does the downloading. A firewall such as OpenSnitch may ask about it. It connects to GitHub for its own updates, and to the sites you save from. &lt;a href=&quot;%1&quot;&gt;More about this&lt;/a&gt;</source>
@@ -1014,11 +1517,12 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>%1 (build %2)</source>
         <extracomment>The version and the build number, such as &quot;1.2 (build 40)&quot;</extracomment>
-        <translation>%1 (yapı %2)</translation>
+        <translation>%1 (derleme %2)</translation>
     </message>
     <message>
         <source>now</source>
-        <translation>şimdi</translation>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
+        <translation>az önce</translation>
     </message>
     <message numerus="yes">
         <source>%n second ago</source>
@@ -1201,6 +1705,10 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Akış olarak sunulan bir video parçalar hâlinde gelir ve her indirme bu sayıda parçayı aynı anda alır; sıradan bir dosya tek parça hâlinde gelir. “Eşzamanlı girdi sayısı”, yan yana çalışan indirme ve dönüştürmelerin sayısıdır; bu sayıyı düşürmek, çalışmakta olanların bitmesini sağlar. Hız sınırı her indirmeyi bu hızın altında tutar; akış videosunun parçaları o zaman tek tek alınır.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Ögeler çalışırken bilgisayarı uyanık tut</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1233,10 +1741,6 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <translation>Nubito zaten çalışıyor ancak ona ulaşılamıyor: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Aynı anda çok fazla dosya verildi.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito zaten çalışıyor ancak yanıt vermedi.</translation>
     </message>
@@ -1258,11 +1762,15 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Later launches of Nubito can&apos;t reach this one.</source>
-        <translation>Nubito’nun sonraki açılışları bu açılışa ulaşamaz.</translation>
+        <translation>Nubito’nun sonraki açılışları çalışan bu örneğe ulaşamaz.</translation>
     </message>
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito zaten çalışıyor ancak yanıt veremeyecek kadar meşguldü.</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1302,13 +1810,14 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>Trim end</source>
         <translation>Kırpma bitişi</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>son</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Hızı rakamla yazın; en az 1 KB/sn, örneğin 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1826,11 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>KB/s</source>
         <translation>KB/sn</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Hızı rakamla yazın, en az 1 KB/sn, örneğin %1.</translation>
     </message>
 </context>
 <context>
@@ -1343,21 +1857,104 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Güncellemeleri Denetle</translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Save Here</source>
-        <translation>Buraya Kaydet</translation>
+        <translation>Buraya kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
-        <translation>Yazılım Güncellemesi</translation>
+        <translation>Yazılım güncellemesi</translation>
     </message>
     <message>
         <source>A new version of Nubito is available.</source>
@@ -1368,21 +1965,21 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <translation>Nubito %1 kullanıma sunuldu; sizdeki sürüm %2. Şimdi indirmek ister misiniz?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Sürüm Notları&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
-        <translation>Bu Sürümü Atla</translation>
+        <translation>Bu sürümü atla</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation>Daha Sonra Hatırlat</translation>
+        <translation>Daha sonra hatırlat</translation>
     </message>
     <message>
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>From the web: paste a link from YouTube or another site, choose a quality from 360p up to 4K or just the sound, and Nubito extracts it and saves it to your local machine, including playlists and subtitles.</source>
-        <translation>З інтернету: вставте посилання з YouTube чи іншого сайту, виберіть якість від 360p до 4K або лише звук, і Nubito видобуде його та збереже на ваш комп’ютер — разом зі списками відтворення й субтитрами.</translation>
+        <translation>З інтернету: вставте посилання з YouTube чи іншого сайту, виберіть якість від 360p до 4K або лише звук, і Nubito видобуде його та збереже на вашому комп’ютері — разом зі списками відтворення й субтитрами.</translation>
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
@@ -56,6 +56,7 @@
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>Використовуйте й поширюйте безкоштовно.</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -91,11 +262,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito ще готується до роботи. Дочекайтеся завершення й спробуйте ще раз.</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>Запуск…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,7 +284,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>Зупинено</translation>
     </message>
     <message>
@@ -143,7 +311,13 @@
     </message>
     <message>
         <source> (was %1)</source>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
         <translation> (було %1)</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · не вдалося перевірити</translation>
     </message>
 </context>
 <context>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>Відео та аудіо</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Усі файли</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>не встановлено модуль платформи Wayland для Qt (пакунок qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>не встановлено модуль платформи Qt «%1»</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>не задано дисплей X11 (змінна DISPLAY порожня)</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>на «%1» не відповідає жоден композитор Wayland</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>на «%1» не відповідає жоден X-сервер</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito не може відкрити своє вікно: %1.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Рушій завантаження ще не встановлено. Дочекайтеся завершення підготовки й спробуйте ще раз.</translation>
     </message>
     <message>
@@ -178,12 +389,8 @@
         <translation>відео %1 з %2</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>Призупинено</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>Повторна спроба (%1 з 2)…</translation>
     </message>
     <message>
@@ -221,10 +428,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · деякі були недоступні</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>Готово · %1</translation>
     </message>
     <message>
@@ -232,25 +441,66 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 Спробуйте Налаштування → Вхід.</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>кінець</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>збережено %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp відповів не лише назвою файлу.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>Сайт надіслав вебсторінку замість звуку.</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>Сайт надіслав вебсторінку замість відео.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>Сайт надіслав текст замість звуку.</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>Сайт надіслав текст замість відео.</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>Сайт надіслав файл, який не є ні відео, ні звуком.</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · не вдалося перевірити</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>Підготовка</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>Хід підготовки</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>Підготовка Nubito (одноразово, близько 100 МБ)</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation>Спробувати ще раз</translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Set up the tools again</source>
@@ -266,7 +516,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>Не вдалося завантажити %1. Перевірте з’єднання з інтернетом.</translation>
     </message>
     <message>
@@ -310,6 +560,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольні суми yt-dlp</translation>
     </message>
     <message>
@@ -318,6 +569,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>контрольну суму deno</translation>
     </message>
     <message>
@@ -341,12 +593,24 @@
         <translation>З’єднання закрито.</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>Завантаження %1 було надто повільним, тому його зупинено. Перевірте з’єднання з інтернетом.</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>Не вдалося завантажити %1: дані надходили надто повільно, тому завантаження зупинено. Перевірте з’єднання з інтернетом.</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>Завантаження %1 тривало надто довго, тому його зупинено. Перевірте з’єднання з інтернетом.</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>Не вдалося завантажити %1: це тривало надто довго, тому завантаження зупинено. Перевірте з’єднання з інтернетом.</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>У %1 недостатньо вільного місця, щоб установити %2. Звільніть місце й повторіть спробу.</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito не має права запису в %1, тому не зміг установити %2.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +624,10 @@
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1 (із системи)</translation>
     </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp відповів не лише номером версії. Оновіть його або встановіть знову.</translation>
+    </message>
 </context>
 <context>
     <name>EntriesView</name>
@@ -371,9 +639,44 @@
         <source>Paste a link from YouTube or another site, and Nubito extracts the video, or just its sound, and saves it to your local machine.
 
 Or drop in a video or audio file to extract the sound, change its format, trim it, or make a video smaller.</source>
-        <translation>Вставте посилання з YouTube чи іншого сайту, і Nubito видобуде відео або лише його звук та збереже на ваш комп’ютер.
+        <translation>Вставте посилання з YouTube чи іншого сайту, і Nubito видобуде відео або лише його звук та збереже на вашому комп’ютері.
 
 Або перетягніть сюди відео- чи аудіофайл, щоб видобути звук, змінити формат, обрізати його або зменшити відео.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,10 +706,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Буде збережено меншу копію у форматі MP4. Оригінальне відео не зміниться.</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>«Оригінал» залишає звук без змін: найшвидше й без втрати якості.</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>Перетворити звук</translation>
     </message>
@@ -418,11 +717,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>Зменшити відео</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>«%1» залишає звук точно таким, як є: найшвидше й без утрати якості.</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito ще готується до роботи. Спробуйте ще раз за мить.</translation>
     </message>
     <message>
@@ -504,7 +809,113 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>Зберігається в %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito ще готується до роботи. Спробуйте ще раз за мить.</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>Посилання «%1» містить керівний символ, якого не може бути в жодному посиланні; його не відкрито.</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>Посилання «%1» довше, ніж приймає Nubito (%2 символів); його не відкрито.</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>Назва файлу «%1» довша, ніж приймає Nubito (%2 символів); файл не відкрито.</translation>
     </message>
 </context>
 <context>
@@ -515,6 +926,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>Призупинено — натисніть ▶︎, щоб продовжити</translation>
     </message>
     <message>
@@ -531,6 +943,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito не вдалося зберегти список (%1). Спроба повториться після кожної зміни.</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>Призупинено · продовження почне фрагмент заново</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>Призупинено — натисніть ▶︎, щоб почати фрагмент заново</translation>
     </message>
 </context>
 <context>
@@ -610,6 +1031,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>Скасувати</translation>
     </message>
     <message>
@@ -629,6 +1051,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>кінець</translation>
     </message>
     <message>
@@ -639,6 +1062,19 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · список відтворення</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -654,6 +1090,63 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>Робота %1 завершилася з повідомленням, яке неможливо прочитати.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Завантажується %n завдання</numerusform>
+            <numerusform>Завантажуються %n завдання</numerusform>
+            <numerusform>Завантажується %n завдань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>Завантажується %n завдання</numerusform>
+            <numerusform>Завантажуються %n завдання</numerusform>
+            <numerusform>Завантажується %n завдань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>Перетворюється %n файл</numerusform>
+            <numerusform>Перетворюються %n файли</numerusform>
+            <numerusform>Перетворюється %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>Перетворюється %n файл</numerusform>
+            <numerusform>Перетворюються %n файли</numerusform>
+            <numerusform>Перетворюється %n файлів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>Завантаження й перетворення: %n завдання</numerusform>
+            <numerusform>Завантаження й перетворення: %n завдання</numerusform>
+            <numerusform>Завантаження й перетворення: %n завдань</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>Модуль вікна Nubito відсутній: %1.</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>Не вдається завантажити модуль вікна Nubito: %1.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +1219,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Couldn&apos;t read that link.</source>
         <translation>Не вдалося прочитати це посилання.</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>Опис цього посилання завеликий, щоб його прочитати.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>Завантажити лише частину відео. Час указується в хвилинах і секундах, наприклад 1:30.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -765,6 +1269,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>Показати</translation>
     </message>
 </context>
@@ -777,6 +1282,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>«%1» — не посилання і не файл, тому його пропущено.</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>Файл налаштувань «%1» не є звичайним файлом, тому Nubito запускається з типовими налаштуваннями й зберігає зміни лише до виходу.</translation>
     </message>
 </context>
 <context>
@@ -940,10 +1452,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Use YouTube sign-in from</source>
-        <translation>Брати вхід у YouTube з браузера</translation>
+        <translation>Використовувати вхід у YouTube з браузера</translation>
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>Не використовувати</translation>
     </message>
     <message>
@@ -1028,6 +1541,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>щойно</translation>
     </message>
     <message numerus="yes">
@@ -1251,6 +1765,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>Потокове відео надходить фрагментами, і кожне завантаження отримує стільки з них одночасно; звичайний файл надходить цілим. «Записів одночасно» — це скільки завантажень і перетворень виконуються паралельно; якщо зменшити це число, поточні спершу завершаться. Обмеження швидкості тримає кожне завантаження в межах заданої швидкості, а фрагменти потокового відео тоді завантажуються по одному.</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>Не давати комп’ютеру засинати, поки виконуються завдання</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1283,10 +1801,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Nubito вже запущено, але з ним не вдається зв’язатися: %1.</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>Передано забагато файлів одночасно.</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito вже запущено, але він не відповів.</translation>
     </message>
@@ -1313,6 +1827,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito вже запущено, але він був надто зайнятий, щоб відповісти.</translation>
+    </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1352,13 +1870,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>Кінець фрагмента</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>кінець</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>Вкажіть швидкість цифрами, щонайменше 1 КБ/с, наприклад 2.5.</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1367,6 +1886,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>КБ/с</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>Введіть швидкість цифрами, щонайменше 1 КБ/с, наприклад %1.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1928,89 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1418,10 +2025,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Доступна версія Nubito %1, у вас — %2. Бажаєте завантажити її зараз?</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;Примітки до випуску&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>Пропустити цю версію</translation>
     </message>
@@ -1433,6 +2036,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>Завантажити</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

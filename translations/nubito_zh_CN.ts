@@ -52,10 +52,11 @@
     </message>
     <message>
         <source>From your computer: drop in a video or audio file to extract the sound, change its format, trim it, even out its loudness, or make a video smaller.</source>
-        <translation>来自电脑：拖入视频或音频文件，即可提取音频、转换格式、裁剪、均衡响度或缩小视频。</translation>
+        <translation>来自电脑：拖入视频或音频文件，即可提取音频、转换格式、裁剪、统一响度或缩小视频。</translation>
     </message>
     <message>
         <source>Free to use and share.</source>
+        <extracomment>Nubito costs nothing to use and to pass on (free of charge, as in &quot;free beer&quot;)</extracomment>
         <translation>免费使用和分享。</translation>
     </message>
     <message>
@@ -75,6 +76,176 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: nubito [LINK|FILE…]
+       nubito COMMAND [OPTION…] [ARGUMENT…]
+
+Without a command, Nubito opens its window, or hands the links and files to the
+Nubito that runs.
+
+Commands:
+  add LINK…            Queue downloads of web links.
+  convert FILE…        Queue conversions of video and audio files.
+  list                 Show the downloads and conversions.
+  pause ID…|--all      Pause entries.
+  resume ID…|--all     Resume entries.
+  remove ID…|--all     Take entries out of the list; finished files stay.
+  clear-finished       Take the finished entries out of the list.
+  wait [ID…]           Follow entries until they end.
+
+Options:
+  --headless           Run the queue without a window.
+  -h, --help           Show this help, or a command&apos;s with the command.
+  --version            Show Nubito&apos;s version.
+
+The commands talk to the Nubito that runs, with its window or without one. With
+none running, add and convert start one without a window, and list reads the
+saved list. An ID may be given by its first few characters.
+
+Exit status: 0 when all went well, 1 when something failed, 2 when a command
+was used wrongly, 130 when wait was interrupted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this command&apos;s options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no Nubito runs, start it with its window rather than without one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a download of each web link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINK…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web addresses of the videos or sounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to save: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the subtitles too (not for sound).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the whole playlist behind each link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues a conversion of each video or audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video and audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to make: %1. Without it, the format chosen in the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound from this time on, such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the sound up to this time, such as 2:45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even out the loudness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the downloads and conversions, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the entries as one JSON array, in the form of the saved list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pauses entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumes entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes entries out of the list; finished files stay on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every entry of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the finished entries out of the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ID…]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files. Choose one of: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add needs at least one link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert needs at least one file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the IDs of entries, or --all, but not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no arguments, but was given “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConversionRunner</name>
     <message>
         <source>%1× speed</source>
@@ -91,11 +262,8 @@
     </message>
     <message>
         <source>Nubito is still setting up. Wait for that to finish, then try again.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 仍在配置中。请等待配置完成后重试。</translation>
-    </message>
-    <message>
-        <source>Starting…</source>
-        <translation>正在启动…</translation>
     </message>
     <message>
         <source>The original file was moved or deleted.</source>
@@ -116,7 +284,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <extracomment>An entry whose conversion was stopped</extracomment>
+        <extracomment>A stopped conversion: it can&apos;t go on where it was, its row offers &quot;Start again&quot;</extracomment>
         <translation>已停止</translation>
     </message>
     <message>
@@ -143,7 +311,13 @@
     </message>
     <message>
         <source> (was %1)</source>
-        <translation> (原为 %1)</translation>
+        <extracomment>After the smaller copy&apos;s size: the original&apos;s size, such as &quot; (was 80 MB)&quot;</extracomment>
+        <translation>（原为 %1）</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · MP3 · 8.4 MB&quot;: the result is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 无法检查</translation>
     </message>
 </context>
 <context>
@@ -156,11 +330,48 @@
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>Video and audio</source>
+        <translation>视频和音频</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>
+        <translation>未安装 Qt 的 Wayland 平台插件（qt6-wayland 软件包）</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin “%1” is not installed</source>
+        <translation>未安装 Qt 平台插件“%1”</translation>
+    </message>
+    <message>
+        <source>no X11 display is set (the variable DISPLAY is empty)</source>
+        <translation>未设置 X11 显示（DISPLAY 变量为空）</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers on “%1”</source>
+        <translation>“%1”上没有 Wayland 合成器应答</translation>
+    </message>
+    <message>
+        <source>no X11 server answers on “%1”</source>
+        <translation>“%1”上没有 X11 服务器应答</translation>
+    </message>
+    <message>
+        <source>Nubito can&apos;t open its window: %1.</source>
+        <extracomment>%1: why, in clauses joined by &quot;; &quot;</extracomment>
+        <translation>Nubito 无法打开窗口：%1。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadRunner</name>
     <message>
         <source>The download engine isn&apos;t installed yet. Wait for setup to finish, then try again.</source>
+        <extracomment>&quot;Setup&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>下载引擎尚未安装。请等待配置完成后重试。</translation>
     </message>
     <message>
@@ -178,12 +389,8 @@
         <translation>第 %1/%2 个视频</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <extracomment>Status line of an entry the user paused</extracomment>
-        <translation>已暂停</translation>
-    </message>
-    <message>
         <source>Retrying (%1 of 2)…</source>
+        <extracomment>An automatic new try after a failure: &quot;Retrying (1 of 2)…&quot;</extracomment>
         <translation>正在重试（%1/2）…</translation>
     </message>
     <message>
@@ -217,10 +424,12 @@
     </message>
     <message>
         <source> · some were unavailable</source>
+        <extracomment>After &quot;Finished · 5 videos&quot;: some videos of the playlist could not be saved</extracomment>
         <translation> · 部分视频不可用</translation>
     </message>
     <message>
         <source>Finished · %1</source>
+        <extracomment>%1 is the saved file&apos;s size, such as 24.6 MB</extracomment>
         <translation>已完成 · %1</translation>
     </message>
     <message>
@@ -228,20 +437,61 @@
         <extracomment>%1 is yt-dlp&apos;s message, as it printed it; keep the names of the settings tab and section as translated</extracomment>
         <translation>%1 请尝试“设置 → 登录”。</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>In a file name, the end of a video: &quot;Concert (0m30s–end).mp4&quot;</extracomment>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>How much of a stretch with an open end is saved so far, such as 0:42</extracomment>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a file&apos;s name.</source>
+        <translation>yt-dlp 返回的内容不只是文件名。</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the sound.</source>
+        <translation>网站发送的是网页，而不是音频。</translation>
+    </message>
+    <message>
+        <source>The site sent a web page instead of the video.</source>
+        <translation>网站发送的是网页，而不是视频。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the sound.</source>
+        <translation>网站发送的是文本，而不是音频。</translation>
+    </message>
+    <message>
+        <source>The site sent text instead of the video.</source>
+        <translation>网站发送的是文本，而不是视频。</translation>
+    </message>
+    <message>
+        <source>The site sent a file that is neither video nor sound.</source>
+        <translation>网站发送的文件既不是视频也不是音频。</translation>
+    </message>
+    <message>
+        <source> · couldn&apos;t be checked</source>
+        <extracomment>After &quot;Finished · 3.8 MB&quot;: the file is kept, but it couldn&apos;t be checked</extracomment>
+        <translation> · 无法检查</translation>
+    </message>
 </context>
 <context>
     <name>EngineBanner</name>
     <message>
         <source>Setup</source>
-        <extracomment>Accessible name of the banner that sets up the tools</extracomment>
+        <extracomment>Accessible name of the banner of the one-time install of the tools (not the Settings)</extracomment>
         <translation>配置</translation>
     </message>
     <message>
         <source>Setup progress</source>
+        <extracomment>Accessible name of the bar showing how far the one-time install of the tools is</extracomment>
         <translation>配置进度</translation>
     </message>
     <message>
         <source>Setting up Nubito (one time, about 100 MB)</source>
+        <extracomment>The one-time install of the tools Nubito works with (not its Settings)</extracomment>
         <translation>正在配置 Nubito（仅需一次，约 100 MB）</translation>
     </message>
     <message>
@@ -262,7 +512,7 @@
     <name>EngineError</name>
     <message>
         <source>Couldn&apos;t download %1. Check your internet connection.</source>
-        <extracomment>%1 names what was fetched, such as yt-dlp or &quot;yt-dlp checksums&quot;</extracomment>
+        <extracomment>%1 names what was fetched: a tool such as yt-dlp, or &quot;yt-dlp checksums&quot;</extracomment>
         <translation>无法下载 %1。请检查您的网络连接。</translation>
     </message>
     <message>
@@ -306,6 +556,7 @@
     </message>
     <message>
         <source>yt-dlp checksums</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>yt-dlp 校验和</translation>
     </message>
     <message>
@@ -314,6 +565,7 @@
     </message>
     <message>
         <source>deno checksum</source>
+        <extracomment>What failed to download, as the object of &quot;Couldn&apos;t download %1&quot;</extracomment>
         <translation>deno 校验和</translation>
     </message>
     <message>
@@ -337,12 +589,24 @@
         <translation>连接已关闭。</translation>
     </message>
     <message>
-        <source>The download of %1 was too slow, so it was stopped. Check your internet connection.</source>
-        <translation>下载 %1 时速度过慢，已停止。请检查您的网络连接。</translation>
+        <source>Couldn&apos;t download %1: it came too slowly, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;: a tool&apos;s name, or the texts &quot;yt-dlp checksums&quot; and &quot;deno checksum&quot; as translated here</extracomment>
+        <translation>无法下载 %1：传输速度过慢，已停止下载。请检查您的网络连接。</translation>
     </message>
     <message>
-        <source>The download of %1 took too long, so it was stopped. Check your internet connection.</source>
-        <translation>下载 %1 耗时过长，已停止。请检查您的网络连接。</translation>
+        <source>Couldn&apos;t download %1: it took too long, so it was stopped. Check your internet connection.</source>
+        <extracomment>%1 is what was fetched, as in &quot;Couldn&apos;t download %1&quot;</extracomment>
+        <translation>无法下载 %1：耗时过长，已停止下载。请检查您的网络连接。</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free space in %1 to install %2. Free some space, then try again.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>%1 中的可用空间不足，无法安装 %2。请释放一些空间后重试。</translation>
+    </message>
+    <message>
+        <source>Nubito isn&apos;t allowed to write in %1, so it couldn&apos;t install %2.</source>
+        <extracomment>%1 is a folder, %2 what was being installed, such as yt-dlp or deno</extracomment>
+        <translation>Nubito 无权写入 %1，因此无法安装 %2。</translation>
     </message>
 </context>
 <context>
@@ -355,6 +619,10 @@
         <source>%1 (system)</source>
         <extracomment>A yt-dlp that came with the system, such as &quot;2024.01.01 (system)&quot;</extracomment>
         <translation>%1（系统）</translation>
+    </message>
+    <message>
+        <source>yt-dlp answered with more than a version. Update it, or install it again.</source>
+        <translation>yt-dlp 返回的内容不只是版本号。请更新或重新安装它。</translation>
     </message>
 </context>
 <context>
@@ -370,6 +638,41 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>粘贴 YouTube 或其他网站的链接，Nubito 便会提取视频或仅提取其音频，并保存到本地。
 
 或者拖入视频或音频文件，即可提取音频、转换格式、裁剪或缩小视频。</translation>
+    </message>
+</context>
+<context>
+    <name>EntryLines</name>
+    <message>
+        <source>%1  removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -399,10 +702,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>保存一个更小的 MP4 副本。原视频不会被更改。</translation>
     </message>
     <message>
-        <source>Original keeps the sound exactly as it is: fastest, with no loss in quality.</source>
-        <translation>“原始”会将音频保持原样：速度最快，且没有质量损失。</translation>
-    </message>
-    <message>
         <source>Convert the sound</source>
         <translation>转换音频</translation>
     </message>
@@ -414,11 +713,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Make the video smaller</source>
         <translation>缩小视频</translation>
     </message>
+    <message>
+        <source>“%1” keeps the sound exactly as it is: fastest, with no loss in quality.</source>
+        <extracomment>%1 is the menu&apos;s choice that copies the sound unchanged, &quot;Original audio (no re-encode)&quot;</extracomment>
+        <translation>“%1”会原样保留音频：速度最快，音质无任何损失。</translation>
+    </message>
 </context>
 <context>
     <name>FileIntake</name>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
+        <extracomment>&quot;Setting up&quot; is the one-time install of Nubito&apos;s tools, not its Settings</extracomment>
         <translation>Nubito 仍在配置中。请稍后重试。</translation>
     </message>
     <message>
@@ -498,7 +803,113 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Saving to %1</source>
+        <extracomment>Where results go; %1 is a folder, such as ~/Downloads</extracomment>
         <translation>保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessQueue</name>
+    <message>
+        <source>Nubito is ending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is already running; its queue is the one that runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceClient</name>
+    <message>
+        <source>Nubito is running but can&apos;t be reached: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too much was given at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but was too busy to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but ended the connection without an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is running but didn&apos;t answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceCommands</name>
+    <message>
+        <source>The request was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Nubito has a window; it stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for links.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no format for files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito is still setting up. Try again in a moment.</source>
+        <translation>Nubito 仍在配置中。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>“%1” is no entry&apos;s ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than one entry has an ID that begins with %1; give more of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceMessage</name>
+    <message>
+        <source>The link “%1” holds a control character, which no link can hold; it is not opened.</source>
+        <translation>链接“%1”包含控制字符，任何链接都不应包含此类字符；未打开。</translation>
+    </message>
+    <message>
+        <source>The link “%1” is longer than Nubito takes (%2 characters); it is not opened.</source>
+        <translation>链接“%1”超出 Nubito 接受的长度（%2 个字符）；未打开。</translation>
+    </message>
+    <message>
+        <source>The file name “%1” is longer than Nubito takes (%2 characters); the file is not opened.</source>
+        <translation>文件名“%1”超出 Nubito 接受的长度（%2 个字符）；未打开该文件。</translation>
     </message>
 </context>
 <context>
@@ -509,6 +920,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Paused — press ▶︎ to resume</source>
+        <extracomment>Status line of an entry that was running when Nubito last quit</extracomment>
         <translation>已暂停 — 按 ▶︎ 继续</translation>
     </message>
     <message>
@@ -525,6 +937,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito couldn&apos;t save the list (%1). It tries again with every change.</source>
         <extracomment>%1 is why, in the system&apos;s words, such as &quot;No space left on device&quot;</extracomment>
         <translation>Nubito 无法保存列表（%1）。每次更改时都会重试。</translation>
+    </message>
+    <message>
+        <source>Paused · resuming starts the stretch again</source>
+        <extracomment>Status line of a paused download of part of a video, which can&apos;t go on where it stopped</extracomment>
+        <translation>已暂停 · 继续时将重新开始此片段</translation>
+    </message>
+    <message>
+        <source>Paused — press ▶︎ to start the stretch again</source>
+        <translation>已暂停 — 按 ▶︎ 重新开始此片段</translation>
     </message>
 </context>
 <context>
@@ -604,6 +1025,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Row button: stops the entry and removes it from the list</extracomment>
         <translation>取消</translation>
     </message>
     <message>
@@ -619,20 +1041,34 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>trimmed %1 to %2</source>
         <extracomment>A trimmed sound: &quot;trimmed 0:30 to 1:45&quot;; %2 may be the word &quot;end&quot;</extracomment>
-        <translation>已裁剪为 %1 至 %2</translation>
+        <translation>已裁剪：%1–%2</translation>
     </message>
     <message>
         <source>end</source>
+        <extracomment>The file&apos;s end, as the second time of &quot;trimmed %1 to %2&quot;: &quot;trimmed 0:30 to end&quot;</extracomment>
         <translation>结尾</translation>
     </message>
     <message>
         <source>loudness evened</source>
-        <translation>已均衡响度</translation>
+        <translation>已统一响度</translation>
     </message>
     <message>
         <source>%1 · playlist</source>
         <extracomment>%1 is the quality, such as 1080p: the entry saves a whole playlist</extracomment>
         <translation>%1 · 播放列表</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemStatus</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>How much of an entry is done, such as &quot;45%&quot;; the sign&apos;s place and spacing are the language&apos;s</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -648,6 +1084,53 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>%1 ended with a message that can&apos;t be read.</source>
         <translation>%1 结束时返回了无法读取的消息。</translation>
+    </message>
+</context>
+<context>
+    <name>KeepAwake</name>
+    <message numerus="yes">
+        <source>Downloading %n entry</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>正在下载 %n 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading %n entries</source>
+        <translation>
+            <numerusform>正在下载 %n 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n file</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it</extracomment>
+        <translation>
+            <numerusform>正在转换 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Converting %n files</source>
+        <translation>
+            <numerusform>正在转换 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Downloading and converting %n entries</source>
+        <extracomment>Why Nubito keeps the computer awake, as the desktop may show it; always two or more</extracomment>
+        <translation>
+            <numerusform>正在下载和转换 %n 项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Nubito&apos;s window module is missing: %1.</source>
+        <translation>缺少 Nubito 的窗口模块：%1。</translation>
+    </message>
+    <message>
+        <source>Nubito&apos;s window module can&apos;t be loaded: %1.</source>
+        <translation>无法加载 Nubito 的窗口模块：%1。</translation>
     </message>
 </context>
 <context>
@@ -718,6 +1201,17 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Couldn&apos;t read that link.</source>
         <translation>无法读取该链接。</translation>
     </message>
+    <message>
+        <source>That link&apos;s description is too large to read.</source>
+        <translation>该链接的描述信息过大，无法读取。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkStretch</name>
+    <message>
+        <source>Download only part of the video. Times are minutes and seconds, such as 1:30.</source>
+        <translation>只下载视频的一部分。时间以分和秒表示，例如 1:30。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -757,6 +1251,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Notifications</name>
     <message>
         <source>Show</source>
+        <extracomment>Notification action: brings Nubito&apos;s window to the front</extracomment>
         <translation>显示</translation>
     </message>
 </context>
@@ -769,6 +1264,13 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>“%1” is neither a link nor a file; it is ignored.</source>
         <translation>“%1”既不是链接也不是文件，已忽略。</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The settings file “%1” is not a regular file, so Nubito starts with its default settings and keeps changes only until it quits.</source>
+        <translation>设置文件“%1”不是普通文件，因此 Nubito 将使用默认设置启动，所做的更改仅保留到退出为止。</translation>
     </message>
 </context>
 <context>
@@ -934,6 +1436,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>None</source>
+        <extracomment>The sign-in choice for no browser: yt-dlp signs in nowhere</extracomment>
         <translation>无</translation>
     </message>
     <message>
@@ -1018,6 +1521,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>now</source>
+        <extracomment>Just now, as in &quot;Last checked now&quot;</extracomment>
         <translation>刚刚</translation>
     </message>
     <message numerus="yes">
@@ -1201,6 +1705,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>A streamed video comes in pieces, and each download fetches this many of them at once; a plain file comes whole. Entries at once is how many downloads and conversions run side by side, and lowering it lets the running ones finish. A speed limit holds each download under its rate, fetching the pieces of a streamed video one at a time.</source>
         <translation>流媒体视频分为多个分片传输，每个下载会同时获取此数量的分片；普通文件则整体传输。“同时进行的条目数”是可以并行运行的下载和转换数量；调低该值时，正在运行的条目仍会继续完成。速度限制会让每个下载保持在设定速率以下，此时流媒体视频的分片将逐个获取。</translation>
     </message>
+    <message>
+        <source>Keep the computer awake while entries run</source>
+        <translation>任务进行时阻止电脑休眠</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1233,10 +1741,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Nubito 已在运行，但无法与其通信：%1。</translation>
     </message>
     <message>
-        <source>Too many files were given at once.</source>
-        <translation>一次提供的文件过多。</translation>
-    </message>
-    <message>
         <source>Nubito is already running but didn&apos;t answer.</source>
         <translation>Nubito 已在运行，但没有响应。</translation>
     </message>
@@ -1264,12 +1768,16 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito is already running but was too busy to answer.</source>
         <translation>Nubito 已在运行，但过于繁忙，未能响应。</translation>
     </message>
+    <message>
+        <source>This Nubito can&apos;t answer commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SoundExtras</name>
     <message>
         <source>Even out loudness</source>
-        <translation>均衡响度</translation>
+        <translation>统一响度</translation>
     </message>
     <message>
         <source>Brings quiet and loud parts closer together, at a comfortable level. The sound is re-encoded.</source>
@@ -1302,13 +1810,14 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Trim end</source>
         <translation>裁剪终点</translation>
     </message>
+    <message>
+        <source>end</source>
+        <extracomment>Hint of the trim&apos;s end field while the file&apos;s length is unknown: the file&apos;s end</extracomment>
+        <translation>结尾</translation>
+    </message>
 </context>
 <context>
     <name>SpeedLimit</name>
-    <message>
-        <source>Write the speed in digits, at least 1 KB/s, for example 2.5.</source>
-        <translation>请用数字输入速度，至少 1 KB/s，例如 2.5。</translation>
-    </message>
     <message>
         <source>MB/s</source>
         <extracomment>Units of a download speed: megabytes and kilobytes a second</extracomment>
@@ -1317,6 +1826,11 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>KB/s</source>
         <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>Write the speed in digits, at least 1 KB/s, for example %1.</source>
+        <extracomment>%1 is an example figure, such as 2.5, written with the decimal separator of the person&apos;s own settings</extracomment>
+        <translation>请用数字填写速度，至少 1 KB/s，例如 %1。</translation>
     </message>
 </context>
 <context>
@@ -1354,6 +1868,89 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
 </context>
 <context>
+    <name>Terminal</name>
+    <message>
+        <source>“nubito --help” lists the commands and their options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito refused the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito was started but its window never answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito could not be started without a window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito answered with a list that can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the sound of one file at a time can be trimmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list in %1 can&apos;t be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entry has the ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nubito has ended, so these entries won&apos;t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateWindow</name>
     <message>
         <source>Software Update</source>
@@ -1368,10 +1965,6 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <translation>Nubito %1 现已推出，您当前的版本是 %2。要立即下载吗？</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;notes&quot;&gt;Release Notes&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;notes&quot;&gt;发行说明&lt;/a&gt;</translation>
-    </message>
-    <message>
         <source>Skip This Version</source>
         <translation>跳过此版本</translation>
     </message>
@@ -1383,6 +1976,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Download</source>
         <extracomment>Button: download the new version of Nubito</extracomment>
         <translation>下载</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,6 +22,27 @@ QPushButton *button(const QString &text, QWidget *parent)
 }
 
 } // namespace
+
+std::pair<QString, QString> UpdateWindow::alike(const QString &newVersion,
+                                                const QString &currentVersion)
+{
+    static const QRegularExpression dotted(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9}){0,5}$"));
+    if (!dotted.match(newVersion).hasMatch() || !dotted.match(currentVersion).hasMatch())
+        return {newVersion, currentVersion};
+    const auto parts = [](const QString &version) {
+        QStringList numbers = version.split(QLatin1Char('.'));
+        while (numbers.size() > 2 && numbers.constLast().toInt() == 0)
+            numbers.removeLast();
+        return numbers;
+    };
+    QStringList first = parts(newVersion);
+    QStringList second = parts(currentVersion);
+    while (first.size() < second.size())
+        first.append(QStringLiteral("0"));
+    while (second.size() < first.size())
+        second.append(QStringLiteral("0"));
+    return {first.join(QLatin1Char('.')), second.join(QLatin1Char('.'))};
+}
 
 UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersion,
                            LinkOpener opener, QWidget *parent)
@@ -41,9 +63,10 @@ UpdateWindow::UpdateWindow(const AppcastItem &item, const QString &currentVersio
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
     heading->setFont(headingFont);
 
+    const auto [shownNew, shownCurrent] = alike(item.displayVersion(), currentVersion);
     auto *text = new QLabel(tr("Nubito %1 is available; you have %2. Would you like "
                                "to download it now?")
-                                .arg(item.displayVersion(), currentVersion),
+                                .arg(shownNew, shownCurrent),
                             this);
     text->setObjectName(QStringLiteral("updateText"));
     text->setWordWrap(true);

@@ -21,6 +21,12 @@ public:
     UpdateWindow(const AppcastItem &item, const QString &currentVersion, LinkOpener opener,
                  QWidget *parent = nullptr);
 
+    // The two versions written the same way, so that "1.1" stands beside "1.0" rather than
+    // "1.0.0": trailing zero parts beyond the second are dropped, then the shorter is filled
+    // up with zeros. Versions that are not dotted numbers stay as they are.
+    static std::pair<QString, QString> alike(const QString &newVersion,
+                                             const QString &currentVersion);
+
 Q_SIGNALS:
     // Sent once, when the user has chosen; a download has been opened already.
     void chosen(UpdaterUserDriver::Choice choice);

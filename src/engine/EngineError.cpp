@@ -5,8 +5,8 @@
 QString EngineError::errorDescription() const
 {
     switch (kind) {
-    //: %1 names what was fetched, such as yt-dlp or "yt-dlp checksums"
     case Kind::badDownload:
+        //: %1 names what was fetched: a tool such as yt-dlp, or "yt-dlp checksums"
         return QCoreApplication::translate("EngineError",
                                            "Couldn't download %1. Check your internet connection.")
             .arg(label);

@@ -81,18 +81,19 @@ struct Transfer {
         switch (watch.reason()) {
         case TransferWatch::Reason::none: break;
         case TransferWatch::Reason::tooSlow:
+            //: %1 is what was fetched, as in "Couldn't download %1": a tool's name, or the
+            //: texts "yt-dlp checksums" and "deno checksum" as translated here
             return EngineFailure::described(
-                QCoreApplication::translate(
-                    "EngineManager",
-                    "The download of %1 was too slow, so it was stopped. Check your "
-                    "internet connection.")
+                QCoreApplication::translate("EngineManager",
+                                            "Couldn't download %1: it came too slowly, so it was "
+                                            "stopped. Check your internet connection.")
                     .arg(label));
         case TransferWatch::Reason::tooLong:
+            //: %1 is what was fetched, as in "Couldn't download %1"
             return EngineFailure::described(
-                QCoreApplication::translate(
-                    "EngineManager",
-                    "The download of %1 took too long, so it was stopped. Check your "
-                    "internet connection.")
+                QCoreApplication::translate("EngineManager",
+                                            "Couldn't download %1: it took too long, so it was "
+                                            "stopped. Check your internet connection.")
                     .arg(label));
         case TransferWatch::Reason::stopped:
             return EngineFailure::described(
@@ -330,8 +331,9 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return failed;
     if (!self)
         co_return goneFailure();
-    auto sumsFetch =
-        data(ytdlpChecksumsUrl(), QCoreApplication::translate("EngineManager", "yt-dlp checksums"));
+    //: What failed to download, as the object of "Couldn't download %1"
+    const QString sumsLabel = QCoreApplication::translate("EngineManager", "yt-dlp checksums");
+    auto sumsFetch = data(ytdlpChecksumsUrl(), sumsLabel);
     const Expected<QByteArray> sums = co_await sumsFetch;
     if (!self)
         co_return goneFailure();
@@ -352,8 +354,9 @@ QCoro::Task<std::optional<EngineFailure>> EngineManager::runStages(QString work)
         co_return failed;
     if (!self)
         co_return goneFailure();
-    auto denoSumFetch =
-        data(denoChecksumUrl(), QCoreApplication::translate("EngineManager", "deno checksum"));
+    //: What failed to download, as the object of "Couldn't download %1"
+    const QString denoSumLabel = QCoreApplication::translate("EngineManager", "deno checksum");
+    auto denoSumFetch = data(denoChecksumUrl(), denoSumLabel);
     const Expected<QByteArray> denoSum = co_await denoSumFetch;
     if (!self)
         co_return goneFailure();

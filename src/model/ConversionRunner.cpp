@@ -37,14 +37,6 @@ QString seconds(double value)
     return text;
 }
 
-QString fileSize(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    return QLocale().formattedDataSize(info.size(), 1, QLocale::DataSizeSIFormat);
-}
-
 bool isWritableFolder(const QString &folder)
 {
     return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
@@ -59,11 +51,12 @@ std::optional<QString> speedText(QStringView value)
         return std::nullopt;
     //: How fast ffmpeg works, such as "12× speed" or "1.5× speed"
     const char *text = QT_TRANSLATE_NOOP("ConversionRunner", "%1× speed");
+    const QLocale locale;
     if (factor >= 10)
         return QCoreApplication::translate("ConversionRunner", text)
-            .arg(static_cast<qint64>(std::min(factor, 1e15)));
+            .arg(locale.toString(static_cast<qint64>(std::min(factor, 1e15))));
     return QCoreApplication::translate("ConversionRunner", text)
-        .arg(QString::asprintf("%.1f", factor));
+        .arg(locale.toString(factor, 'f', 1));
 }
 
 // How a finished run's output came through its check: a result, no result, or not known
@@ -147,6 +140,7 @@ void ConversionRunner::start(const QUuid &id)
     if (!ffmpeg) {
         m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
+            //: "Setting up" is the one-time install of Nubito's tools, not its Settings
             i.detail = tr("Nubito is still setting up. Wait for that to finish, then try again.");
         });
         return;
@@ -157,7 +151,7 @@ void ConversionRunner::start(const QUuid &id)
         i.filePath.reset();
         i.state = Item::State::downloading;
         i.progress = 0;
-        i.detail = tr("Starting…");
+        i.say(ItemStatus::of(ItemStatus::Kind::starting));
     });
     auto job = std::make_shared<Job>();
     m_list.trackJob(id, job);
@@ -295,7 +289,7 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
             const double fraction = std::clamp(micros / 1'000'000 / span, 0.0, 1.0);
             self->m_list.update(id, [&](Item &i) {
                 i.progress = fraction;
-                i.detail = QString::number(static_cast<int>(fraction * 100)) + QLatin1Char('%');
+                i.detail = ItemStatus::percent(static_cast<int>(fraction * 100));
                 if (!speed.value().isEmpty())
                     i.detail += QStringLiteral(" · ") + speed.value();
             });
@@ -343,8 +337,7 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
             i.filePath.reset();
             if (i.state == Item::State::downloading) {
                 i.state = Item::State::paused;
-                //: An entry whose conversion was stopped
-                i.detail = tr("Stopped");
+                i.say(ItemStatus::of(ItemStatus::Kind::stopped));
             }
             return;
         }
@@ -373,18 +366,14 @@ QCoro::Task<> ConversionRunner::run(QUuid id, std::shared_ptr<Job> job, QString 
         }
         i.state = Item::State::done;
         i.progress = 1;
-        //: %1 is the new file's type, such as MP3
-        i.detail = tr("Finished · %1").arg(ext.toUpper());
-        if (const QString size = fileSize(output); !size.isEmpty())
-            i.detail += QStringLiteral(" · ") + size;
-        if (!sound) {
-            if (const QString was = fileSize(source); !was.isEmpty())
-                //: After the smaller copy's size: the original's size, such as " (was 80 MB)"
-                i.detail += tr(" (was %1)").arg(was);
-        }
-        if (unchecked)
-            //: After "Finished · MP3 · 8.4 MB": the result is kept, but it couldn't be checked
-            i.detail += tr(" · couldn't be checked");
+        const auto sizeOf = [](const QString &path) -> std::optional<qint64> {
+            const QFileInfo file(path);
+            return file.exists() ? std::optional(file.size()) : std::nullopt;
+        };
+        ItemStatus said = ItemStatus::finishedConversion(ext, sizeOf(output),
+                                                             sound ? std::nullopt : sizeOf(source));
+        said.unchecked = unchecked;
+        i.say(said);
     });
     m_list.pump();
 }

@@ -170,11 +170,6 @@ QString nameTime(double seconds)
            + rest;
 }
 
-QString formattedFileSize(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
-}
-
 } // namespace
 
 DownloadRunner::DownloadRunner(ItemList &list, Preferences &preferences, QObject *parent)
@@ -205,6 +200,7 @@ void DownloadRunner::start(const QUuid &id)
     if (!ytdlp) {
         m_list.update(id, [](Item &i) {
             i.state = Item::State::failed;
+            //: "Setup" is the one-time install of Nubito's tools, not its Settings
             i.detail = tr("The download engine isn't installed yet. Wait for setup to finish, "
                           "then try again.");
         });
@@ -212,7 +208,7 @@ void DownloadRunner::start(const QUuid &id)
     }
     m_list.update(id, [](Item &i) {
         i.state = Item::State::downloading;
-        i.detail = tr("Starting…");
+        i.say(ItemStatus::of(ItemStatus::Kind::starting));
         if (i.isStretch()) // yt-dlp cuts a stretch afresh each time
             i.progress = 0;
     });
@@ -445,11 +441,10 @@ QString DownloadRunner::section(const Item &entry)
 
 QString DownloadRunner::stretchSuffix(const Item &entry)
 {
+    //: In a file name, the end of a video: "Concert (0m30s–end).mp4"
+    const QString end = tr("end");
     return QStringLiteral(" (") + nameTime(entry.trimStart.value_or(0)) + QChar(0x2013)
-           + (entry.trimEnd ? nameTime(*entry.trimEnd)
-                            //: In a file name, the end of a video: "Concert (0m30s–end).mp4"
-                            : tr("end"))
-           + QLatin1Char(')');
+           + (entry.trimEnd ? nameTime(*entry.trimEnd) : end) + QLatin1Char(')');
 }
 
 QCoro::Task<> DownloadRunner::run(QUuid id, std::shared_ptr<Job> job, QString program)
@@ -643,8 +638,7 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         m_list.update(id, [&](Item &entry) {
             if (length && *length > 0) {
                 entry.progress = std::clamp(done / *length, 0.0, 1.0);
-                entry.detail =
-                    QString::number(static_cast<qint64>(entry.progress * 100)) + QLatin1Char('%');
+                entry.detail = ItemStatus::percent(static_cast<qint64>(entry.progress * 100));
             } else {
                 //: How much of a stretch with an open end is saved so far, such as 0:42
                 entry.detail = tr("%1 saved").arg(ClipTime::label(std::min(done, 1e9)));
@@ -674,7 +668,7 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         // whole number shown.
         p = std::clamp(p, 0.0, 100.0);
 
-        QStringList parts{QString::number(static_cast<qint64>(std::trunc(p))) + QLatin1Char('%')};
+        QStringList parts{ItemStatus::percent(static_cast<qint64>(std::trunc(p)))};
         const QString &speed = pieces[2];
         if (speed != QLatin1String("NA") && speed != QLatin1String("Unknown B/s")
             && !speed.isEmpty())
@@ -688,7 +682,8 @@ void DownloadRunner::handle(const QString &line, const QUuid &id)
         const auto count = readInteger(pieces[5]);
         if (index && count && *count > 0) {
             //: Which video of a playlist is downloading, such as "video 3 of 12"
-            parts.append(tr("video %1 of %2").arg(*index).arg(*count));
+            parts.append(
+                tr("video %1 of %2").arg(QLocale().toString(*index), QLocale().toString(*count)));
             progress = (static_cast<double>(*index) - 1 + p / 100) / static_cast<double>(*count);
         }
         m_list.update(id, [&](Item &entry) {
@@ -724,7 +719,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         if (job.stoppedByUser() && checked.outcome == Outcome::none) {
             if (entry.state == Item::State::downloading) {
                 entry.state = Item::State::paused;
-                entry.detail = ItemList::pausedDetail(entry);
+                entry.say(ItemList::pausedStatus(entry));
             }
             return;
         }
@@ -732,7 +727,7 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
             if (entry.retries <= 1 && isTransient(result.error)) {
                 ++entry.retries;
                 entry.state = Item::State::queued;
-                entry.detail = tr("Retrying (%1 of 2)…").arg(entry.retries);
+                entry.say(ItemStatus::retrying(static_cast<int>(entry.retries)));
             } else {
                 entry.state = Item::State::failed;
                 // An error line that cleans down to nothing would leave the row blank.
@@ -754,25 +749,18 @@ void DownloadRunner::finish(const QUuid &id, const Job &job, const JobResult &re
         }
         entry.state = Item::State::done;
         entry.progress = 1;
-        //: Status line of a download that is done
-        entry.detail = tr("Finished");
         if (entry.wholePlaylist) {
-            // English says "1 video" but "2 videos"; other languages take their plural forms
-            // from the translation of the second.
             const int count = static_cast<int>(std::min<qint64>(files, INT_MAX));
-            entry.detail = count == 1 ? tr("Finished · %n video", nullptr, count)
-                                      : tr("Finished · %n videos", nullptr, count);
-            if (result.status != 0)
-                //: After "Finished · 5 videos": some videos of the playlist could not be saved
-                entry.detail += tr(" · some were unavailable");
-        } else if (entry.filePath) {
-            const QFileInfo info(*entry.filePath);
-            if (info.exists())
-                //: %1 is the file's size, such as 24.6 MB
-                entry.detail = tr("Finished · %1").arg(formattedFileSize(info.size()));
-            if (checked.outcome == Outcome::unchecked)
-                //: After "Finished · 3.8 MB": the file is kept, but it couldn't be checked
-                entry.detail += tr(" · couldn't be checked");
+            entry.say(ItemStatus::finishedPlaylist(count, result.status != 0));
+        } else {
+            std::optional<qint64> bytes;
+            if (entry.filePath) {
+                if (const QFileInfo info(*entry.filePath); info.exists())
+                    bytes = info.size();
+            }
+            ItemStatus said = ItemStatus::finishedDownload(bytes);
+            said.unchecked = checked.outcome == Outcome::unchecked;
+            entry.say(said);
         }
     });
     m_list.pump();

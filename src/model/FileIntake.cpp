@@ -129,9 +129,10 @@ QCoro::Task<> FileIntake::runProbe(quint64 generation, QString path)
     } else if (const auto limit = result.limitText()) {
         setFileError(*limit);
     } else {
-        setFileError(result.failure != ProbeResult::Failure::noTool
-                         ? ProbeResult::notMediaText()
-                         : tr("Nubito is still setting up. Try again in a moment."));
+        //: "Setting up" is the one-time install of Nubito's tools, not its Settings
+        const QString settingUp = tr("Nubito is still setting up. Try again in a moment.");
+        setFileError(result.failure != ProbeResult::Failure::noTool ? ProbeResult::notMediaText()
+                                                                    : settingUp);
     }
 }
 

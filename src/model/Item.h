@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ItemStatus.h"
 #include "shared/Quality.h"
 
 #include <QByteArray>
@@ -30,7 +31,8 @@ struct Item {
     QString folder;
     State state = State::queued;
     double progress = 0;
-    QString detail = QCoreApplication::translate("ItemList", "Waiting…");
+    // The status line as shown; Nubito's own lines also keep their meaning in `status`.
+    QString detail = ItemStatus{}.text();
     std::optional<QString> filePath;
     std::optional<QString> tmpPath;
     qint64 retries = 0;
@@ -39,6 +41,16 @@ struct Item {
     std::optional<double> trimStart;
     std::optional<double> trimEnd;
     std::optional<QStringList> savedFiles;
+    // What `detail` says, when Nubito wrote it; downloads.json keeps it only while the two
+    // agree, so a tool's line written over it later drops it.
+    std::optional<ItemStatus> status;
+
+    // The status line Nubito writes itself, remembered apart from its words.
+    void say(const ItemStatus &said)
+    {
+        status = said;
+        detail = said.text();
+    }
 
     bool isActive() const { return state == State::queued || state == State::downloading; }
     // A conversion of a local file rather than a download.

@@ -62,20 +62,16 @@ ItemList::~ItemList()
     stopAll();
 }
 
-QString ItemList::pausedDetail(const Item &entry)
+ItemStatus ItemList::pausedStatus(const Item &entry)
 {
-    if (entry.isStretch())
-        //: Status line of a paused download of part of a video, which can't go on where it stopped
-        return tr("Paused · resuming starts the stretch again");
-    //: Status line of an entry the user paused
-    return tr("Paused");
+    return ItemStatus::of(entry.isStretch() ? ItemStatus::Kind::stretchPaused
+                                            : ItemStatus::Kind::paused);
 }
 
-QString ItemList::pausedUntilNextStartDetail(const Item &entry)
+ItemStatus ItemList::pausedAtQuitStatus(const Item &entry)
 {
-    if (entry.isStretch())
-        return tr("Paused — press ▶︎ to start the stretch again");
-    return tr("Paused — press ▶︎ to resume");
+    return ItemStatus::of(entry.isStretch() ? ItemStatus::Kind::stretchPausedAtQuit
+                                            : ItemStatus::Kind::pausedAtQuit);
 }
 
 ItemList::ReadList ItemList::read(const QString &path)
@@ -101,7 +97,7 @@ void ItemList::takeRestored(ReadList read)
         for (Item &item : *read.entries) {
             if (item.isActive()) {
                 item.state = Item::State::paused;
-                item.detail = pausedUntilNextStartDetail(item);
+                item.say(pausedAtQuitStatus(item));
             }
         }
         // Entries added while the file was read are newer: they stay in front.
@@ -186,8 +182,12 @@ bool ItemList::update(const QUuid &id, const std::function<void(Item &)> &change
     if (!row)
         return false;
     Item &entry = m_items[*row];
+    const QString before = entry.detail;
     change(entry);
     entry.boundTexts(); // what a runner writes may come from a tool
+    // A line written over Nubito's own (a tool's, a failure's reason) leaves no status behind.
+    if (entry.status && entry.detail != before && entry.status->text() != entry.detail)
+        entry.status.reset();
     Q_EMIT itemChanged(*row);
     changed();
     return true;
@@ -303,7 +303,7 @@ void ItemList::pause(const QUuid &id)
 {
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = pausedDetail(entry);
+            entry.say(pausedStatus(entry));
         }))
         return;
     // The run's completion finds the entry already paused and only runs the queue.
@@ -317,7 +317,7 @@ void ItemList::resume(const QUuid &id)
     if (!update(id, [](Item &entry) {
             entry.state = Item::State::queued;
             entry.retries = 0;
-            entry.detail = tr("Waiting…");
+            entry.say(ItemStatus::of(ItemStatus::Kind::waiting));
         }))
         return;
     pump();
@@ -415,7 +415,7 @@ void ItemList::pauseForQuit()
     for (const QUuid &id : std::as_const(running)) {
         update(id, [](Item &entry) {
             entry.state = Item::State::paused;
-            entry.detail = pausedUntilNextStartDetail(entry);
+            entry.say(pausedAtQuitStatus(entry));
         });
     }
     save();

@@ -35,8 +35,8 @@ public:
 
     // What a paused entry's row says; a stretch can't go on where it stopped, so its row says
     // that resuming starts it again. The second is for entries paused until the next start.
-    static QString pausedDetail(const Item &entry);
-    static QString pausedUntilNextStartDetail(const Item &entry);
+    static ItemStatus pausedStatus(const Item &entry);
+    static ItemStatus pausedAtQuitStatus(const Item &entry);
 
     // When the list is read from its file: before the constructor returns, or on a worker
     // while the window is built, the entries handed over to the main thread when decoded.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -142,6 +143,44 @@ private:
     char m_separator = '\0';
 };
 
+// The language-free form of an entry's status line, beside the line itself.
+void writeStatus(Writer &writer, const ItemStatus &status)
+{
+    writer.key("status");
+    writer.beginObject();
+    writer.key("kind");
+    writer.string(ItemStatus::kindName(status.kind));
+    if (status.kind == ItemStatus::Kind::retrying) {
+        writer.key("attempt");
+        writer.integer(status.attempt);
+    }
+    if (status.bytes) {
+        writer.key("bytes");
+        writer.integer(*status.bytes);
+    }
+    if (status.originalBytes) {
+        writer.key("originalBytes");
+        writer.integer(*status.originalBytes);
+    }
+    if (!status.format.isEmpty()) {
+        writer.key("format");
+        writer.string(status.format);
+    }
+    if (status.videos) {
+        writer.key("videos");
+        writer.integer(*status.videos);
+    }
+    if (status.someUnavailable) {
+        writer.key("someUnavailable");
+        writer.boolean(true);
+    }
+    if (status.unchecked) {
+        writer.key("unchecked");
+        writer.boolean(true);
+    }
+    writer.endObject();
+}
+
 } // namespace
 
 QByteArray encode(const QList<Item> &items)
@@ -205,6 +244,10 @@ QByteArray encode(const QList<Item> &items)
                 writer.string(path);
             writer.endArray();
         }
+        // Only while the line still says what the status does: a later line written over it
+        // (a tool's, a failure's) is the one that counts.
+        if (item.status && item.status->text() == item.detail)
+            writeStatus(writer, *item.status);
         writer.endObject();
     }
     writer.endArray();
@@ -237,12 +280,13 @@ enum Key {
     trimStartKey,
     trimEndKey,
     savedFilesKey,
+    statusKey,
     keyCount
 };
 constexpr std::array<std::string_view, keyCount> keyNames{
-    "id",     "url",          "title",     "thumbnail", "quality",   "subtitles", "wholePlaylist",
-    "folder", "state",        "progress",  "detail",    "filePath",  "tmpPath",   "retries",
-    "added",  "evenLoudness", "trimStart", "trimEnd",   "savedFiles"};
+    "id",     "url",          "title",     "thumbnail", "quality",    "subtitles", "wholePlaylist",
+    "folder", "state",        "progress",  "detail",    "filePath",   "tmpPath",   "retries",
+    "added",  "evenLoudness", "trimStart", "trimEnd",   "savedFiles", "status"};
 
 // The members of one object by key; unknown keys are passed over, and of two members with
 // one key the first counts. A file that Nubito wrote has its keys in the written order, so
@@ -397,6 +441,43 @@ std::optional<Item::State> readState(const Element *value)
 // Reads the entries of one file. Texts that recur from entry to entry (the folder, and a
 // saved file that is also the file path) share one string, which spares an allocation and
 // the memory of a copy for each entry of a long list.
+// The status beside an entry's line, when it is one this version knows.
+std::optional<ItemStatus> readStatus(const Element *value)
+{
+    if (!value || value->type() != Type::OBJECT)
+        return std::nullopt;
+    ItemStatus status;
+    std::optional<ItemStatus::Kind> kind;
+    const auto count = [](const Element &field) -> std::optional<qint64> {
+        if (field.type() != Type::INT64 || int64_t(field) < 0)
+            return std::nullopt;
+        return int64_t(field);
+    };
+    for (const auto field : simdjson::dom::object(*value)) {
+        const Element &v = field.value;
+        if (field.key == "kind" && v.type() == Type::STRING)
+            kind = ItemStatus::kindFromName(toQString(v));
+        else if (field.key == "attempt" && count(v) && *count(v) <= INT_MAX)
+            status.attempt = static_cast<int>(*count(v));
+        else if (field.key == "bytes")
+            status.bytes = count(v);
+        else if (field.key == "originalBytes")
+            status.originalBytes = count(v);
+        else if (field.key == "format" && v.type() == Type::STRING)
+            status.format = toQString(v).left(16); // a file type, never long
+        else if (field.key == "videos" && count(v) && *count(v) <= INT_MAX)
+            status.videos = static_cast<int>(*count(v));
+        else if (field.key == "someUnavailable" && v.type() == Type::BOOL)
+            status.someUnavailable = bool(v);
+        else if (field.key == "unchecked" && v.type() == Type::BOOL)
+            status.unchecked = bool(v);
+    }
+    if (!kind)
+        return std::nullopt;
+    status.kind = *kind;
+    return status;
+}
+
 class ItemReader {
 public:
     bool read(const Element &object, Item &item);
@@ -495,7 +576,13 @@ bool ItemReader::read(const Element &element, Item &item)
         field = std::move(paths);
         return true;
     };
-    return readOptional(member(savedFilesKey), item.savedFiles, stringList);
+    if (!readOptional(member(savedFilesKey), item.savedFiles, stringList))
+        return false;
+    // A status this version doesn't understand leaves the line as it was written.
+    item.status = readStatus(member(statusKey));
+    if (item.status)
+        item.detail = item.status->text();
+    return true;
 }
 
 // Nesting deeper than this rejects the file (the list itself is three levels deep), so that a

@@ -50,9 +50,11 @@ QDBusMessage Notifications::notifyCall(const QString &summary, const QString &bo
         {QStringLiteral("category"), QStringLiteral("transfer.complete")},
     };
     QStringList actions;
-    if (withShow)
-        //: Notification action: brings Nubito to the front
-        actions = QStringList{QStringLiteral("default"), tr("Show")};
+    if (withShow) {
+        //: Notification action: brings Nubito's window to the front
+        const QString show = tr("Show");
+        actions = QStringList{QStringLiteral("default"), show};
+    }
     call << QStringLiteral("Nubito") << uint(0) << QStringLiteral("nubito") << summary << plain
          << actions << hints << qint32(-1);
     return call;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -16,21 +17,25 @@ public:
     double rate = 5;
     Unit unit = Unit::megabytes;
 
-    // The rate as typed, when it is one yt-dlp takes: digits with an optional point and
-    // decimals, at least 1 KB/s in the unit. Spaces around it don't count.
-    static std::optional<double> parseRate(const QString &text, Unit unit);
+    // The rate as typed, when it is one yt-dlp takes: digits with an optional decimal separator
+    // (the locale's, or a point where the point doesn't group thousands) and decimals, at
+    // least 1 KB/s in the unit. Spaces around it don't count.
+    static std::optional<double> parseRate(const QString &text, Unit unit,
+                                           const QLocale &locale = QLocale());
     static bool isValid(double rate, Unit unit);
     bool isValid() const { return isValid(rate, unit); }
-    // What the field says when it refuses what was typed.
-    static QString refusal();
+    // What the field says when it refuses what was typed, its example in the locale's form.
+    static QString refusal(const QLocale &locale = QLocale());
 
     // "MB/s", "KB/s", as the field shows them.
     static QString label(Unit unit);
     // "MB", "KB", as the preference stores them; none for anything else.
     static QString rawValue(Unit unit);
     static std::optional<Unit> fromRaw(const QString &raw);
-    // The rate as typed back into the field: "2.5", "500".
+    // The rate as yt-dlp reads it: "2.5", "500".
     static QString rateText(double rate);
+    // The rate as the field shows it, in the locale's form: "2.5", or "2,5" in German.
+    static QString fieldText(double rate, const QLocale &locale = QLocale());
 
     // The value of yt-dlp's --limit-rate: "2.5M", "500K".
     QString ytdlpRate() const;

@@ -119,6 +119,7 @@ AboutView::AboutView(QWidget *parent) : QWidget(parent)
     WebLink *siteLink = link(site.host(), site.toString(), this);
     siteLink->setObjectName(QStringLiteral("siteLink"));
     siteLink->setFont(TextStyles::scaled(13, QFont::Medium));
+    //: Nubito costs nothing to use and to pass on (free of charge, as in "free beer")
     QLabel *free = text(tr("Free to use and share."), this);
     TextStyles::makeSecondary(*free);
     maker->addWidget(siteLink, 0, Qt::AlignHCenter);

@@ -52,7 +52,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     : QWidget(parent), m_engine(engine)
 {
     setObjectName(QStringLiteral("engineBanner"));
-    //: Accessible name of the banner that sets up the tools
+    //: Accessible name of the banner of the one-time install of the tools (not the Settings)
     setAccessibleName(tr("Setup"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFont(TextStyles::callout()); // every line of the banner, its button included
@@ -68,6 +68,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     progressRow->setSpacing(10);
     m_progress = new QProgressBar(m_progressFace);
     m_progress->setObjectName(QStringLiteral("setupProgress"));
+    //: Accessible name of the bar showing how far the one-time install of the tools is
     m_progress->setAccessibleName(tr("Setup progress"));
     m_progress->setRange(0, progressSteps);
     m_progress->setTextVisible(false);
@@ -76,6 +77,7 @@ EngineBanner::EngineBanner(EngineManager &engine, QWidget *parent)
     progressRow->addWidget(m_progress, 0, Qt::AlignVCenter);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(1);
+    //: The one-time install of the tools Nubito works with (not its Settings)
     auto *title = new QLabel(tr("Setting up Nubito (one time, about 100 MB)"), m_progressFace);
     title->setObjectName(QStringLiteral("setupTitle"));
     QFont medium = title->font();

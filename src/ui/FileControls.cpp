@@ -74,10 +74,12 @@ void FileControls::refresh()
     if (const int index = m_format->findData(Qualities::rawValue(chosen));
         index >= 0 && index != m_format->currentIndex())
         m_format->setCurrentIndex(index);
-    m_format->setToolTip(
-        smaller ? tr("Saves a smaller MP4 copy. The original video isn't changed.")
-                : tr("Original keeps the sound exactly as it is: fastest, with no loss in "
-                     "quality."));
+    //: %1 is the menu's choice that copies the sound unchanged, "Original audio (no re-encode)"
+    const QString original = tr("“%1” keeps the sound exactly as it is: fastest, with no loss "
+                                "in quality.")
+                                 .arg(Qualities::label(Quality::original));
+    m_format->setToolTip(smaller ? tr("Saves a smaller MP4 copy. The original video isn't changed.")
+                                 : original);
 
     const bool blocked = !Engine::ffmpeg() || !m_store.fileIntake().fileInfo()
                          || FileChoice::fileProblem(m_store)

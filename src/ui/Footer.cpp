@@ -82,9 +82,10 @@ void Footer::refreshFolder()
     const Preferences &preferences = m_store.preferences();
     const bool beside =
         FileChoice::filesChosen(m_store) && preferences.saveBeside() && !preferences.askWhere();
+    //: Where results go; %1 is a folder, such as ~/Downloads
+    const QString savingTo = tr("Saving to %1");
     m_folderText->setText(beside ? tr("Saving next to the original")
-                                 //: %1 is a folder, such as ~/Downloads
-                                 : tr("Saving to %1").arg(abbreviated(preferences.folder())));
+                                 : savingTo.arg(abbreviated(preferences.folder())));
     m_change->setVisible(!beside);
 }
 

@@ -152,10 +152,10 @@ QList<ItemRow::Button> ItemRow::buttons(const Item &item)
         result.append({QStringLiteral("arrow.clockwise.circle"), tr("Try again"), Action::resume});
         break;
     }
+    //: Row button: stops the entry and removes it from the list
+    const QString cancel = tr("Cancel");
     result.append({QStringLiteral("xmark.circle"),
-                   item.state == Item::State::done ? tr("Remove from list")
-                                                   //: Row button: stops the entry and removes it
-                                                   : tr("Cancel"),
+                   item.state == Item::State::done ? tr("Remove from list") : cancel,
                    Action::remove});
     return result;
 }
@@ -186,12 +186,12 @@ QString ItemRow::kindText(const Item &item)
 
 QString ItemRow::trimmedText(const Item &item)
 {
+    //: The file's end, as the second time of "trimmed %1 to %2": "trimmed 0:30 to end"
+    const QString end = tr("end");
     //: A trimmed sound: "trimmed 0:30 to 1:45"; %2 may be the word "end"
-    return tr("trimmed %1 to %2")
-        .arg(ClipTime::label(item.trimStart.value_or(0)),
-             item.trimEnd ? ClipTime::label(*item.trimEnd)
-                          //: The end of the file, as in "trimmed 0:30 to end"
-                          : tr("end"));
+    const QString trimmed = tr("trimmed %1 to %2");
+    return trimmed.arg(ClipTime::label(item.trimStart.value_or(0)),
+                       item.trimEnd ? ClipTime::label(*item.trimEnd) : end);
 }
 
 QString ItemRow::summary(const Item &item)

@@ -206,10 +206,10 @@ QWidget *labelledRow(const QString &text, QWidget *control, QWidget *parent)
 {
     QWidget *result = row(parent);
     auto *label = new QLabel(text, result);
+    label->setWordWrap(true); // a long label in a wordy language takes a second line
     label->setBuddy(control);
     control->setParent(result);
-    rowLayout(result)->addWidget(label);
-    rowLayout(result)->addStretch(1);
+    rowLayout(result)->addWidget(label, 1); // the room left of the control, wrapped only when full
     rowLayout(result)->addWidget(control);
     return result;
 }
@@ -421,11 +421,16 @@ QWidget *SettingsView::buildGeneral()
     QWidget *rateRow = row(form);
     auto *rateLabel = new QLabel(tr("Speed limit"), rateRow);
     m_rate = new QLineEdit(rateRow);
+    m_rate->setObjectName(QStringLiteral("speedLimitRate"));
     m_rate->setAccessibleName(tr("Speed limit"));
     m_rate->setFixedWidth(90);
     m_rate->setAlignment(Qt::AlignRight);
     rateLabel->setBuddy(m_rate);
-    connect(m_rate, &QLineEdit::textEdited, this, &SettingsView::rateEdited);
+    connect(m_rate, &QLineEdit::textEdited, this, [this] {
+        m_rateTyped = true;
+        refresh(); // says at once whether it is a rate
+    });
+    connect(m_rate, &QLineEdit::editingFinished, this, &SettingsView::commitRate);
     m_rateUnit = new QComboBox(rateRow);
     m_rateUnit->setAccessibleName(tr("Speed limit unit"));
     for (const SpeedLimit::Unit unit : {SpeedLimit::Unit::megabytes, SpeedLimit::Unit::kilobytes})
@@ -433,7 +438,8 @@ QWidget *SettingsView::buildGeneral()
     connect(m_rateUnit, &QComboBox::activated, this, [this](int index) {
         m_preferences.setSpeedLimitUnit(
             static_cast<SpeedLimit::Unit>(m_rateUnit->itemData(index).toInt()));
-        rateEdited(m_rate->text()); // the figure is read again in its new unit
+        m_rateTyped = true; // the figure is read again in its new unit
+        commitRate();
     });
     rowLayout(rateRow)->addWidget(rateLabel);
     rowLayout(rateRow)->addStretch(1);
@@ -463,10 +469,10 @@ QWidget *SettingsView::buildBrowser()
     Section signIn(*layout, tr("Sign-in"), form);
     m_browser = new QComboBox;
     m_browser->setAccessibleName(tr("Use YouTube sign-in from"));
+    //: The sign-in choice for no browser: yt-dlp signs in nowhere
+    const QString none = tr("None");
     for (const Browser &browser : browsers)
-        m_browser->addItem(*browser.value ? QString::fromLatin1(browser.title)
-                                          //: No browser: yt-dlp signs in nowhere
-                                          : tr("None"),
+        m_browser->addItem(*browser.value ? QString::fromLatin1(browser.title) : none,
                            QString::fromLatin1(browser.value));
     m_browser->setMinimumWidth(140);
     connect(m_browser, &QComboBox::activated, this,
@@ -478,9 +484,9 @@ QWidget *SettingsView::buildBrowser()
     //: Heading: a bookmark in the web browser that sends the page to Nubito
     Section bookmark(*layout, tr("Browser button"), form);
     QWidget *dragRow = row(form);
-    rowLayout(dragRow)->addWidget(
-        new QLabel(tr("Drag this to your browser's bookmarks bar:"), dragRow));
-    rowLayout(dragRow)->addStretch(1);
+    auto *dragText = new QLabel(tr("Drag this to your browser's bookmarks bar:"), dragRow);
+    dragText->setWordWrap(true);
+    rowLayout(dragRow)->addWidget(dragText, 1);
     rowLayout(dragRow)->addWidget(
         new BookmarkletLink(QStringLiteral("\u2B07\uFE0E Nubito"), dragRow));
     bookmark.add(dragRow);
@@ -602,10 +608,10 @@ void SettingsView::refresh()
     }
     const SpeedLimit limit = m_preferences.speedLimitValue();
     m_rateUnit->setCurrentIndex(m_rateUnit->findData(static_cast<int>(limit.unit)));
-    // What was typed and refused stays for the user to mend; anything else shows the stored
-    // rate, which may have been refused since by a change of unit.
-    if (!m_rateRefused && SpeedLimit::parseRate(m_rate->text(), limit.unit) != limit.rate)
-        m_rate->setText(SpeedLimit::rateText(limit.rate));
+    // What was typed stays until it is stored, or for the user to mend when it was refused;
+    // otherwise the field shows the stored rate.
+    if (!m_rateTyped && SpeedLimit::parseRate(m_rate->text(), limit.unit) != limit.rate)
+        m_rate->setText(SpeedLimit::fieldText(limit.rate));
     const bool refused = !SpeedLimit::parseRate(m_rate->text(), limit.unit);
     m_rateWarning->setText(refused ? SpeedLimit::refusal() : QString());
     m_rateWarning->parentWidget()->setVisible(refused);
@@ -660,6 +666,7 @@ void SettingsView::showEvent(QShowEvent *event)
 
 void SettingsView::hideEvent(QHideEvent *event)
 {
+    commitRate();
     QWidget::hideEvent(event);
     m_clock.stop();
 }
@@ -678,14 +685,17 @@ void SettingsView::chooseFolder()
         m_preferences.setFolder(*chosen);
 }
 
-void SettingsView::rateEdited(const QString &text)
+void SettingsView::commitRate()
 {
-    const auto rate = SpeedLimit::parseRate(text, m_preferences.speedLimitValue().unit);
-    m_rateRefused = !rate;
-    if (rate)
-        m_preferences.setSpeedLimitRate(*rate); // refreshes the view
-    else
-        refresh();
+    if (!m_rateTyped)
+        return;
+    const auto rate = SpeedLimit::parseRate(m_rate->text(), m_preferences.speedLimitValue().unit);
+    if (!rate)
+        return refresh(); // refused: it stays to mend, and is never passed on
+    m_rateTyped = false;
+    if (*rate == m_preferences.speedLimitValue().rate)
+        return refresh();
+    m_preferences.setSpeedLimitRate(*rate); // refreshes the view
 }
 
 void SettingsView::copyBookmarklet()
@@ -738,8 +748,10 @@ QString SettingsView::relativeTime(const QDateTime &then, const QDateTime &now)
     const qint64 span = std::llabs(seconds);
     constexpr qint64 minute = 60, hour = 3600, day = 86400, week = 7 * day, month = 30 * day,
                      year = 365 * day;
-    if (span < 1)
+    if (span < 1) {
+        //: Just now, as in "Last checked now"
         return tr("now");
+    }
     // Each unit's phrases, whole, so that every language can put the count where it belongs.
     // English says "1 minute" but "2 minutes": the one-count phrase is its own text, and each
     // language's plural forms come from its translation of the other.

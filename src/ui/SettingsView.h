@@ -34,8 +34,9 @@ public:
         "javascript:location.href='nubito://download?url='+encodeURIComponent(location.href)";
     static constexpr int contentWidth = 520;
     static constexpr int margin = 16;
-    // The form's height on each tab.
-    static constexpr int generalHeight = 660;
+    // The form's height on each tab. The General form scrolls within the room of the tallest
+    // other one, so that the window fits a 768-pixel screen with a panel and a title bar.
+    static constexpr int generalHeight = 460;
     static constexpr int browserHeight = 330;
     static constexpr int updatesHeight = 460;
 
@@ -74,7 +75,9 @@ private:
     QWidget *buildBrowser();
     QWidget *buildUpdates();
     void chooseFolder();
-    void rateEdited(const QString &text);
+    // The typed rate is stored once the person is done with the field (Return, leaving it,
+    // closing the window), never a figure on the way to the one they mean.
+    void commitRate();
     void copyBookmarklet();
 
     Preferences &m_preferences;
@@ -101,7 +104,7 @@ private:
     QLineEdit *m_rate = nullptr;
     QComboBox *m_rateUnit = nullptr;
     WarningLabel *m_rateWarning = nullptr;
-    bool m_rateRefused = false; // the rate field holds what was typed and refused
+    bool m_rateTyped = false; // the rate field holds what was typed and is not stored yet
     QComboBox *m_browser = nullptr;
     QPushButton *m_copy = nullptr;
     ToggleSwitch *m_automatic = nullptr;

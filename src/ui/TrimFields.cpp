@@ -69,7 +69,7 @@ void TrimFields::showState(bool trimming, const QString &start, const QString &e
         m_start->setText(start);
     if (m_end->text() != end)
         m_end->setText(end);
-    m_end->setPlaceholderText(length ? ClipTime::label(*length)
-                                     //: The trim end field while the length is not known yet
-                                     : QCoreApplication::translate("SoundExtras", "end"));
+    //: Hint of the trim's end field while the file's length is unknown: the file's end
+    const QString open = QCoreApplication::translate("SoundExtras", "end");
+    m_end->setPlaceholderText(length ? ClipTime::label(*length) : open);
 }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +17,57 @@
 namespace {
 
 const QColor orange(0xF0, 0x8A, 0x00);
+
+// A square picture drawn at the left of a wider box, moved right by the empty columns at its
+// right, so that its drawing ends a fixed gap before the box does: theme pictures that fill
+// their square and ones with a margin then keep the same distance to the label beside them.
+class FlushIconEngine : public QIconEngine {
+public:
+    FlushIconEngine(QIcon source, int gap) : m_source(std::move(source)), m_gap(gap) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = std::min(rect.height(), rect.width() - m_gap);
+        if (side <= 0)
+            return;
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QImage image = m_source.pixmap(QSize(side, side), ratio, mode, state)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        int emptyColumns = 0; // in device pixels, from the right
+        for (int x = image.width() - 1; x >= 0 && emptyColumn(image, x); --x)
+            ++emptyColumns;
+        if (emptyColumns == image.width())
+            return;
+        const qreal shift = emptyColumns / image.devicePixelRatio();
+        const QRectF target(rect.x() + shift, rect.y() + (rect.height() - side) / 2.0, side, side);
+        painter->drawImage(target, image);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap result(size);
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return result;
+    }
+
+    QIconEngine *clone() const override { return new FlushIconEngine(m_source, m_gap); }
+
+private:
+    static bool emptyColumn(const QImage &image, int x)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 24)
+                return false;
+        }
+        return true;
+    }
+
+    QIcon m_source;
+    int m_gap;
+};
 
 } // namespace
 
@@ -135,12 +187,19 @@ ProminentButton::ProminentButton(QWidget *parent) : QPushButton(parent)
 void ProminentButton::setLabel(const QString &text, const QString &symbol)
 {
     // The padding of 4 each side sits around the label, inside the button's own margins.
-    setText(text);
     if (symbol != m_symbol) {
         m_symbol = symbol;
-        setIcon(Symbols::icon(symbol, SymbolIconEngine::Ink::onAccent));
-        setIconSize(QSize(18, 18));
+        setLabel(text, Symbols::icon(symbol, SymbolIconEngine::Ink::onAccent));
+    } else {
+        setText(text);
     }
+}
+
+void ProminentButton::setLabel(const QString &text, const QIcon &icon)
+{
+    setText(text);
+    setIcon(QIcon(new FlushIconEngine(icon, symbolGap)));
+    setIconSize(QSize(symbolSize + symbolGap, symbolSize));
 }
 
 void ProminentButton::restyle()

@@ -64,6 +64,12 @@ public:
     explicit ProminentButton(QWidget *parent = nullptr);
     // The label and its symbol, padded.
     void setLabel(const QString &text, const QString &symbol);
+    // The same with a picture of its own. However far the picture's drawing reaches within its
+    // square, the label starts the same distance from where the drawing ends.
+    void setLabel(const QString &text, const QIcon &icon);
+    static constexpr int symbolSize = 18;
+    // Beyond the style's own spacing between the picture and the label.
+    static constexpr int symbolGap = 3;
     QString symbol() const { return m_symbol; }
 
 private:

@@ -10,6 +10,7 @@
 #include "model/Analysis.h"
 #include "model/FileIntake.h"
 #include "model/ItemList.h"
+#include "model/ItemStatus.h"
 #include "model/ListFile.h"
 #include "model/Store.h"
 #include "platform/Translations.h"
@@ -629,10 +630,10 @@ QStringList cutOffTexts(QWidget &window)
                 && field->fontMetrics().horizontalAdvance(field->placeholderText()) > room)
                 cut << field->placeholderText();
         } else if (auto *scroll = qobject_cast<QScrollArea *>(widget)) {
-            // A settings page taller than its fixed room would hide its last rows.
-            if (scroll->widget()
-                && scroll->widget()->minimumSizeHint().height() > scroll->viewport()->height())
-                cut << QStringLiteral("the page ") + scroll->widget()->objectName();
+            // A settings page scrolls up and down, never sideways: rows wider than the page
+            // would be cut at its right edge, and its margin with them.
+            if (scroll->widget() && scroll->widget()->width() > scroll->viewport()->width())
+                cut << QStringLiteral("the rows of the page ") + scroll->widget()->objectName();
         }
     }
     return cut;
@@ -640,8 +641,12 @@ QStringList cutOffTexts(QWidget &window)
 
 } // namespace
 
-// Every shipped language laid out in the windows, each settings tab opened by a click: no text
-// is cut off. The pictures land in the build's screenshots folder for a person to look at.
+// The room a window has on a 1366×768 screen once a panel and a title bar have taken theirs.
+constexpr QSize smallScreenRoom(1366, 768 - 48 - 40);
+
+// Every shipped language laid out in the windows, each settings tab opened by a click and the
+// speed limit's refusal showing: no text is cut off, and every window fits a small screen.
+// The pictures land in the build's screenshots folder for a person to look at.
 TEST(TranslatedWindows, EveryLanguageFitsItsWindows)
 {
     QStringList languages{QStringLiteral("en")};
@@ -677,15 +682,35 @@ TEST(TranslatedWindows, EveryLanguageFitsItsWindows)
             std::sort(tabButtons.begin(), tabButtons.end(),
                       [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
             ASSERT_EQ(tabButtons.size(), 3);
+            // The refusal of a speed that is no rate: the General form's longest state.
+            application.store().preferences().setSpeedLimit(true);
+            auto *rate = windows[1]->findChild<QLineEdit *>(QStringLiteral("speedLimitRate"));
+            ASSERT_TRUE(rate);
+            rate->selectAll();
+            QTest::keyClicks(rate, QStringLiteral("fast"));
             for (int i = 0; i < int(tabButtons.size()); ++i) {
                 QTest::mouseClick(tabButtons[i], Qt::LeftButton);
                 QApplication::processEvents();
+                if (i == 0) {
+                    auto *refusal =
+                        windows[1]->findChild<QWidget *>(QStringLiteral("speedLimitWarning"));
+                    EXPECT_TRUE(refusal && refusal->isVisibleTo(windows[1]));
+                }
                 cut << cutOffTexts(*windows[1]);
                 saveScreenshot(*windows[1],
                                prefix + QStringLiteral("settings-") + QString::number(i + 1));
             }
             cut << cutOffTexts(*windows[2]);
             saveScreenshot(*windows[2], prefix + QStringLiteral("about"));
+            for (QWidget *window : windows) {
+                const QSize size = window->frameGeometry().size().expandedTo(window->size());
+                if (size.width() > smallScreenRoom.width()
+                    || size.height() > smallScreenRoom.height())
+                    cut << window->windowTitle()
+                               + QStringLiteral(" is larger than a small screen's room: ")
+                               + QString::number(size.width()) + QLatin1Char('x')
+                               + QString::number(size.height());
+            }
             cut.removeDuplicates();
             EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " is cut off in:\n  "
                                        << cut.join(QStringLiteral("\n  ")).toStdString();
@@ -729,6 +754,64 @@ TEST(TranslatedWindows, TheSetupBannerFitsInEveryLanguage)
         waitUntil([&] { return !engine.installing(); });
     }
     Engine::setBinDirForTesting(QString());
+}
+
+// A list saved in German and opened in French: what Nubito itself wrote in the rows (paused,
+// paused at quit, finished with its size) reads in French, with French numbers, while
+// downloads.json keeps the German line beside its language-free form, and a tool's own line
+// stays as it printed it.
+TEST(Translations, ARowsOwnWordsFollowTheLanguageNubitoRunsIn)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("downloads.json"));
+    const QLocale before;
+    const auto entry = [](Quality quality, bool local) {
+        Item item;
+        item.quality = quality;
+        item.url =
+            local ? QStringLiteral("file:///music/a.wav") : QStringLiteral("https://a.test/v");
+        return item;
+    };
+    QList<Item> items{entry(Quality::mp3, true), entry(Quality::p720, false),
+                      entry(Quality::p720, false), entry(Quality::p1080, false)};
+    const QString toolLine = QStringLiteral("ERROR: [generic] Unsupported URL: https://a.test/v");
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const Translations german({QStringLiteral("de")}, {shippedFolder});
+        ItemList list(file, nullptr, nullptr);
+        for (int i = 0; i < int(items.size()); ++i)
+            list.insertItem(i, items[i]);
+        list.update(items[0].id, [](Item &i) { i.state = Item::State::downloading; });
+        list.pauseForQuit(); // the conversion, and the two waiting downloads
+        list.update(items[1].id, [](Item &i) {
+            i.state = Item::State::done;
+            i.say(ItemStatus::finishedDownload(1'450'000));
+        });
+        list.update(items[2].id, [&](Item &i) {
+            i.state = Item::State::failed;
+            i.detail = toolLine;
+        });
+        list.resume(items[3].id);
+        list.pause(items[3].id);
+        list.waitForSaves();
+    }
+    const QByteArray json = readFile(file);
+    EXPECT_TRUE(json.contains(QStringLiteral("\"detail\":\"Fertig · 1,4 MB\"").toUtf8()))
+        << json.constData();
+    EXPECT_TRUE(
+        json.contains(QByteArrayLiteral("\"status\":{\"kind\":\"finished\",\"bytes\":1450000}")));
+
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const Translations french({QStringLiteral("fr")}, {shippedFolder});
+    ItemList list(file, nullptr, nullptr);
+    ASSERT_EQ(list.items().size(), 4);
+    const QStringList rows{ItemRow::summary(list.items()[0]), ItemRow::summary(list.items()[1]),
+                           ItemRow::summary(list.items()[2]), ItemRow::summary(list.items()[3])};
+    EXPECT_EQ(rows, (QStringList{
+                        QStringLiteral("Son · En pause — appuyez sur ▶︎ pour reprendre"),
+                        QStringLiteral("720p · Terminé · 1,4 Mo"),
+                        QStringLiteral("720p · ") + toolLine, QStringLiteral("1080p · En pause")}));
+    QLocale::setDefault(before);
 }
 
 // Counts take the language's own plural forms, whatever English does with them.

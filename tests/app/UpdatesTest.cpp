@@ -109,7 +109,7 @@ TEST_F(UpdatesTest, ANewerReleaseOpensItsWindow)
     UpdateWindow &window = *driver().window();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(findNamed<QLabel>(window, QStringLiteral("updateText"))->text(),
-              QStringLiteral("Nubito 1.2 is available; you have 1.0.0. Would you like to download "
+              QStringLiteral("Nubito 1.2 is available; you have 1.0. Would you like to download "
                              "it now?"));
     // The release notes are a link that a screen reader follows as a click does.
     auto *notes = window.findChild<WebLink *>(QStringLiteral("releaseNotes"));
@@ -132,6 +132,24 @@ TEST_F(UpdatesTest, ANewerReleaseOpensItsWindow)
     EXPECT_FALSE(preferences->updaterSkippedVersion().has_value());
     EXPECT_EQ(updates->lastCheck(), std::optional<QDateTime>(now));
     EXPECT_EQ(updater().nextScheduledCheck(), std::optional<QDateTime>(now.addSecs(7 * day)));
+}
+
+// The window writes the new and the running version alike.
+TEST(UpdateWindowTexts, BothVersionsAreWrittenTheSameWay)
+{
+    const struct {
+        const char *newer, *current, *shownNewer, *shownCurrent;
+    } cases[] = {
+        {"1.1", "1.0.0", "1.1", "1.0"},
+        {"2.0", "1.9.3", "2.0.0", "1.9.3"},
+        {"1.2.10", "1.2", "1.2.10", "1.2.0"},
+        {"3", "2.0.0", "3.0", "2.0"},
+        {"1.1 beta", "1.0.0", "1.1 beta", "1.0.0"},
+    };
+    for (const auto &[newer, current, shownNewer, shownCurrent] : cases)
+        EXPECT_EQ(UpdateWindow::alike(QString::fromLatin1(newer), QString::fromLatin1(current)),
+                  std::pair(QString::fromLatin1(shownNewer), QString::fromLatin1(shownCurrent)))
+            << newer << " " << current;
 }
 
 TEST_F(UpdatesTest, AnEqualOrOlderReleaseOpensNothing)

@@ -15,6 +15,8 @@
 #include <QProcess>
 
 #include <csignal>
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -40,6 +42,16 @@ QList<pid_t> processesOf(const QString &home, const QByteArray &argument)
             found.append(pid);
     }
     return found;
+}
+
+// A video sent at a rate that takes about this many seconds.
+TestServer::Route slowly(const QByteArray &video, int seconds)
+{
+    TestServer::Route route;
+    route.body = video;
+    route.contentType = "video/mp4";
+    route.bytesPerSecond = static_cast<int>(video.size() / seconds);
+    return route;
 }
 
 // ffprobe's length of a file, in seconds; 0 when it can't tell.
@@ -77,12 +89,13 @@ protected:
             }
             delete process;
         }
-        // The queues add started in the background end as a log-out ends them.
-        const QList<pid_t> background = processesOf(m_dir.path(), "--headless");
-        for (const pid_t pid : background)
+        // What add started in the background (named "nubito" alone, with --headless or not)
+        // ends as a log-out ends it.
+        const auto background = [&] { return processesOf(m_dir.path(), "nubito"); };
+        for (const pid_t pid : background())
             kill(pid, SIGTERM);
-        waitUntil([&] { return processesOf(m_dir.path(), "--headless").isEmpty(); }, 15000);
-        for (const pid_t pid : processesOf(m_dir.path(), "--headless"))
+        waitUntil([&] { return background().isEmpty(); }, 15000);
+        for (const pid_t pid : background())
             kill(pid, SIGKILL);
     }
 
@@ -240,11 +253,7 @@ TEST_F(Terminal, PauseAllAndResumeAllContinueThePartialFile)
     const QByteArray clip = Media::video(8.0);
     ASSERT_FALSE(clip.isEmpty());
     TestServer server;
-    TestServer::Route slow;
-    slow.body = clip;
-    slow.contentType = "video/mp4";
-    slow.bytesPerSecond = static_cast<int>(clip.size() / 6); // about six seconds
-    server.serve(QStringLiteral("/long.mp4"), slow);
+    server.serve(QStringLiteral("/long.mp4"), slowly(clip, 6));
     startHeadless();
     ASSERT_FALSE(HasFailure());
 
@@ -293,6 +302,52 @@ TEST_F(Terminal, PauseAllAndResumeAllContinueThePartialFile)
     EXPECT_TRUE(std::any_of(ranges.cbegin(), ranges.cend(), [&](const QByteArray &range) {
         return range.startsWith("bytes=") && range.mid(6).split('-').value(0).toLongLong() > 0;
     })) << "no request continued the partial file";
+}
+
+// On a terminal, wait keeps one line per entry and redraws it in place as the entry moves on.
+TEST_F(Terminal, OnATerminalWaitRedrawsItsLinesInPlace)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(4.0);
+    TestServer server;
+    server.serve(QStringLiteral("/a.mp4"), slowly(clip, 3));
+    server.serve(QStringLiteral("/b.mp4"), slowly(clip, 3));
+    startHeadless();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(nubito({QStringLiteral("add"), QStringLiteral("--format"), QStringLiteral("best"),
+                      server.url(QStringLiteral("/a.mp4")), server.url(QStringLiteral("/b.mp4"))})
+                  .status,
+              0);
+
+    int terminal = -1, side = -1;
+    ASSERT_EQ(openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    QProcess waiting;
+    waiting.setProcessEnvironment(environment());
+    waiting.setChildProcessModifier([side] { dup2(side, STDOUT_FILENO); });
+    waiting.start(QStringLiteral(NUBITO_BINARY), {QStringLiteral("wait")});
+    close(side);
+    QByteArray shown;
+    const auto read = [&] {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, got);
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            read();
+            return waiting.state() == QProcess::NotRunning;
+        },
+        60000));
+    read();
+    close(terminal);
+    EXPECT_EQ(waiting.exitCode(), 0);
+    // Back up over both lines, clear each and write it anew, many times over; no line is added.
+    EXPECT_GT(shown.count("\x1b[2A"), 2) << shown.toStdString();
+    EXPECT_EQ(shown.count("\x1b[2K"), 2 * (shown.count("\x1b[2A") + 1)) << shown.toStdString();
+    const QList<QByteArray> last = shown.mid(shown.lastIndexOf("\x1b[2A")).split('\n');
+    EXPECT_TRUE(last.value(0).contains("finished") && last.value(1).contains("finished"))
+        << shown.toStdString();
 }
 
 TEST_F(Terminal, ConvertKeepsTheStretchItIsGivenAndRefusesTimesAsTheWindowDoes)
@@ -360,6 +415,29 @@ TEST_F(Terminal, AFailingLinkMakesWaitFailAndTheListSaysSo)
         << unknown.errors.toStdString();
 }
 
+// With none running, add --window starts Nubito with its window, which then downloads.
+TEST_F(Terminal, AddWithWindowStartsTheWindowWhenNoneRuns)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(1.0);
+    TestServer server;
+    server.serve(QStringLiteral("/clip.mp4"), clip, "video/mp4");
+    QProcessEnvironment withScreen = environment();
+    withScreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess *add = start({QStringLiteral("add"), QStringLiteral("--window"),
+                           server.url(QStringLiteral("/clip.mp4"))},
+                          withScreen);
+    ASSERT_TRUE(waitUntil([&] { return add->state() == QProcess::NotRunning; }, 30000));
+    ASSERT_EQ(add->exitCode(), 0) << add->readAllStandardError().toStdString();
+    const QList<pid_t> started = processesOf(m_dir.path(), "nubito");
+    EXPECT_TRUE(std::any_of(started.cbegin(), started.cend(), [](pid_t pid) {
+        return readFile(QStringLiteral("/proc/%1/maps").arg(pid)).contains("nubito-window");
+    })) << "what add started has no window";
+    const Run waited = nubito({QStringLiteral("wait")});
+    EXPECT_EQ(waited.status, 0) << waited.out.toStdString() << waited.errors.toStdString();
+    EXPECT_EQ(listed().value(0).state, Item::State::done);
+}
+
 TEST_F(Terminal, ACommandUsedWronglySaysHowWithStatusTwo)
 {
     const QString file = path(QStringLiteral("media/a.wav"));
@@ -419,11 +497,7 @@ TEST_F(Terminal, AWindowLaunchTakesOverFromTheHeadlessQueue)
     REQUIRE_SYSTEM_YTDLP();
     const QByteArray clip = Media::video(4.0);
     TestServer server;
-    TestServer::Route slow;
-    slow.body = clip;
-    slow.contentType = "video/mp4";
-    slow.bytesPerSecond = static_cast<int>(clip.size() / 4);
-    server.serve(QStringLiteral("/clip.mp4"), slow);
+    server.serve(QStringLiteral("/clip.mp4"), slowly(clip, 4));
     QProcess *queue = startHeadless();
     ASSERT_FALSE(HasFailure());
     const Run added = nubito({QStringLiteral("add"), QStringLiteral("--format"),

@@ -486,21 +486,21 @@ const FailureCase downloadCases[] = {
     // A trickle keeps a per-read time-out alive forever; the floor and the total time end it.
     {"YtdlpAtOneByteASecond",
      [](Breakage &b) { trickle(b, Publishers::ytdlpPath(), QByteArray(3000, 'x'), 1, 600, 1, 50); },
-     QStringLiteral("The download of yt-dlp was too slow, so it was stopped. Check your internet "
-                    "connection."),
+     QStringLiteral("Couldn't download yt-dlp: it came too slowly, so it was stopped. Check "
+                    "your internet connection."),
      0, stepYtdlp},
     {"ChecksumListAtOneByteASecond",
      [](Breakage &b) {
          trickle(b, Publishers::ytdlpSumsPath(), b.publishers.ytdlpSums() + QByteArray(3000, '\n'),
                  1, 600, 1, 50);
      },
-     QStringLiteral("The download of yt-dlp checksums was too slow, so it was stopped. Check your "
-                    "internet connection."),
+     QStringLiteral("Couldn't download yt-dlp checksums: it came too slowly, so it was "
+                    "stopped. Check your internet connection."),
      0, stepYtdlp},
     {"DenoAboveTheFloorButPastItsTotalTime",
      [](Breakage &b) { trickle(b, Publishers::denoPath(), QByteArray(4000, 'z'), 40, 1, 1000, 1); },
-     QStringLiteral("The download of deno took too long, so it was stopped. Check your internet "
-                    "connection."),
+     QStringLiteral("Couldn't download deno: it took too long, so it was stopped. Check your "
+                    "internet connection."),
      0.25, stepDeno},
     {"NoChecksumLineForThisBuild",
      [](Breakage &b) {

@@ -223,3 +223,40 @@ TEST(DownloadsJson, KeepsEveryCharacterOfATextAsItIs)
         EXPECT_EQ(back->first(), item) << text.toStdString();
     }
 }
+
+// The language-free status beside an entry's line: read back whole, the line then written in
+// the running language; one this version doesn't know, or of the wrong shape, leaves the line
+// as it was written and the file readable.
+TEST(DownloadsJson, AStatusBesideTheLineIsReadOrPassedOver)
+{
+    const struct {
+        QByteArray status;
+        std::optional<ItemStatus> read;
+        const char *detail;
+    } cases[] = {
+        {R"(,"status":{"kind":"finished","format":"mp3","bytes":1400000,"originalBytes":9000000})",
+         ItemStatus::finishedConversion(QStringLiteral("mp3"), 1400000, 9000000),
+         "Finished · MP3 · 1.4 MB (was 9.0 MB)"},
+        {R"(,"status":{"kind":"finished","videos":3,"someUnavailable":true})",
+         ItemStatus::finishedPlaylist(3, true), "Finished · 3 videos · some were unavailable"},
+        {R"(,"status":{"kind":"retrying","attempt":2})", ItemStatus::retrying(2),
+         "Retrying (2 of 2)…"},
+        {R"(,"status":{"kind":"sleeping"})", std::nullopt, "Fertig"},
+        {R"(,"status":"paused")", std::nullopt, "Fertig"},
+        {R"(,"status":{"kind":"finished","bytes":-5})", ItemStatus::finishedDownload(std::nullopt),
+         "Finished"},
+    };
+    for (const auto &[status, read, detail] : cases) {
+        SCOPED_TRACE(status.constData());
+        QByteArray json =
+            list({entry("6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B", "787654321.5", status)});
+        json.replace("\"detail\":\"Finished\"", "\"detail\":\"Fertig\"");
+        const auto items = ListFile::decode(json);
+        ASSERT_TRUE(items);
+        EXPECT_EQ(items->first().status, read);
+        EXPECT_EQ(items->first().detail, QString::fromUtf8(detail));
+        if (read) {
+            EXPECT_EQ(ListFile::decode(ListFile::encode(*items)), items) << "written back as read";
+        }
+    }
+}

@@ -155,6 +155,25 @@ TEST_F(PreferencesTest, OnlyARateYtdlpTakesIsEverActive)
     for (const auto &[text, unit, rate] : typed)
         EXPECT_EQ(SpeedLimit::parseRate(QString::fromLatin1(text), unit), rate) << text;
 
+    // The person's own decimal separator; a point where it doesn't group thousands.
+    const struct {
+        QLocale::Language language;
+        const char *text;
+        std::optional<double> rate;
+    } written[] = {
+        {QLocale::German, "2,5", 2.5},  {QLocale::German, "2.5", {}},
+        {QLocale::French, "2,5", 2.5},  {QLocale::French, "2.5", 2.5},
+        {QLocale::English, "2,5", {}},  {QLocale::German, "2,", {}},
+        {QLocale::German, "1,5,5", {}},
+    };
+    for (const auto &[language, text, rate] : written)
+        EXPECT_EQ(
+            SpeedLimit::parseRate(QString::fromLatin1(text), Unit::megabytes, QLocale(language)),
+            rate)
+            << QLocale::languageToString(language).toStdString() << " " << text;
+    EXPECT_EQ(SpeedLimit::fieldText(0.75, QLocale(QLocale::German)), QStringLiteral("0,75"));
+    EXPECT_EQ(SpeedLimit::fieldText(0.75, QLocale(QLocale::English)), QStringLiteral("0.75"));
+
     // A stored value is checked again when read, whoever wrote it: what yt-dlp then gets.
     struct Stored {
         const char *rate;

@@ -326,8 +326,9 @@ TEST_F(WindowTest, AVideoMadeSmallerHidesTheSoundExtras)
     Q_EMIT menu->activated(menu->currentIndex());
     EXPECT_EQ(preferences->audioQuality(), Quality::original);
     EXPECT_EQ(convert->text(), QStringLiteral("Extract Audio"));
-    EXPECT_EQ(menu->toolTip(), QStringLiteral("Original keeps the sound exactly as it is: "
-                                              "fastest, with no loss in quality."));
+    EXPECT_EQ(menu->toolTip(), QStringLiteral("“Original audio (no re-encode)” keeps the sound "
+                                              "exactly as it is: fastest, with no loss in "
+                                              "quality."));
     EXPECT_TRUE(find<WarningLabel>(QStringLiteral("trimWarning"))->isVisible());
     EXPECT_FALSE(convert->isEnabled());
 }

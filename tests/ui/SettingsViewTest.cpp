@@ -281,26 +281,22 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     EXPECT_TRUE(rateUnit()->isEnabled());
     rate()->selectAll();
     QTest::keyClicks(rate(), QStringLiteral("2.5"));
+    EXPECT_EQ(preferences->speedLimitValue().rate, 5) << "no figure on the way is stored";
+    QTest::keyClick(rate(), Qt::Key_Return);
     EXPECT_EQ(preferences->speedLimitValue().rate, 2.5);
     EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
-    // Every edit that makes a rate is stored at once, so what is kept is the last figure
-    // on the way that was one.
-    struct Refused {
-        const char *typed;
-        double kept;
-        const char *ytdlp;
-    };
-    for (const auto &[typed, kept, ytdlp] : {Refused{"1e3", 1, "1M"}, Refused{"2,5", 2, "2M"},
-                                             Refused{"-1", 2, "2M"}, Refused{"0", 2, "2M"}}) {
+    // A figure that is no rate stays to mend and is never stored, finished or not.
+    for (const char *typed : {"1e3", "2,5", "-1", "0"}) {
         SCOPED_TRACE(typed);
         rate()->selectAll();
         QTest::keyClicks(rate(), QString::fromLatin1(typed));
+        QTest::keyClick(rate(), Qt::Key_Return);
         EXPECT_EQ(rate()->text(), QString::fromLatin1(typed)) << "what was typed stays to mend";
         EXPECT_TRUE(rateWarning()->isVisibleTo(view.get()));
         EXPECT_EQ(rateWarning()->text(), SpeedLimit::refusal());
-        EXPECT_EQ(preferences->speedLimitValue().rate, kept) << "a refused rate is not stored";
+        EXPECT_EQ(preferences->speedLimitValue().rate, 2.5) << "a refused rate is not stored";
         ASSERT_TRUE(preferences->activeSpeedLimit());
-        EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QString::fromLatin1(ytdlp));
+        EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("2.5M"));
     }
     saveScreenshot(*view, QStringLiteral("settings-speed"));
     preferences->setConcurrentFragments(3); // another change leaves the typed text alone
@@ -309,6 +305,7 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     // A unit reads the figure afresh: 0.5 is a rate in MB/s but too slow in KB/s.
     rate()->selectAll();
     QTest::keyClicks(rate(), QStringLiteral("0.5"));
+    QTest::keyClick(rate(), Qt::Key_Return);
     EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("0.5M"));
     Q_EMIT rateUnit()->activated(rateUnit()->findText(QStringLiteral("KB/s")));
     EXPECT_EQ(preferences->speedLimitValue().unit, SpeedLimit::Unit::kilobytes);
@@ -317,6 +314,8 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     rate()->selectAll();
     QTest::keyClicks(rate(), QStringLiteral("800"));
     EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
+    view->hide(); // closing the window stores what the field holds
+
     EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("800K"));
 
     toggle("Limit download speed")->click();
@@ -331,6 +330,34 @@ TEST_F(SettingsViewTest, TheSpeedSectionStoresItsCountsAndRefusesALimitYtdlpWoul
     EXPECT_EQ(rateUnit()->currentText(), QStringLiteral("MB/s"));
     EXPECT_EQ(entries->value(), 1);
     EXPECT_EQ(fragments->value(), 3);
+}
+
+// Where the decimal separator is a comma the field takes "2,5", shows the stored rate and its
+// example that way, and yt-dlp still gets its own form.
+TEST_F(SettingsViewTest, TheRateIsWrittenInThePersonsLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    preferences->setSpeedLimit(true);
+    preferences->setSpeedLimitRate(0.75);
+    preferences->setSettingsTab(QStringLiteral("general"));
+    show();
+    EXPECT_EQ(rate()->text(), QStringLiteral("0,75"));
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("2,"));
+    EXPECT_EQ(preferences->speedLimitValue().rate, 0.75) << "the half-typed 2 is not stored";
+    QTest::keyClicks(rate(), QStringLiteral("5"));
+    EXPECT_FALSE(rateWarning()->isVisibleTo(view.get()));
+    QTest::keyClick(rate(), Qt::Key_Return);
+    EXPECT_EQ(preferences->speedLimitValue().rate, 2.5);
+    EXPECT_EQ(preferences->activeSpeedLimit()->ytdlpRate(), QStringLiteral("2.5M"));
+    // A point groups thousands here, so "2.5" is no rate; the example shows the comma.
+    rate()->selectAll();
+    QTest::keyClicks(rate(), QStringLiteral("2.5"));
+    EXPECT_TRUE(rateWarning()->isVisibleTo(view.get()));
+    EXPECT_TRUE(rateWarning()->text().contains(QStringLiteral("2,5")))
+        << rateWarning()->text().toStdString();
+    QLocale::setDefault(before);
 }
 
 TEST_F(SettingsViewTest, TheFolderChooserSetsTheFolderOnlyWhenConfirmed)

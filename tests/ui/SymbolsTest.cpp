@@ -2,6 +2,7 @@
 
 #include "ui/SymbolLabel.h"
 #include "ui/Symbols.h"
+#include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -248,4 +249,61 @@ TEST(SymbolsTest, TheThemesSymbolicIconsTakeThePalettesColoursAndItsColourOnesNe
     check(QApplication::palette().color(QPalette::WindowText), "light");
     const DarkDesktop dark;
     check(DarkDesktop::palette().color(QPalette::WindowText), "dark");
+}
+
+namespace {
+
+// The empty columns between a prominent button's picture and its label, read from the button
+// as drawn: the first run of ink is the picture, the next begins the label.
+int gapAfterSymbol(ProminentButton &button)
+{
+    button.resize(button.sizeHint());
+    const QImage drawn = button.grab().toImage();
+    const QColor fill = drawn.pixelColor(drawn.width() / 2, 2);
+    const auto inked = [&](int x) {
+        for (int y = drawn.height() / 4; y < drawn.height() * 3 / 4; ++y) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green())
+                    + std::abs(c.blue() - fill.blue())
+                > 120)
+                return true;
+        }
+        return false;
+    };
+    int x = 4; // past the rounded edge
+    while (x < drawn.width() && !inked(x))
+        ++x;
+    while (x < drawn.width() && inked(x))
+        ++x;
+    const int gapStart = x;
+    while (x < drawn.width() && !inked(x))
+        ++x;
+    return x - gapStart;
+}
+
+QIcon square(int emptyRight)
+{
+    QPixmap picture(ProminentButton::symbolSize, ProminentButton::symbolSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, ProminentButton::symbolSize - emptyRight, ProminentButton::symbolSize,
+                     Qt::white);
+    return QIcon(picture);
+}
+
+} // namespace
+
+// A theme's picture that fills its square and one with a margin leave the label the same gap,
+// as wide as the one after Nubito's own drawing.
+TEST(SymbolsTest, TheProminentButtonsLabelKeepsItsGapWhateverThePicture)
+{
+    ProminentButton own;
+    own.setLabel(QStringLiteral("Convert"), QStringLiteral("waveform.circle.fill"));
+    const int ownGap = gapAfterSymbol(own);
+    EXPECT_GE(ownGap, 5);
+    for (const int emptyRight : {0, 2, 4}) {
+        ProminentButton button;
+        button.setLabel(QStringLiteral("Convert"), square(emptyRight));
+        EXPECT_EQ(gapAfterSymbol(button), ownGap) << emptyRight << " empty columns at its right";
+    }
 }
