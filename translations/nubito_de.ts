@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: nubito [LINK|FILE…]
+       nubito BEFEHL [OPTION…] [ARGUMENT…]
+
+Ohne Befehl öffnet Nubito sein Fenster oder übergibt die Links und Dateien an das
+laufende Nubito.
+
+Befehle:
+  add LINK…            Downloads von Weblinks einreihen.
+  convert FILE…        Umwandlungen von Video- und Audiodateien einreihen.
+  list                 Die Downloads und Umwandlungen anzeigen.
+  pause ID…|--all      Einträge anhalten.
+  resume ID…|--all     Einträge fortsetzen.
+  remove ID…|--all     Einträge aus der Liste nehmen; fertige Dateien bleiben.
+  clear-finished       Die fertigen Einträge aus der Liste nehmen.
+  wait [ID…]           Einträge verfolgen, bis sie enden.
+
+Optionen:
+  --headless           Die Warteschlange ohne Fenster ausführen.
+  -h, --help           Diese Hilfe anzeigen, mit einem Befehl dessen Hilfe.
+  --version            Die Version von Nubito anzeigen.
+
+Die Befehle sprechen mit dem laufenden Nubito, mit oder ohne Fenster. Läuft
+keines, starten add und convert eines ohne Fenster, und list liest die
+gespeicherte Liste. Eine ID kann mit ihren ersten Zeichen angegeben werden.
+
+Rückgabewert: 0, wenn alles gut ging, 1, wenn etwas fehlschlug, 2, wenn ein
+Befehl falsch benutzt wurde, 130, wenn wait unterbrochen wurde.
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt nichts danach an, bekam aber „%2“.</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen dieses Befehls anzeigen.</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn kein Nubito läuft, es mit Fenster starten statt ohne.</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiht einen Download für jeden Weblink ein.</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Webadressen der Videos oder Tonaufnahmen.</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was gespeichert wird: %1. Ohne Angabe das im Fenster gewählte Format.</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Untertitel speichern (nicht bei Ton).</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Playlist hinter jedem Link speichern.</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiht eine Umwandlung für jede Video- oder Audiodatei ein.</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Video- und Audiodateien.</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was erstellt wird: %1. Ohne Angabe das im Fenster gewählte Format.</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ton ab dieser Zeit behalten, etwa 1:30.</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ton bis zu dieser Zeit behalten, etwa 2:45.</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke angleichen.</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Downloads und Umwandlungen, die neuesten zuerst.</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge als ein JSON-Array ausgeben, in der Form der gespeicherten Liste.</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält Einträge an.</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Einträge fort.</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt Einträge aus der Liste; fertige Dateien bleiben auf dem Datenträger.</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die IDs der Einträge, wie nubito list sie zeigt, oder ihre Anfänge.</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Eintrag der Liste.</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt die fertigen Einträge aus der Liste.</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgt Einträge (ohne IDs die wartenden und laufenden), bis sie enden. Endet mit 0, wenn alle fertig wurden, mit 1, wenn einer fehlschlug, angehalten oder entfernt wurde.</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 darf nur einmal angegeben werden.</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Format für Links. Wählen Sie eines von: %2.</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Format für Dateien. Wählen Sie eines von: %2.</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>add braucht mindestens einen Link.</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>convert braucht mindestens eine Datei.</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht die IDs von Einträgen oder --all, aber nicht beides.</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keine Argumente an, bekam aber „%2“.</translation>
     </message>
 </context>
 <context>
@@ -646,35 +673,35 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  entfernt</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste ist leer.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>ART</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUSTAND</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>FORTSCHRITT</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TITEL</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
 </context>
 <context>
@@ -814,74 +841,74 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito wird beendet.</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht geöffnet: Nubito läuft ohne Fenster. „nubito add“ reiht einen Link ein.</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito läuft bereits; seine Warteschlange ist die, die läuft.</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito läuft, ist aber nicht erreichbar: %1.</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde zu viel auf einmal übergeben.</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito läuft, war aber zu beschäftigt, um zu antworten.</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito läuft, hat die Verbindung aber ohne Antwort beendet.</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito läuft, hat aber nicht geantwortet.</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage wurde nicht verstanden.</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Nubito hat ein Fenster; es bleibt.</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Format für Links.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Webadresse.</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Format für Dateien.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der Ton einer einzelnen Datei kann gekürzt werden.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -889,15 +916,15 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine ID eines Eintrags.</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als ein Eintrag hat eine ID, die mit %1 beginnt; geben Sie mehr davon an.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Eintrag hat die ID %1.</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1090,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1827,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Nubito kann keine Befehle beantworten.</translation>
     </message>
 </context>
 <context>
@@ -1901,83 +1928,83 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>„nubito --help“ nennt die Befehle und ihre Optionen.</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>fertig</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Nubito. Starten Sie eines mit „nubito --headless“ oder öffnen Sie sein Fenster.</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito hat den Befehl abgelehnt.</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito konnte nicht gestartet werden: %1.</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito wurde gestartet, aber sein Fenster hat nie geantwortet.</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito konnte nicht ohne Fenster gestartet werden.</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito hat mit einer Liste geantwortet, die sich nicht lesen lässt.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Webadresse.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Datei.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der Ton einer einzelnen Datei kann gekürzt werden.</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste in %1 lässt sich nicht lesen.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Eintrag hat die ID %1.</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito wurde beendet, daher werden diese Einträge nicht mehr fertig.</translation>
     </message>
 </context>
 <context>
@@ -2009,7 +2036,7 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>

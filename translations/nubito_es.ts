@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: nubito [LINK|FILE…]
+     nubito ORDEN [OPCIÓN…] [ARGUMENTO…]
+
+Sin una orden, Nubito abre su ventana o pasa los enlaces y archivos al Nubito
+que está en marcha.
+
+Órdenes:
+  add LINK…            Poner en cola descargas de enlaces web.
+  convert FILE…        Poner en cola conversiones de archivos de vídeo y audio.
+  list                 Mostrar las descargas y conversiones.
+  pause ID…|--all      Pausar entradas.
+  resume ID…|--all     Reanudar entradas.
+  remove ID…|--all     Quitar entradas de la lista; los archivos terminados quedan.
+  clear-finished       Quitar de la lista las entradas terminadas.
+  wait [ID…]           Seguir entradas hasta que acaben.
+
+Opciones:
+  --headless           Ejecutar la cola sin ventana.
+  -h, --help           Mostrar esta ayuda, o la de una orden con la orden.
+  --version            Mostrar la versión de Nubito.
+
+Las órdenes hablan con el Nubito que está en marcha, con ventana o sin ella. Si
+no hay ninguno, add y convert inician uno sin ventana, y list lee la lista
+guardada. Un ID puede darse por sus primeros caracteres.
+
+Estado de salida: 0 si todo fue bien, 1 si algo falló, 2 si una orden se usó
+mal, 130 si wait se interrumpió.
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite nada detrás, pero recibió «%2».</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las opciones de esta orden.</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no hay ningún Nubito en marcha, iniciarlo con su ventana en lugar de sin ella.</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en cola una descarga por cada enlace web.</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las direcciones web de los vídeos o sonidos.</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué guardar: %1. Sin esto, el formato elegido en la ventana.</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar también los subtítulos (no para sonido).</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la lista de reproducción completa de cada enlace.</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone en cola una conversión por cada archivo de vídeo o audio.</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de vídeo y audio.</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué crear: %1. Sin esto, el formato elegido en la ventana.</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el sonido desde este momento, como 1:30.</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el sonido hasta este momento, como 2:45.</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizar el volumen.</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las descargas y conversiones, las más recientes primero.</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las entradas como una matriz JSON, con la forma de la lista guardada.</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa entradas.</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanuda entradas.</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita entradas de la lista; los archivos terminados se quedan en el disco.</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ID de las entradas, tal como los muestra nubito list, o su comienzo.</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las entradas de la lista.</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita de la lista las entradas terminadas.</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue entradas (sin ID, las que esperan o están en curso) hasta que acaben. Sale con 0 si todas terminaron, 1 si alguna falló, se pausó o se quitó.</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo puede darse una vez.</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un formato para enlaces. Elija uno de: %2.</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un formato para archivos. Elija uno de: %2.</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>add necesita al menos un enlace.</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>convert necesita al menos un archivo.</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita los ID de las entradas, o --all, pero no ambos.</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite argumentos, pero recibió «%2».</translation>
     </message>
 </context>
 <context>
@@ -646,35 +673,35 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  quitada</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista está vacía.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTADO</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRESO</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TÍTULO</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
 </context>
 <context>
@@ -814,74 +841,74 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito se está cerrando.</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se abrió: Nubito funciona sin ventana. «nubito add» pone un enlace en cola.</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito ya está en marcha; su cola es la que funciona.</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito está en marcha, pero no se puede contactar con él: %1.</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se entregó demasiado a la vez.</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito está en marcha, pero estaba demasiado ocupado para responder.</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito está en marcha, pero cerró la conexión sin responder.</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito está en marcha, pero no respondió.</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se entendió la petición.</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este Nubito tiene ventana; se queda abierto.</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un formato para enlaces.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección web.</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un formato para archivos.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede recortar el sonido de un archivo cada vez.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -889,15 +916,15 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es el ID de ninguna entrada.</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más de una entrada tiene un ID que empieza por %1; dé más caracteres.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna entrada tiene el ID %1.</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1090,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1827,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este Nubito no puede responder a órdenes.</translation>
     </message>
 </context>
 <context>
@@ -1901,83 +1928,83 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>«nubito --help» enumera las órdenes y sus opciones.</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>en espera</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>en curso</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pausa</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallida</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>conversión</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>descarga</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún Nubito en marcha. Inicie uno con «nubito --headless» o abra su ventana.</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito rechazó la orden.</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar Nubito: %1.</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito se inició, pero su ventana nunca respondió.</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar Nubito sin ventana.</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito respondió con una lista que no se puede leer.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección web.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede recortar el sonido de un archivo cada vez.</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la lista de %1.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna entrada tiene el ID %1.</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito se ha cerrado, así que estas entradas no terminarán.</translation>
     </message>
 </context>
 <context>
@@ -2009,7 +2036,7 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de la versión</translation>
     </message>
 </context>
 <context>

@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: nubito [LINK|FILE…]
+       nubito COMMANDE [OPTION…] [ARGUMENT…]
+
+Sans commande, Nubito ouvre sa fenêtre, ou transmet les liens et les fichiers au
+Nubito en cours d’exécution.
+
+Commandes&#xa0;:
+  add LINK…            Mettre en file des téléchargements de liens web.
+  convert FILE…        Mettre en file des conversions de fichiers vidéo et audio.
+  list                 Afficher les téléchargements et les conversions.
+  pause ID…|--all      Mettre des éléments en pause.
+  resume ID…|--all     Reprendre des éléments.
+  remove ID…|--all     Retirer des éléments de la liste&#x202f;; les fichiers restent.
+  clear-finished       Retirer de la liste les éléments terminés.
+  wait [ID…]           Suivre des éléments jusqu’à leur fin.
+
+Options&#xa0;:
+  --headless           Faire tourner la file sans fenêtre.
+  -h, --help           Afficher cette aide, ou celle d’une commande.
+  --version            Afficher la version de Nubito.
+
+Les commandes s’adressent au Nubito en cours d’exécution, avec ou sans fenêtre.
+S’il n’y en a aucun, add et convert en démarrent un sans fenêtre, et list lit la
+liste enregistrée. Un ID peut être donné par ses premiers caractères.
+
+Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 si quelque chose a échoué,
+2 si une commande a été mal employée, 130 si wait a été interrompu.
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’accepte rien après lui, mais a reçu «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les options de cette commande.</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aucun Nubito ne tourne, le démarrer avec sa fenêtre plutôt que sans.</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met en file un téléchargement pour chaque lien web.</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les adresses web des vidéos ou des sons.</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’il faut enregistrer&#xa0;: %1. Sans cela, le format choisi dans la fenêtre.</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer aussi les sous-titres (pas pour le son).</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer toute la playlist derrière chaque lien.</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met en file une conversion pour chaque fichier vidéo ou audio.</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers vidéo et audio.</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’il faut produire&#xa0;: %1. Sans cela, le format choisi dans la fenêtre.</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le son à partir de ce moment, par exemple 1:30.</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le son jusqu’à ce moment, par exemple 2:45.</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniser le volume.</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les téléchargements et les conversions, les plus récents d’abord.</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les éléments en un tableau JSON, sous la forme de la liste enregistrée.</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met des éléments en pause.</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend des éléments.</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire des éléments de la liste&#x202f;; les fichiers terminés restent sur le disque.</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ID des éléments, tels que nubito list les affiche, ou leur début.</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments de la liste.</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire de la liste les éléments terminés.</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit des éléments (sans ID, ceux en attente ou en cours) jusqu’à leur fin. Se termine avec 0 si tous sont terminés, 1 si l’un a échoué, a été mis en pause ou retiré.</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne peut être donné qu’une fois.</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un format pour les liens. Choisissez parmi&#xa0;: %2.</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un format pour les fichiers. Choisissez parmi&#xa0;: %2.</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>add a besoin d’au moins un lien.</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>convert a besoin d’au moins un fichier.</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin des ID d’éléments, ou de --all, mais pas des deux.</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’accepte aucun argument, mais a reçu «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -646,35 +673,35 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  retiré</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste est vide.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>TYPE</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTAT</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRESSION</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TITRE</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
 </context>
 <context>
@@ -814,74 +841,74 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito se termine.</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas été ouvert&#xa0;: Nubito tourne sans fenêtre. «&#xa0;nubito add&#xa0;» met un lien en file.</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito tourne déjà&#x202f;; c’est sa file qui s’exécute.</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito tourne mais est injoignable&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de choses ont été transmises à la fois.</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito tourne mais était trop occupé pour répondre.</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito tourne mais a fermé la connexion sans répondre.</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito tourne mais n’a pas répondu.</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande n’a pas été comprise.</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Nubito a une fenêtre&#x202f;; il reste ouvert.</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un format pour les liens.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une adresse web.</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un format pour les fichiers.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>On ne peut raccourcir le son que d’un seul fichier à la fois.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -889,15 +916,15 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est l’ID d’aucun élément.</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs éléments ont un ID qui commence par %1&#x202f;; donnez-en davantage.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément n’a l’ID %1.</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1090,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1827,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Nubito ne peut pas répondre aux commandes.</translation>
     </message>
 </context>
 <context>
@@ -1901,83 +1928,83 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;nubito --help&#xa0;» liste les commandes et leurs options.</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échoué</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>conversion</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>téléchargement</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun Nubito ne tourne. Démarrez-en un avec «&#xa0;nubito --headless&#xa0;», ou ouvrez sa fenêtre.</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito a refusé la commande.</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito n’a pas pu être démarré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito a été démarré, mais sa fenêtre n’a jamais répondu.</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito n’a pas pu être démarré sans fenêtre.</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito a répondu avec une liste illisible.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une adresse web.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>On ne peut raccourcir le son que d’un seul fichier à la fois.</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste dans %1 est illisible.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément n’a l’ID %1.</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito s’est arrêté, ces éléments ne se termineront donc pas.</translation>
     </message>
 </context>
 <context>
@@ -2009,7 +2036,7 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version</translation>
     </message>
 </context>
 <context>

@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方：nubito [LINK|FILE…]
+        nubito コマンド [オプション…] [引数…]
+
+コマンドを指定しないと、Nubito はウィンドウを開くか、実行中の Nubito にリンクや
+ファイルを渡します。
+
+コマンド：
+  add LINK…            Web リンクのダウンロードをキューに追加します。
+  convert FILE…        動画・音声ファイルの変換をキューに追加します。
+  list                 ダウンロードと変換を表示します。
+  pause ID…|--all      項目を一時停止します。
+  resume ID…|--all     項目を再開します。
+  remove ID…|--all     項目を一覧から削除します（完了したファイルは残ります）。
+  clear-finished       完了した項目を一覧から削除します。
+  wait [ID…]           項目が終わるまで見守ります。
+
+オプション：
+  --headless           ウィンドウなしでキューを実行します。
+  -h, --help           このヘルプを表示します（コマンドと一緒ならそのヘルプ）。
+  --version            Nubito のバージョンを表示します。
+
+コマンドは、ウィンドウの有無にかかわらず実行中の Nubito とやり取りします。
+実行中のものがなければ、add と convert はウィンドウなしで起動し、list は保存された
+一覧を読み込みます。ID は先頭の数文字で指定できます。
+
+終了ステータス：成功したら 0、何かが失敗したら 1、コマンドの使い方が誤っていたら
+2、wait が中断されたら 130。
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の後には何も指定できませんが、「%2」が指定されました。</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコマンドのオプションを表示します。</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito が実行されていないとき、ウィンドウなしではなくウィンドウ付きで起動します。</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>各 Web リンクのダウンロードをキューに追加します。</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画や音声の Web アドレス。</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存する形式：%1。指定しない場合は、ウィンドウで選んだ形式。</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕も保存します（音声では無効）。</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>各リンクの再生リスト全体を保存します。</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>各動画・音声ファイルの変換をキューに追加します。</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画・音声ファイル。</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>作成する形式：%1。指定しない場合は、ウィンドウで選んだ形式。</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>この時刻以降の音声を残します（例：1:30）。</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>この時刻までの音声を残します（例：2:45）。</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を均一にします。</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードと変換を新しい順に表示します。</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を、保存された一覧と同じ形の JSON 配列 1 つとして出力します。</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を一時停止します。</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を再開します。</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を一覧から削除します。完了したファイルはディスクに残ります。</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>nubito list が表示する項目の ID、またはその先頭部分。</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧のすべての項目。</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了した項目を一覧から削除します。</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>項目（ID を指定しない場合は待機中・実行中のもの）が終わるまで見守ります。すべて完了したら 0、いずれかが失敗・一時停止・削除されたら 1 で終了します。</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は 1 回しか指定できません。</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はリンク用の形式ではありません。次から選んでください：%2。</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はファイル用の形式ではありません。次から選んでください：%2。</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>add にはリンクが 1 つ以上必要です。</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>convert にはファイルが 1 つ以上必要です。</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には項目の ID か --all のどちらか一方が必要です。</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は引数を取りませんが、「%2」が指定されました。</translation>
     </message>
 </context>
 <context>
@@ -644,35 +671,35 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  削除済み</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧は空です。</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>進捗</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>
@@ -811,74 +838,74 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito を終了しています。</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は開きませんでした：Nubito はウィンドウなしで実行中です。リンクは「nubito add」でキューに追加できます。</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は既に実行中で、そのキューが動いています。</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は実行中ですが、接続できません：%1。</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>一度に渡された量が多すぎます。</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は実行中ですが、忙しくて応答できませんでした。</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は実行中ですが、応答せずに接続を閉じました。</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito は実行中ですが、応答がありませんでした。</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>要求を理解できませんでした。</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Nubito にはウィンドウがあるため、終了しません。</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はリンク用の形式ではありません。</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は Web アドレスではありません。</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はファイル用の形式ではありません。</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声をトリミングできるのは一度に 1 ファイルだけです。</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はファイルではありません。</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -886,15 +913,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はどの項目の ID でもありません。</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で始まる ID の項目が複数あります。もっと長く指定してください。</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID が %1 の項目はありません。</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1087,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>進捗</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1797,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Nubito はコマンドに応答できません。</translation>
     </message>
 </context>
 <context>
@@ -1871,83 +1898,83 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>「nubito --help」でコマンドとそのオプションを一覧できます。</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito が実行されていません。「nubito --headless」で起動するか、ウィンドウを開いてください。</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito がコマンドを拒否しました。</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito を起動できませんでした：%1。</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito を起動しましたが、ウィンドウが応答しませんでした。</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito をウィンドウなしで起動できませんでした。</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito から読み取れない一覧が返されました。</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は Web アドレスではありません。</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はファイルではありません。</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声をトリミングできるのは一度に 1 ファイルだけです。</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の一覧を読み取れません。</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID が %1 の項目はありません。</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito が終了したため、これらの項目は終わりません。</translation>
     </message>
 </context>
 <context>
@@ -1979,7 +2006,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースノート</translation>
     </message>
 </context>
 <context>

@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>사용법: nubito [LINK|FILE…]
+        nubito 명령 [옵션…] [인수…]
+
+명령 없이 실행하면 Nubito는 창을 열거나, 실행 중인 Nubito에 링크와 파일을
+넘깁니다.
+
+명령:
+  add LINK…            웹 링크의 다운로드를 대기열에 추가합니다.
+  convert FILE…        동영상·오디오 파일의 변환을 대기열에 추가합니다.
+  list                 다운로드와 변환을 보여 줍니다.
+  pause ID…|--all      항목을 일시 정지합니다.
+  resume ID…|--all     항목을 다시 시작합니다.
+  remove ID…|--all     항목을 목록에서 뺍니다. 완료된 파일은 남습니다.
+  clear-finished       완료된 항목을 목록에서 뺍니다.
+  wait [ID…]           항목이 끝날 때까지 지켜봅니다.
+
+옵션:
+  --headless           창 없이 대기열을 실행합니다.
+  -h, --help           이 도움말을, 명령과 함께 쓰면 그 명령의 도움말을 보여 줍니다.
+  --version            Nubito 버전을 보여 줍니다.
+
+명령은 창이 있든 없든 실행 중인 Nubito와 통신합니다. 실행 중인 것이 없으면
+add와 convert는 창 없이 하나를 시작하고, list는 저장된 목록을 읽습니다. ID는
+앞의 몇 글자만 입력해도 됩니다.
+
+종료 상태: 모두 잘되면 0, 무언가 실패하면 1, 명령을 잘못 쓰면 2, wait가
+중단되면 130.
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 뒤에는 아무것도 올 수 없지만 “%2”이(가) 주어졌습니다.</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 명령의 옵션을 보여 줍니다.</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 Nubito가 없을 때 창 없이가 아니라 창과 함께 시작합니다.</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 웹 링크의 다운로드를 대기열에 추가합니다.</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상이나 오디오의 웹 주소.</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장할 형식: %1. 지정하지 않으면 창에서 고른 형식.</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>자막도 저장합니다(오디오에는 해당 없음).</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 링크의 재생목록 전체를 저장합니다.</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 동영상·오디오 파일의 변환을 대기열에 추가합니다.</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상·오디오 파일.</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>만들 형식: %1. 지정하지 않으면 창에서 고른 형식.</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 시각부터의 오디오를 남깁니다(예: 1:30).</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 시각까지의 오디오를 남깁니다(예: 2:45).</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>음량을 고르게 합니다.</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드와 변환을 최신순으로 보여 줍니다.</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>항목을 저장된 목록 형식의 JSON 배열 하나로 출력합니다.</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>항목을 일시 정지합니다.</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>항목을 다시 시작합니다.</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>항목을 목록에서 뺍니다. 완료된 파일은 디스크에 남습니다.</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>nubito list가 보여 주는 항목 ID 또는 그 앞부분.</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>목록의 모든 항목.</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>완료된 항목을 목록에서 뺍니다.</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>항목(ID가 없으면 대기 중이거나 실행 중인 항목)이 끝날 때까지 지켜봅니다. 모두 완료되면 0, 하나라도 실패하거나 일시 정지되거나 빠지면 1로 종료합니다.</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1은(는) 한 번만 지정할 수 있습니다.</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 링크용 형식이 아닙니다. 다음 중 하나를 고르세요: %2.</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 파일용 형식이 아닙니다. 다음 중 하나를 고르세요: %2.</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>add에는 링크가 하나 이상 필요합니다.</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>convert에는 파일이 하나 이상 필요합니다.</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에는 항목 ID나 --all 중 하나만 필요합니다.</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 인수를 받지 않지만 “%2”이(가) 주어졌습니다.</translation>
     </message>
 </context>
 <context>
@@ -644,35 +671,35 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  뺌</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>목록이 비어 있습니다.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>종류</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>제목</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
 </context>
 <context>
@@ -811,74 +838,74 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito를 종료하는 중입니다.</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 열지 않았습니다. Nubito가 창 없이 실행 중입니다. 링크는 “nubito add”로 대기열에 추가합니다.</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 이미 실행 중이며, 그 대기열이 실행되고 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 실행 중이지만 연결할 수 없습니다: %1.</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 번에 너무 많은 내용이 주어졌습니다.</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 실행 중이지만 너무 바빠서 응답하지 못했습니다.</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 실행 중이지만 응답 없이 연결을 닫았습니다.</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 실행 중이지만 응답하지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청을 이해하지 못했습니다.</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 Nubito에는 창이 있으므로 계속 실행됩니다.</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 링크용 형식이 아닙니다.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 웹 주소가 아닙니다.</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 파일용 형식이 아닙니다.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오는 한 번에 파일 하나만 자를 수 있습니다.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -886,15 +913,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 어떤 항목의 ID도 아닙니다.</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID가 %1(으)로 시작하는 항목이 둘 이상입니다. 더 길게 입력하세요.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID가 %1인 항목이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1087,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1797,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 Nubito는 명령에 응답할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1871,83 +1898,83 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>“nubito --help”로 명령과 옵션 목록을 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>완료됨</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>변환</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 Nubito가 없습니다. “nubito --headless”로 시작하거나 창을 여세요.</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 명령을 거부했습니다.</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito를 시작할 수 없습니다: %1.</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito를 시작했지만 창이 끝내 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito를 창 없이 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 읽을 수 없는 목록으로 응답했습니다.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 웹 주소가 아닙니다.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”은(는) 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오는 한 번에 파일 하나만 자를 수 있습니다.</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 목록을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID가 %1인 항목이 없습니다.</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito가 종료되어 이 항목들은 끝나지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1979,7 +2006,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>릴리스 노트</translation>
     </message>
 </context>
 <context>

@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: nubito [LINK|FILE…]
+        nubito POLECENIE [OPCJA…] [ARGUMENT…]
+
+Bez polecenia Nubito otwiera swoje okno albo przekazuje linki i pliki do
+działającego Nubito.
+
+Polecenia:
+  add LINK…            Dodaje do kolejki pobieranie linków.
+  convert FILE…        Dodaje do kolejki konwersję plików wideo i audio.
+  list                 Pokazuje pobierania i konwersje.
+  pause ID…|--all      Wstrzymuje pozycje.
+  resume ID…|--all     Wznawia pozycje.
+  remove ID…|--all     Usuwa pozycje z listy; gotowe pliki zostają.
+  clear-finished       Usuwa z listy ukończone pozycje.
+  wait [ID…]           Śledzi pozycje, aż się zakończą.
+
+Opcje:
+  --headless           Uruchamia kolejkę bez okna.
+  -h, --help           Pokazuje tę pomoc, a z poleceniem jego pomoc.
+  --version            Pokazuje wersję Nubito.
+
+Polecenia rozmawiają z działającym Nubito, z oknem lub bez. Gdy żaden nie
+działa, add i convert uruchamiają go bez okna, a list czyta zapisaną listę.
+ID można podać za pomocą kilku pierwszych znaków.
+
+Kod wyjścia: 0, gdy wszystko się udało, 1, gdy coś się nie powiodło, 2, gdy
+polecenie użyto niepoprawnie, 130, gdy przerwano wait.
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje niczego po sobie, a otrzymało „%2”.</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż opcje tego polecenia.</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy żaden Nubito nie działa, uruchom go z oknem zamiast bez.</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje do kolejki pobieranie każdego linku.</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresy filmów lub nagrań dźwiękowych.</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zapisać: %1. Bez tego – format wybrany w oknie.</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz także napisy (nie dla dźwięku).</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz całą playlistę kryjącą się za każdym linkiem.</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje do kolejki konwersję każdego pliku wideo lub audio.</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wideo i audio.</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Co utworzyć: %1. Bez tego – format wybrany w oknie.</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj dźwięk od tego momentu, np. 1:30.</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj dźwięk do tego momentu, np. 2:45.</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrównaj głośność.</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje pobierania i konwersje, najnowsze najpierw.</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz pozycje jako jedną tablicę JSON w postaci zapisanej listy.</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymuje pozycje.</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznawia pozycje.</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa pozycje z listy; gotowe pliki zostają na dysku.</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID pozycji, tak jak pokazuje je nubito list, albo ich początki.</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda pozycja listy.</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa z listy ukończone pozycje.</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzi pozycje (bez ID – oczekujące i trwające), aż się zakończą. Kończy z kodem 0, gdy wszystkie się ukończyły, 1, gdy któraś się nie powiodła, została wstrzymana lub usunięta.</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 można podać tylko raz.</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest formatem dla linków. Wybierz jeden z: %2.</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest formatem dla plików. Wybierz jeden z: %2.</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>add potrzebuje co najmniej jednego linku.</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>convert potrzebuje co najmniej jednego pliku.</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 potrzebuje ID pozycji albo --all, ale nie obu naraz.</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje argumentów, a otrzymało „%2”.</translation>
     </message>
 </context>
 <context>
@@ -648,35 +675,35 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  usunięto</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista jest pusta.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>RODZAJ</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>STAN</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>POSTĘP</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TYTUŁ</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIK</translation>
     </message>
 </context>
 <context>
@@ -817,74 +844,74 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito kończy działanie.</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto „%1”: Nubito działa bez okna. „nubito add” dodaje link do kolejki.</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito już działa; to jego kolejka jest wykonywana.</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito działa, ale nie można się z nim połączyć: %1.</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekazano zbyt wiele naraz.</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito działa, ale był zbyt zajęty, by odpowiedzieć.</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito działa, ale zamknął połączenie bez odpowiedzi.</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito działa, ale nie odpowiedział.</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zrozumiano żądania.</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten Nubito ma okno; zostaje otwarty.</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest formatem dla linków.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest adresem internetowym.</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest formatem dla plików.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naraz można przyciąć dźwięk tylko jednego pliku.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest plikiem.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -892,15 +919,15 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest ID żadnej pozycji.</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej niż jedna pozycja ma ID zaczynające się od %1; podaj dłuższy fragment.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna pozycja nie ma ID %1.</translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1093,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
 </context>
 <context>
@@ -1830,7 +1857,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten Nubito nie może odpowiadać na polecenia.</translation>
     </message>
 </context>
 <context>
@@ -1931,83 +1958,83 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>„nubito --help” wymienia polecenia i ich opcje.</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekuje</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>wstrzymano</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>ukończono</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>niepowodzenie</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>konwersja</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>pobieranie</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden Nubito nie działa. Uruchom go poleceniem „nubito --headless” albo otwórz jego okno.</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito odrzucił polecenie.</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić Nubito: %1.</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito został uruchomiony, ale jego okno nie odpowiedziało.</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić Nubito bez okna.</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito odpowiedział listą, której nie da się odczytać.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest adresem internetowym.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest plikiem.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naraz można przyciąć dźwięk tylko jednego pliku.</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie da się odczytać listy w %1.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna pozycja nie ma ID %1.</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito zakończył działanie, więc te pozycje się nie zakończą.</translation>
     </message>
 </context>
 <context>
@@ -2039,7 +2066,7 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wydaniu</translation>
     </message>
 </context>
 <context>

@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: nubito [LINK|FILE…]
+               nubito КОМАНДА [ПАРАМЕТР…] [АРГУМЕНТ…]
+
+Без команды Nubito открывает своё окно или передаёт ссылки и файлы уже
+запущенному Nubito.
+
+Команды:
+  add LINK…            Поставить в очередь скачивание веб-ссылок.
+  convert FILE…        Поставить в очередь конвертацию видео- и аудиофайлов.
+  list                 Показать скачивания и конвертации.
+  pause ID…|--all      Приостановить задачи.
+  resume ID…|--all     Продолжить задачи.
+  remove ID…|--all     Убрать задачи из списка; готовые файлы остаются.
+  clear-finished       Убрать из списка завершённые задачи.
+  wait [ID…]           Следить за задачами, пока они не закончатся.
+
+Параметры:
+  --headless           Выполнять очередь без окна.
+  -h, --help           Показать эту справку, а с командой — справку по ней.
+  --version            Показать версию Nubito.
+
+Команды обращаются к запущенному Nubito, с окном или без. Если ни один не
+запущен, add и convert запускают его без окна, а list читает сохранённый
+список. ID можно указать первыми несколькими символами.
+
+Код выхода: 0 — всё прошло хорошо, 1 — что-то не удалось, 2 — команда
+использована неправильно, 130 — wait прерван.
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не принимает ничего после себя, но получено «%2».</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать параметры этой команды.</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если Nubito не запущен, запустить его с окном, а не без окна.</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставит в очередь скачивание по каждой веб-ссылке.</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-адреса видео или звукозаписей.</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Что сохранить: %1. Без этого — формат, выбранный в окне.</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить и субтитры (не для звука).</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить весь плейлист за каждой ссылкой.</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставит в очередь конвертацию каждого видео- или аудиофайла.</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео- и аудиофайлы.</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Что создать: %1. Без этого — формат, выбранный в окне.</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить звук начиная с этого момента, например 1:30.</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить звук до этого момента, например 2:45.</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять громкость.</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает скачивания и конвертации, сначала новые.</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывести задачи одним массивом JSON в виде сохранённого списка.</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостанавливает задачи.</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжает задачи.</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убирает задачи из списка; готовые файлы остаются на диске.</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID задач, как их показывает nubito list, или их начала.</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все задачи списка.</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убирает из списка завершённые задачи.</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следит за задачами (без ID — за ожидающими и выполняющимися), пока они не закончатся. Завершается с кодом 0, если все завершены, 1 — если какая-то не удалась, приостановлена или убрана.</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 можно указать только один раз.</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не формат для ссылок. Выберите один из: %2.</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не формат для файлов. Выберите один из: %2.</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команде add нужна хотя бы одна ссылка.</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команде convert нужен хотя бы один файл.</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Команде %1 нужны ID задач или --all, но не то и другое сразу.</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не принимает аргументов, но получено «%2».</translation>
     </message>
 </context>
 <context>
@@ -648,35 +675,35 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  убрана</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список пуст.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>ВИД</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>СОСТОЯНИЕ</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>ХОД</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>НАЗВАНИЕ</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ФАЙЛ</translation>
     </message>
 </context>
 <context>
@@ -817,74 +844,74 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito завершает работу.</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не открыто: Nubito работает без окна. «nubito add» ставит ссылку в очередь.</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito уже запущен; выполняется его очередь.</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito запущен, но к нему не удаётся подключиться: %1.</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передано слишком много сразу.</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito запущен, но был слишком занят, чтобы ответить.</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito запущен, но закрыл соединение, не ответив.</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito запущен, но не ответил.</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос не понят.</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого Nubito есть окно; он продолжает работу.</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не формат для ссылок.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не веб-адрес.</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не формат для файлов.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезать звук можно только у одного файла за раз.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не файл.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -892,15 +919,15 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не ID ни одной задачи.</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID нескольких задач начинаются с %1; укажите больше символов.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет задачи с ID %1.</translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1093,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
 </context>
 <context>
@@ -1830,7 +1857,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот Nubito не может отвечать на команды.</translation>
     </message>
 </context>
 <context>
@@ -1931,83 +1958,83 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>«nubito --help» перечисляет команды и их параметры.</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидает</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>выполняется</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>приостановлена</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>завершена</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалась</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертация</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>скачивание</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito не запущен. Запустите его командой «nubito --headless» или откройте его окно.</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito отклонил команду.</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить Nubito: %1.</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito запущен, но его окно так и не ответило.</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить Nubito без окна.</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito ответил списком, который не удаётся прочитать.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не веб-адрес.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не файл.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезать звук можно только у одного файла за раз.</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать список в %1.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет задачи с ID %1.</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito завершил работу, поэтому эти задачи не закончатся.</translation>
     </message>
 </context>
 <context>
@@ -2039,7 +2066,7 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечания к выпуску</translation>
     </message>
 </context>
 <context>

@@ -106,143 +106,170 @@ saved list. An ID may be given by its first few characters.
 Exit status: 0 when all went well, 1 when something failed, 2 when a command
 was used wrongly, 130 when wait was interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: nubito [LINK|FILE…]
+          nubito KOMUT [SEÇENEK…] [ARGÜMAN…]
+
+Komut verilmezse Nubito penceresini açar ya da bağlantıları ve dosyaları çalışan
+Nubito’ya iletir.
+
+Komutlar:
+  add LINK…            Web bağlantılarının indirilmesini kuyruğa ekler.
+  convert FILE…        Video ve ses dosyalarının dönüştürülmesini kuyruğa ekler.
+  list                 İndirmeleri ve dönüştürmeleri gösterir.
+  pause ID…|--all      Ögeleri duraklatır.
+  resume ID…|--all     Ögeleri sürdürür.
+  remove ID…|--all     Ögeleri listeden çıkarır; biten dosyalar kalır.
+  clear-finished       Biten ögeleri listeden çıkarır.
+  wait [ID…]           Ögeleri bitene kadar izler.
+
+Seçenekler:
+  --headless           Kuyruğu pencere olmadan çalıştırır.
+  -h, --help           Bu yardımı, komutla birlikte o komutun yardımını gösterir.
+  --version            Nubito’nun sürümünü gösterir.
+
+Komutlar, pencereli ya da penceresiz, çalışan Nubito ile konuşur. Hiçbiri
+çalışmıyorsa add ve convert pencere olmadan birini başlatır, list ise kayıtlı
+listeyi okur. Bir ID ilk birkaç karakteriyle verilebilir.
+
+Çıkış durumu: her şey yolunda gittiyse 0, bir şey başarısız olduysa 1, bir komut
+yanlış kullanıldıysa 2, wait kesildiyse 130.
+</translation>
     </message>
     <message>
         <source>%1 takes nothing after it, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ardından bir şey almaz, ancak “%2” verildi.</translation>
     </message>
     <message>
         <source>Show this command&apos;s options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu komutun seçeneklerini göster.</translation>
     </message>
     <message>
         <source>When no Nubito runs, start it with its window rather than without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir Nubito çalışmıyorsa onu penceresiz değil, penceresiyle başlat.</translation>
     </message>
     <message>
         <source>Queues a download of each web link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her web bağlantısı için bir indirmeyi kuyruğa ekler.</translation>
     </message>
     <message>
         <source>LINK…</source>
-        <translation type="unfinished"></translation>
+        <translation>LINK…</translation>
     </message>
     <message>
         <source>The web addresses of the videos or sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoların ya da seslerin web adresleri.</translation>
     </message>
     <message>
         <source>What to save: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne kaydedileceği: %1. Verilmezse pencerede seçilen biçim.</translation>
     </message>
     <message>
         <source>Save the subtitles too (not for sound).</source>
-        <translation type="unfinished"></translation>
+        <translation>Altyazıları da kaydet (ses için değil).</translation>
     </message>
     <message>
         <source>Save the whole playlist behind each link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her bağlantının ardındaki oynatma listesinin tamamını kaydet.</translation>
     </message>
     <message>
         <source>Queues a conversion of each video or audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her video ya da ses dosyası için bir dönüştürmeyi kuyruğa ekler.</translation>
     </message>
     <message>
         <source>FILE…</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE…</translation>
     </message>
     <message>
         <source>The video and audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ve ses dosyaları.</translation>
     </message>
     <message>
         <source>What to make: %1. Without it, the format chosen in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne oluşturulacağı: %1. Verilmezse pencerede seçilen biçim.</translation>
     </message>
     <message>
         <source>Keep the sound from this time on, such as 1:30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi bu andan itibaren tut, örneğin 1:30.</translation>
     </message>
     <message>
         <source>Keep the sound up to this time, such as 2:45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi bu ana kadar tut, örneğin 2:45.</translation>
     </message>
     <message>
         <source>Even out the loudness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyini dengele.</translation>
     </message>
     <message>
         <source>Shows the downloads and conversions, newest first.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeleri ve dönüştürmeleri en yeniden başlayarak gösterir.</translation>
     </message>
     <message>
         <source>Print the entries as one JSON array, in the form of the saved list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ögeleri kayıtlı listenin biçiminde tek bir JSON dizisi olarak yazdır.</translation>
     </message>
     <message>
         <source>Pauses entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ögeleri duraklatır.</translation>
     </message>
     <message>
         <source>Resumes entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ögeleri sürdürür.</translation>
     </message>
     <message>
         <source>Takes entries out of the list; finished files stay on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ögeleri listeden çıkarır; biten dosyalar diskte kalır.</translation>
     </message>
     <message>
         <source>ID…</source>
-        <translation type="unfinished"></translation>
+        <translation>ID…</translation>
     </message>
     <message>
         <source>The entries&apos; IDs, as nubito list shows them, or their beginnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ögelerin nubito list’in gösterdiği ID’leri ya da bunların başları.</translation>
     </message>
     <message>
         <source>Every entry of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listedeki her öge.</translation>
     </message>
     <message>
         <source>Takes the finished entries out of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biten ögeleri listeden çıkarır.</translation>
     </message>
     <message>
         <source>Follows entries (without IDs, those waiting or running) until they end. Exits with 0 when every one finished, 1 when one failed, was paused or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ögeleri (ID verilmezse bekleyen ya da çalışanları) bitene kadar izler. Hepsi bittiyse 0, biri başarısız olduysa, duraklatıldıysa ya da çıkarıldıysa 1 ile çıkar.</translation>
     </message>
     <message>
         <source>[ID…]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ID…]</translation>
     </message>
     <message>
         <source>--%1 may be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 yalnızca bir kez verilebilir.</translation>
     </message>
     <message>
         <source>“%1” is no format for links. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bağlantılar için bir biçim değil. Şunlardan birini seçin: %2.</translation>
     </message>
     <message>
         <source>“%1” is no format for files. Choose one of: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyalar için bir biçim değil. Şunlardan birini seçin: %2.</translation>
     </message>
     <message>
         <source>add needs at least one link.</source>
-        <translation type="unfinished"></translation>
+        <translation>add en az bir bağlantı gerektirir.</translation>
     </message>
     <message>
         <source>convert needs at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>convert en az bir dosya gerektirir.</translation>
     </message>
     <message>
         <source>%1 needs the IDs of entries, or --all, but not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ögelerin ID’lerini ya da --all gerektirir, ikisini birden değil.</translation>
     </message>
     <message>
         <source>%1 takes no arguments, but was given “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 argüman almaz, ancak “%2” verildi.</translation>
     </message>
 </context>
 <context>
@@ -644,35 +671,35 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <name>EntryLines</name>
     <message>
         <source>%1  removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  çıkarıldı</translation>
     </message>
     <message>
         <source>The list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste boş.</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>TÜR</translation>
     </message>
     <message>
         <source>STATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DURUM</translation>
     </message>
     <message>
         <source>PROGRESS</source>
-        <translation type="unfinished"></translation>
+        <translation>İLERLEME</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>BAŞLIK</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSYA</translation>
     </message>
 </context>
 <context>
@@ -811,74 +838,74 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <name>HeadlessQueue</name>
     <message>
         <source>Nubito is ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito kapanıyor.</translation>
     </message>
     <message>
         <source>“%1” was not opened: Nubito runs without a window. “nubito add” queues a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” açılmadı: Nubito penceresiz çalışıyor. “nubito add” bir bağlantıyı kuyruğa ekler.</translation>
     </message>
     <message>
         <source>Nubito is already running; its queue is the one that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito zaten çalışıyor; çalışan kuyruk onunki.</translation>
     </message>
 </context>
 <context>
     <name>InstanceClient</name>
     <message>
         <source>Nubito is running but can&apos;t be reached: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito çalışıyor ancak ona ulaşılamıyor: %1.</translation>
     </message>
     <message>
         <source>Too much was given at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir kerede çok fazla şey verildi.</translation>
     </message>
     <message>
         <source>Nubito is running but was too busy to answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito çalışıyor ancak yanıt veremeyecek kadar meşguldü.</translation>
     </message>
     <message>
         <source>Nubito is running but ended the connection without an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito çalışıyor ancak bağlantıyı yanıt vermeden kapattı.</translation>
     </message>
     <message>
         <source>Nubito is running but didn&apos;t answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito çalışıyor ancak yanıt vermedi.</translation>
     </message>
 </context>
 <context>
     <name>InstanceCommands</name>
     <message>
         <source>The request was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek anlaşılamadı.</translation>
     </message>
     <message>
         <source>This Nubito has a window; it stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Nubito’nun bir penceresi var; açık kalıyor.</translation>
     </message>
     <message>
         <source>“%1” is no format for links.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bağlantılar için bir biçim değil.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bir web adresi değil.</translation>
     </message>
     <message>
         <source>“%1” is no format for files.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” dosyalar için bir biçim değil.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir seferde yalnızca bir dosyanın sesi kırpılabilir.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bir dosya değil.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a file&apos;s name, %2 why it can&apos;t be converted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nubito is still setting up. Try again in a moment.</source>
@@ -886,15 +913,15 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>“%1” is no entry&apos;s ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” hiçbir ögenin ID’si değil.</translation>
     </message>
     <message>
         <source>More than one entry has an ID that begins with %1; give more of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok ögenin ID’si %1 ile başlıyor; daha fazlasını yazın.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir ögenin ID’si %1 değil.</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1087,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>Progress</source>
         <extracomment>Accessible name of an entry&apos;s progress bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1797,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>This Nubito can&apos;t answer commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Nubito komutlara yanıt veremez.</translation>
     </message>
 </context>
 <context>
@@ -1871,83 +1898,83 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <name>Terminal</name>
     <message>
         <source>“nubito --help” lists the commands and their options.</source>
-        <translation type="unfinished"></translation>
+        <translation>“nubito --help” komutları ve seçeneklerini listeler.</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>bekliyor</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>çalışıyor</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>duraklatıldı</translation>
     </message>
     <message>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>bitti</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>başarısız</translation>
     </message>
     <message>
         <source>conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürme</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>indirme</translation>
     </message>
     <message>
         <source>No Nubito is running. Start one with “nubito --headless”, or open its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan bir Nubito yok. “nubito --headless” ile bir tane başlatın ya da penceresini açın.</translation>
     </message>
     <message>
         <source>Nubito refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito komutu reddetti.</translation>
     </message>
     <message>
         <source>Nubito could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito başlatılamadı: %1.</translation>
     </message>
     <message>
         <source>Nubito was started but its window never answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito başlatıldı ancak penceresi hiç yanıt vermedi.</translation>
     </message>
     <message>
         <source>Nubito could not be started without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito pencere olmadan başlatılamadı.</translation>
     </message>
     <message>
         <source>Nubito answered with a list that can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito okunamayan bir listeyle yanıt verdi.</translation>
     </message>
     <message>
         <source>“%1” is no web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bir web adresi değil.</translation>
     </message>
     <message>
         <source>“%1” is no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bir dosya değil.</translation>
     </message>
     <message>
         <source>Only the sound of one file at a time can be trimmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir seferde yalnızca bir dosyanın sesi kırpılabilir.</translation>
     </message>
     <message>
         <source>The list in %1 can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki liste okunamıyor.</translation>
     </message>
     <message>
         <source>No entry has the ID %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir ögenin ID’si %1 değil.</translation>
     </message>
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nubito kapandı, bu yüzden bu ögeler bitmeyecek.</translation>
     </message>
 </context>
 <context>
@@ -1979,7 +2006,7 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm notları</translation>
     </message>
 </context>
 <context>
