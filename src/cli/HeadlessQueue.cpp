@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 stopTimeout = 5000; // milliseconds
@@ -141,6 +143,9 @@ int HeadlessQueue::run()
 
     instance.serve();
     HeadlessQueue queue(instance);
+    if (isatty(STDERR_FILENO))
+        printLine(tr("Nubito runs without a window. “nubito add” queues a link, “nubito list” "
+                     "shows the list; Ctrl+C pauses what runs and ends."));
     connect(&signalWatcher, &SignalWatcher::received, &queue,
             [&queue] { queue.end([] { QCoreApplication::quit(); }); });
     // Whatever ends the event loop, nothing running is left unpaused.

@@ -34,7 +34,7 @@ public:
     void handle(const QJsonObject &request, SingleInstance::Reply reply);
 
     // Bounds of one request.
-    static constexpr qsizetype maxOperands = 256;
+    static constexpr qsizetype maxOperands = 4096; // within the request's own bound
     static constexpr qsizetype maxOperandSize = 16 * 1024;
 
     static QJsonObject failure(const QString &sentence, bool usage = false);

@@ -2,6 +2,7 @@
 
 #include "cli/EntryLines.h"
 #include "cli/HeadlessQueue.h"
+#include "cli/InstanceCommands.h"
 #include "model/FileSelection.h"
 #include "model/ListFile.h"
 #include "platform/DataLock.h"
@@ -406,7 +407,9 @@ int Terminal::wait()
     EntryLines lines(ids, isatty(fileno(stdout)) != 0);
     QElapsedTimer unanswered;
     QJsonObject poll = request("list");
-    poll.insert(key("ids"), array(ids));
+    // A queue of thousands is followed through the whole list.
+    if (ids.size() <= InstanceCommands::maxOperands)
+        poll.insert(key("ids"), array(ids));
     for (;;) {
         if (interruptedBySignal) {
             lines.interrupt();
