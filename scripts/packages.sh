@@ -13,7 +13,7 @@ for part in "$@"; do
     program)
       packages+=(
         build-essential cmake ninja-build pkg-config
-        qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev qcoro-qt6-dev libssl-dev
+        qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev libxcb1-dev qcoro-qt6-dev libssl-dev
         libsimdjson-dev
         # lrelease builds the translations; Qt's own translations are read at run time.
         qt6-l10n-tools qt6-translations-l10n

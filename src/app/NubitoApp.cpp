@@ -5,6 +5,7 @@
 #include "app/LauncherProgress.h"
 #include "app/WindowStart.h"
 #include "cli/InstanceCommands.h"
+#include "platform/DesktopActivation.h"
 #include "platform/Folders.h"
 #include "platform/InstanceMessage.h"
 #include "platform/SignalWatcher.h"
@@ -136,18 +137,7 @@ void NubitoApp::show()
 
 void NubitoApp::activate(const InstanceMessage::Activation &activation)
 {
-    // Qt's Wayland platform reads the token from the environment when the window asks to be
-    // activated, and uses it once; nothing Nubito starts later may inherit it.
-    const bool withToken = !activation.token.isEmpty();
-    if (withToken)
-        qputenv("XDG_ACTIVATION_TOKEN", activation.token.toUtf8());
-    if (m_window->isMinimized())
-        m_window->showNormal();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow(); // without a token the window manager may only mark it
-    if (withToken)
-        qunsetenv("XDG_ACTIVATION_TOKEN");
+    DesktopActivation::bringForward(*m_window, activation);
 }
 
 void NubitoApp::open(const QStringList &entries, const InstanceMessage::Activation &activation)

@@ -24,7 +24,9 @@ extern "C" __attribute__((visibility("default"))) int nubitoWindowMain(int *argc
     // QLocale reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, as the desktop sets them.
     const Translations translations(QLocale::system().uiLanguages(), Translations::folders());
     if (const QString failure = start->failure(); !failure.isEmpty()) {
-        for (const QString &line : start->notices() << failure)
+        QStringList lines = start->notices();
+        lines.append(failure);
+        for (const QString &line : std::as_const(lines))
             std::fprintf(stderr, "nubito: %s\n", qUtf8Printable(line));
         // A launch with thousands of links names them all; the window keeps to a readable size.
         constexpr qsizetype shown = 600;

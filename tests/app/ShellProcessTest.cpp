@@ -109,10 +109,13 @@ public:
     // The display's name, once the server is up; empty when it did not start.
     QString start()
     {
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                                QStringLiteral("1280x1024x24")});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        // No reset when the last window closes: the
+                        // next start would find no server for a moment.
+                        QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24")});
         QByteArray number;
         waitUntil(
             [&] {
@@ -715,6 +718,97 @@ TEST_F(ShellProcess, ALaterLaunchWithAnActivationTokenBringsTheWindowToTheFocus)
     EXPECT_TRUE(waitUntil([&] { return sway.focused() == QStringLiteral("nubito"); }, 10000))
         << "the window did not come forward with the token";
     stop(first); // before its compositor goes
+}
+
+// Where there is a display, a launch that can't hand over says so in a small window too, which
+// a person closes; standard error has the same sentence.
+TEST_F(ShellProcess, ALaunchThatCantHandOverSaysSoInAWindowWhereThereIsADisplay)
+{
+    if (!XDisplay::available())
+        GTEST_SKIP() << "Xvfb and xdotool are needed to see the window";
+    XDisplay display;
+    m_display = display.start();
+    ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
+    startFirst();
+    ASSERT_FALSE(HasFailure());
+    QLocalServer::removeServer(socketPath()); // the running one can't be reached any more
+
+    QProcess later;
+    QProcessEnvironment env = environment();
+    // Under the leak checker: libdbus's own buffer, left when no session bus is there.
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" NUBITO_SOURCE_DIR
+                                                              "/tests/support/lsan-libdbus.supp"));
+    later.setProcessEnvironment(env);
+    const QString link = QStringLiteral("https://example.com/not-passed-on");
+    later.start(QStringLiteral(NUBITO_BINARY), {link});
+    ASSERT_TRUE(later.waitForStarted(10000));
+    QString box;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            box = display
+                      .xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--pid"), QString::number(later.processId())})
+                      .section(QLatin1Char('\n'), 0, 0);
+            return !box.isEmpty() || later.state() == QProcess::NotRunning;
+        },
+        30000));
+    ASSERT_FALSE(box.isEmpty()) << "no window: " << later.readAllStandardError().toStdString();
+    EXPECT_EQ(display.xdotool({QStringLiteral("getwindowname"), box}), QStringLiteral("Nubito"));
+    display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+    display.xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(waitUntil([&] { return later.state() == QProcess::NotRunning; }, 10000))
+        << "the window did not close";
+    EXPECT_EQ(later.exitCode(), 1);
+    const QString errors = QString::fromUtf8(later.readAllStandardError());
+    EXPECT_TRUE(errors.contains(QStringLiteral("Nubito is already running but can't be reached.")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("These were not passed on: ") + link))
+        << errors.toStdString();
+}
+
+// On X11 a later launch's startup notification id reaches the window, which asks for the focus
+// with its time stamp (when the person asked) and ends the launch's startup.
+TEST_F(ShellProcess, ALaterLaunchsStartupIdReachesTheWindowOnX11)
+{
+    if (!XDisplay::available() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "Xvfb, xdotool and xprop are needed to look at the window";
+    XDisplay display;
+    m_display = display.start();
+    ASSERT_FALSE(m_display.isEmpty()) << "Xvfb did not start";
+    QProcess *first = startFirst();
+    ASSERT_FALSE(HasFailure());
+    QString window;
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(window = display.window(QStringLiteral("Nubito"))).isEmpty(); }, 20000));
+    const auto properties = [&] {
+        QProcess xprop;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        xprop.setProcessEnvironment(env);
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), window, QStringLiteral("_NET_STARTUP_ID"),
+                     QStringLiteral("_NET_WM_USER_TIME")});
+        xprop.waitForFinished(10000);
+        return QString::fromUtf8(xprop.readAllStandardOutput());
+    };
+    EXPECT_FALSE(properties().contains(QStringLiteral("nubito-test")))
+        << properties().toStdString();
+
+    const Launch later =
+        launch({QStringLiteral("https://example.com/a")}, [](QProcessEnvironment &env) {
+            env.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
+                       QStringLiteral("nubito-test-1_TIME4242"));
+        });
+    EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
+    // (Its time stamp goes with the request for the focus, which only a window manager sees.)
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return properties().contains(
+                QStringLiteral("_NET_STARTUP_ID(UTF8_STRING) = \"nubito-test-1_TIME4242\""));
+        },
+        10000))
+        << properties().toStdString();
+    stop(first);
 }
 
 TEST_F(ShellProcess, SigtermPausesWhatRunsAndSavesTheList)
