@@ -851,6 +851,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito läuft bereits; seine Warteschlange ist die, die läuft.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito läuft ohne Fenster. „nubito add“ reiht einen Link ein, „nubito list“ zeigt die Liste; Strg+C hält an, was läuft, und beendet Nubito.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

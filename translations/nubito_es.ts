@@ -851,6 +851,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito ya está en marcha; su cola es la que funciona.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito funciona sin ventana. «nubito add» pone un enlace en cola, «nubito list» muestra la lista; Ctrl+C pausa lo que está en curso y cierra Nubito.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

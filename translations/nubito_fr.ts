@@ -851,6 +851,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito tourne déjà&#x202f;; c’est sa file qui s’exécute.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito tourne sans fenêtre. «&#xa0;nubito add&#xa0;» met un lien en file, «&#xa0;nubito list&#xa0;» affiche la liste&#x202f;; Ctrl+C met en pause ce qui tourne et arrête Nubito.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

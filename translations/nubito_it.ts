@@ -851,6 +851,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito è già in esecuzione; la sua coda è quella che procede.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito è in esecuzione senza finestra. «nubito add» mette in coda un link, «nubito list» mostra l’elenco; Ctrl+C mette in pausa ciò che è in corso e chiude Nubito.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

@@ -848,6 +848,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito は既に実行中で、そのキューが動いています。</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito はウィンドウなしで実行中です。「nubito add」でリンクをキューに追加し、「nubito list」で一覧を表示します。Ctrl+C で実行中の処理を一時停止して終了します。</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

@@ -848,6 +848,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito가 이미 실행 중이며, 그 대기열이 실행되고 있습니다.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito가 창 없이 실행 중입니다. “nubito add”로 링크를 대기열에 추가하고 “nubito list”로 목록을 봅니다. Ctrl+C를 누르면 실행 중인 항목을 일시 정지하고 종료합니다.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

@@ -854,6 +854,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito już działa; to jego kolejka jest wykonywana.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito działa bez okna. „nubito add” dodaje link do kolejki, „nubito list” pokazuje listę; Ctrl+C wstrzymuje to, co trwa, i kończy działanie.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

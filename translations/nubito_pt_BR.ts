@@ -851,6 +851,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>O Nubito já está em execução; a fila dele é a que roda.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>O Nubito está rodando sem janela. “nubito add” põe um link na fila, “nubito list” mostra a lista; Ctrl+C pausa o que está em andamento e encerra o Nubito.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

@@ -854,6 +854,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito уже запущен; выполняется его очередь.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito работает без окна. «nubito add» ставит ссылку в очередь, «nubito list» показывает список; Ctrl+C приостанавливает выполняющееся и завершает работу.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

@@ -848,6 +848,10 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito zaten çalışıyor; çalışan kuyruk onunki.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito penceresiz çalışıyor. “nubito add” bir bağlantıyı kuyruğa ekler, “nubito list” listeyi gösterir; Ctrl+C çalışanları duraklatır ve Nubito’yu kapatır.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

@@ -854,6 +854,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito вже запущено; виконується його черга.</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito працює без вікна. «nubito add» додає посилання до черги, «nubito list» показує список; Ctrl+C призупиняє те, що виконується, і завершує роботу.</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>

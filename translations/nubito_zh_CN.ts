@@ -846,6 +846,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
         <source>Nubito is already running; its queue is the one that runs.</source>
         <translation>Nubito 已在运行；正在运行的是它的队列。</translation>
     </message>
+    <message>
+        <source>Nubito runs without a window. “nubito add” queues a link, “nubito list” shows the list; Ctrl+C pauses what runs and ends.</source>
+        <translation>Nubito 正在无窗口运行。“nubito add”可将链接加入队列，“nubito list”可显示列表；按 Ctrl+C 会暂停正在运行的条目并退出。</translation>
+    </message>
 </context>
 <context>
     <name>InstanceClient</name>
