@@ -207,6 +207,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                   .arg(formatList(linkFormatNames())));
         flag("subtitles", &Command::subtitles, tr("Save the subtitles too (not for sound)."));
         flag("playlist", &Command::playlist, tr("Save the whole playlist behind each link."));
+        value("from", "TIME", tr("Save the video from this time on, such as 1:30 (one link)."));
+        value("to", "TIME", tr("Save the video up to this time, such as 2:45 (one link)."));
         windowFlag();
         break;
     case Command::Name::convert:

@@ -115,10 +115,20 @@ void InstanceCommands::add(const QJsonObject &request, const SingleInstance::Rep
     const auto links = texts(request.value(key("links")));
     const auto subtitles = flag(request, "subtitles");
     const auto playlist = flag(request, "playlist");
-    std::optional<QString> formatName;
+    std::optional<QString> formatName, from, to;
     if (!links || links->isEmpty() || !subtitles || !playlist
-        || !optionalText(request, "format", formatName))
+        || !optionalText(request, "format", formatName) || !optionalText(request, "from", from)
+        || !optionalText(request, "to", to))
         return reply(failure(malformed()));
+    Trim stretch;
+    if (from || to) {
+        if (links->size() != 1 || *playlist)
+            return reply(
+                failure(tr("Only one video at a time can be trimmed, not a playlist."), true));
+        stretch = Trim::read(from.value_or(QString()), to.value_or(QString()), std::nullopt);
+        if (stretch.problem)
+            return reply(failure(*stretch.problem, true));
+    }
     Quality quality = m_store.preferences().quality();
     if (formatName) {
         const auto named = CommandLine::linkFormat(*formatName);
@@ -131,7 +141,8 @@ void InstanceCommands::add(const QJsonObject &request, const SingleInstance::Rep
         const QString link = given.trimmed();
         if (!WebAddress::isValid(link))
             return reply(failure(tr("“%1” is no web address.").arg(given), true));
-        items.append(Store::downloadItem(link, quality, *subtitles, *playlist, m_store.folder()));
+        items.append(
+            Store::downloadItem(link, quality, *subtitles, *playlist, m_store.folder(), stretch));
     }
     QJsonArray entries;
     for (const Item &item : std::as_const(items))

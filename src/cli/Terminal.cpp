@@ -272,12 +272,29 @@ int Terminal::add()
             return wrongUse;
         }
     }
+    if (m_command.from || m_command.to) {
+        if (m_command.operands.size() != 1 || m_command.playlist) {
+            printError(tr("Only one video at a time can be trimmed, not a playlist."));
+            return wrongUse;
+        }
+        // The times as the window's fields read them; the video's length is yt-dlp's to know.
+        const Trim stretch = Trim::read(m_command.from.value_or(QString()),
+                                        m_command.to.value_or(QString()), std::nullopt);
+        if (stretch.problem) {
+            printError(*stretch.problem);
+            return wrongUse;
+        }
+    }
     QJsonObject message = request("add");
     message.insert(key("links"), array(m_command.operands));
     if (m_command.format)
         message.insert(key("format"), CommandLine::formatName(*m_command.format));
     message.insert(key("subtitles"), m_command.subtitles);
     message.insert(key("playlist"), m_command.playlist);
+    if (m_command.from)
+        message.insert(key("from"), *m_command.from);
+    if (m_command.to)
+        message.insert(key("to"), *m_command.to);
     const auto answer = ask(message, true);
     return answer ? printEntries(*answer) : m_refusal;
 }

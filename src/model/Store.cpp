@@ -106,23 +106,18 @@ void Store::download(Quality quality, bool subtitles)
     const std::optional<Analysis> &analysis = m_linkIntake.analysis();
     Item item = downloadItem(link, quality, subtitles,
                              m_linkIntake.wholePlaylist() || (analysis && analysis->isPlaylist),
-                             destination);
+                             destination, m_linkIntake.trim());
     if (analysis)
         item.title = analysis->title;
     if (analysis && analysis->thumbnail)
         item.thumbnail = analysis->thumbnail->toString(QUrl::FullyEncoded); // escapes kept
-    if (!item.wholePlaylist) {
-        const Trim stretch = m_linkIntake.trim();
-        item.trimStart = stretch.start;
-        item.trimEnd = stretch.end;
-    }
     m_linkIntake.setLastClipboard(item.url);
     m_linkIntake.setLink(QString());
     queue({std::move(item)});
 }
 
 Item Store::downloadItem(const QString &link, Quality quality, bool subtitles, bool wholePlaylist,
-                         const QString &folder)
+                         const QString &folder, const Trim &stretch)
 {
     Item item;
     item.url = link;
@@ -130,6 +125,10 @@ Item Store::downloadItem(const QString &link, Quality quality, bool subtitles, b
     item.quality = quality;
     item.subtitles = subtitles && !Qualities::isAudio(quality);
     item.wholePlaylist = wholePlaylist;
+    if (!wholePlaylist) {
+        item.trimStart = stretch.start;
+        item.trimEnd = stretch.end;
+    }
     item.folder = folder;
     return item;
 }

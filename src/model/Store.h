@@ -74,10 +74,11 @@ public:
     void download(Quality quality, bool subtitles);
     // Queues a conversion of each chosen file and empties the choice.
     void extract(Quality quality, bool evenLoudness);
-    // New entries as the Download and Convert buttons make them: a download of link, a
-    // conversion of file (a sound preset keeps the stretch times gives).
+    // New entries as the Download and Convert buttons make them: a download of link (a single
+    // video keeps the stretch given), a conversion of file (a sound preset keeps the stretch
+    // times gives).
     static Item downloadItem(const QString &link, Quality quality, bool subtitles,
-                             bool wholePlaylist, const QString &folder);
+                             bool wholePlaylist, const QString &folder, const Trim &stretch = {});
     static Item conversionItem(const QUrl &file, Quality quality, bool evenLoudness,
                                const Trim &times, const QString &folder);
     // Puts new entries at the front of the list, in order (the last given ends up first, the

@@ -392,6 +392,52 @@ TEST_F(Terminal, ConvertKeepsTheStretchItIsGivenAndRefusesTimesAsTheWindowDoes)
     EXPECT_NEAR(lengthOf(*items[0].filePath), 45.0, 0.5);
 }
 
+TEST_F(Terminal, AddKeepsTheStretchOfOneVideoAndRefusesTimesAsTheWindowDoes)
+{
+    REQUIRE_SYSTEM_YTDLP();
+    const QByteArray clip = Media::video(6.0);
+    ASSERT_FALSE(clip.isEmpty());
+    TestServer server;
+    server.serve(QStringLiteral("/concert.mp4"), clip, "video/mp4");
+    const QString link = server.url(QStringLiteral("/concert.mp4"));
+
+    const struct {
+        QStringList arguments;
+        const char *sentence;
+    } refused[] = {
+        {{QStringLiteral("--from"), QStringLiteral("2:00"), QStringLiteral("--to"),
+          QStringLiteral("1:00"), link},
+         "The end has to be after the start."},
+        {{QStringLiteral("--to"), QStringLiteral("1:75"), link},
+         "Type times as minutes and seconds, such as 1:30."},
+        {{QStringLiteral("--from"), QStringLiteral("0:01"), link, link},
+         "Only one video at a time can be trimmed, not a playlist."},
+        {{QStringLiteral("--from"), QStringLiteral("0:01"), QStringLiteral("--playlist"), link},
+         "Only one video at a time can be trimmed, not a playlist."},
+    };
+    for (const auto &[arguments, sentence] : refused) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const Run run = nubito(QStringList{QStringLiteral("add")} + arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.errors.contains(QLatin1String(sentence))) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(answering()) << "a refused add started Nubito";
+
+    const Run added =
+        nubito({QStringLiteral("add"), QStringLiteral("--format"), QStringLiteral("mp3"),
+                QStringLiteral("--from"), QStringLiteral("0:01.5"), QStringLiteral("--to"),
+                QStringLiteral("4"), link});
+    ASSERT_EQ(added.status, 0) << added.errors.toStdString();
+    const Run waited = nubito({QStringLiteral("wait"), idOf(added)});
+    EXPECT_EQ(waited.status, 0) << waited.out.toStdString() << waited.errors.toStdString();
+    const QList<Item> items = listed();
+    ASSERT_EQ(items.size(), 1) << "a refused download was queued";
+    EXPECT_EQ(items[0].trimStart, 1.5);
+    EXPECT_EQ(items[0].trimEnd, 4.0);
+    ASSERT_TRUE(items[0].filePath);
+    EXPECT_NEAR(lengthOf(*items[0].filePath), 2.5, 1.0);
+}
+
 TEST_F(Terminal, AFailingLinkMakesWaitFailAndTheListSaysSo)
 {
     REQUIRE_SYSTEM_YTDLP();

@@ -90,6 +90,16 @@ protected:
         return store->list().items().first().id;
     }
 
+    // Serves the video slowly enough that a run can be paused half way through a stretch.
+    void serveSlowly(const QString &path)
+    {
+        TestServer::Route slow;
+        slow.body = clip;
+        slow.contentType = "video/mp4";
+        slow.bytesPerSecond = std::max(2000, static_cast<int>(clip.size() / 6));
+        server->serve(path, slow);
+    }
+
     bool settled(int timeout = 60000)
     {
         return waitUntil([&] { return store->list().activeCount() == 0; }, timeout);
@@ -178,12 +188,7 @@ TEST_F(StretchDownload, TwoStretchesOfOneVideoAreTwoFiles)
 
 TEST_F(StretchDownload, APausedStretchStartsAgainAndEndsWithTheRightStretch)
 {
-    // Sent slowly enough that the run can be paused half way through its stretch.
-    TestServer::Route slow;
-    slow.body = clip;
-    slow.contentType = "video/mp4";
-    slow.bytesPerSecond = std::max(2000, static_cast<int>(clip.size() / 6));
-    server->serve(QStringLiteral("/slow.mp4"), slow);
+    serveSlowly(QStringLiteral("/slow.mp4"));
     const QUuid id =
         download(QStringLiteral("/slow.mp4"), QStringLiteral("2"), QStringLiteral("8"));
     ASSERT_TRUE(waitUntil([&] {
@@ -216,11 +221,7 @@ TEST_F(StretchDownload, APausedStretchStartsAgainAndEndsWithTheRightStretch)
 
 TEST_F(StretchDownload, RemovingAPausedStretchDeletesWhatItWrote)
 {
-    TestServer::Route slow;
-    slow.body = clip;
-    slow.contentType = "video/mp4";
-    slow.bytesPerSecond = std::max(2000, static_cast<int>(clip.size() / 6));
-    server->serve(QStringLiteral("/slow.mp4"), slow);
+    serveSlowly(QStringLiteral("/slow.mp4"));
     const QUuid id = download(QStringLiteral("/slow.mp4"), QStringLiteral("2"), QStringLiteral("8"),
                               Quality::mp3);
     ASSERT_TRUE(waitUntil([&] {
