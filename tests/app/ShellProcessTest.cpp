@@ -1340,8 +1340,9 @@ TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
     // A later launch is answered only once the first runs its event loop.
     const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    // Reading the list while the FIFO still stands there would hold this test as it held Nubito.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(listFile()).isFile(); }, 60000));
     ASSERT_TRUE(oneFinished());
-    EXPECT_TRUE(QFileInfo(listFile()).isFile());
     struct stat aside {};
     ASSERT_EQ(
         lstat(QFile::encodeName(listFile() + QStringLiteral(".rejected")).constData(), &aside), 0);
