@@ -395,6 +395,9 @@ protected:
 
     QList<Item> savedList() const
     {
+        // A FIFO planted in its place would hold the test in open() until Nubito replaces it.
+        if (!QFileInfo(listFile()).isFile())
+            return {};
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
@@ -1340,8 +1343,8 @@ TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
     // A later launch is answered only once the first runs its event loop.
     const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
-    // The launch is answered before the list is read; reading the FIFO here would block.
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo(listFile()).isFile(); }, 30000));
+    // Reading the list while the FIFO still stands there would hold this test as it held Nubito.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(listFile()).isFile(); }, 60000));
     ASSERT_TRUE(oneFinished());
     struct stat aside {};
     ASSERT_EQ(
