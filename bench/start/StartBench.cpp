@@ -5,7 +5,10 @@
 // are printed as ratios to its start. Every run has a fresh home and XDG folders; the
 // environments of GNOME and KDE have a session bus of their own, as those desktops always do.
 //
-//   nubito_start_bench [--rounds N] [--only TEXT] [--nubito PATH] [--peer PATH|--no-peer]
+//   nubito_start_bench [--rounds N] [--only TEXT] [--nubito PATH] [--before PATH]
+//                      [--peer PATH|--no-peer]
+// --before names another build of Nubito, timed in the same rounds, for a figure before and
+// after a change.
 
 #include "LongList.h"
 #include "model/ListFile.h"
@@ -482,6 +485,7 @@ int main(int argc, char *argv[])
     std::string only;
     std::string nubito = defaultNubito(argv[0]);
     std::string peer = findProgram("youtubedl-gui");
+    std::string before;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto value = [&]() -> std::string {
@@ -499,9 +503,11 @@ int main(int argc, char *argv[])
             peer = value();
         else if (argument == "--no-peer")
             peer.clear();
+        else if (argument == "--before")
+            before = value();
         else
             fail("usage: nubito_start_bench [--rounds N] [--only TEXT] [--nubito PATH] "
-                 "[--peer PATH|--no-peer]");
+                 "[--before PATH] [--peer PATH|--no-peer]");
     }
     if (access(nubito.c_str(), X_OK) != 0)
         fail(nubito + " can't be run");
@@ -537,10 +543,15 @@ int main(int argc, char *argv[])
 
     const Program nubitoProgram{"Nubito", nubito, true};
     const Program peerProgram{"peer", peer, false};
+    const Program beforeProgram{"before", before, true};
     std::vector<Run> runs;
     for (const Environment &environment : environments) {
         runs.push_back({&environment, &nubitoProgram, 0});
         runs.push_back({&environment, &nubitoProgram, 10'000});
+        if (!before.empty()) {
+            runs.push_back({&environment, &beforeProgram, 0});
+            runs.push_back({&environment, &beforeProgram, 10'000});
+        }
         if (!peer.empty())
             runs.push_back({&environment, &peerProgram, 0});
     }
@@ -560,7 +571,7 @@ int main(int argc, char *argv[])
         std::rotate(order.begin(), order.begin() + (round % order.size()), order.end());
         for (const Run *run : order) {
             std::optional<double> handOver;
-            const bool measureHandOver = run->program->nubito && run->entries == 0;
+            const bool measureHandOver = run->program == &nubitoProgram && run->entries == 0;
             if (const auto ms =
                     startOnce(*run, &x, &wayland, measureHandOver ? &handOver : nullptr))
                 figures[run].push_back(*ms);
@@ -593,6 +604,8 @@ int main(int argc, char *argv[])
                 continue;
             if (!run.program->nubito)
                 other = &run;
+            else if (run.program != &nubitoProgram)
+                continue;
             else if (run.entries == 0)
                 empty = &run;
             else
@@ -613,9 +626,27 @@ int main(int argc, char *argv[])
     std::printf("medians; ratio: Nubito's empty start to the peer's; 10k ratio: Nubito's start "
                 "with 10,000 entries to the peer's empty start\n");
 
+    if (!before.empty()) {
+        std::printf("\n%s before, %s after\n%-16s %14s %14s %14s %14s\n", before.c_str(),
+                    nubito.c_str(), "environment", "before empty", "after empty", "before 10,000",
+                    "after 10,000");
+        for (const Environment &environment : environments) {
+            std::string texts[4];
+            for (const Run &run : runs) {
+                if (run.environment != &environment || !run.program->nubito)
+                    continue;
+                const int column =
+                    (run.entries == 0 ? 0 : 2) + (run.program == &nubitoProgram ? 1 : 0);
+                texts[column] = cell(&run).first;
+            }
+            std::printf("%-16s %14s %14s %14s %14s\n", environment.name.c_str(), texts[0].c_str(),
+                        texts[1].c_str(), texts[2].c_str(), texts[3].c_str());
+        }
+    }
+
     std::printf("\n%-16s %14s %14s %10s\n", "environment", "first window", "hand-over", "ratio");
     for (const Run &run : runs) {
-        if (!run.program->nubito || run.entries != 0 || figures[&run].empty())
+        if (run.program != &nubitoProgram || run.entries != 0 || figures[&run].empty())
             continue;
         const double first = median(figures[&run]);
         if (handOvers[&run].empty()) {

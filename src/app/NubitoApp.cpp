@@ -125,9 +125,12 @@ NubitoApp::~NubitoApp()
 
 void NubitoApp::show()
 {
+    // The first picture is the window; a long list's rows follow it at once.
+    m_store->list().holdRestoredEntries(true);
     connect(
         m_window.get(), &MainWindow::firstPictureShown, this,
         [this] {
+            m_store->list().holdRestoredEntries(false);
             m_store->autoUpdateEngine();
             m_delegate.applicationDidFinishLaunching();
         },

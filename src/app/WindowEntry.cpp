@@ -4,6 +4,7 @@
 #include "app/WindowStart.h"
 #include "platform/DesktopLook.h"
 #include "platform/Translations.h"
+#include "platform/WarmStart.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -14,9 +15,11 @@
 extern "C" __attribute__((visibility("default"))) int nubitoWindowMain(int *argc, char **argv,
                                                                        WindowStart *start)
 {
+    WarmStart::fonts();
     DesktopLook look;
     look.beforeApplication();
     QApplication qt(*argc, argv);
+    WarmStart::sessionBus();
     look.afterApplication();
     QApplication::setApplicationName(QStringLiteral("Nubito"));
     QApplication::setOrganizationName(QStringLiteral("Nubito"));

@@ -112,8 +112,19 @@ void ItemList::takeRestored(ReadList read)
         save();
 }
 
+void ItemList::holdRestoredEntries(bool hold)
+{
+    m_holdRestored = hold;
+    if (!hold)
+        takeBackgroundRestore();
+}
+
 void ItemList::takeBackgroundRestore()
 {
+    // A change waiting to be saved doesn't wait for the hold: the file is written as soon as
+    // it was read.
+    if (m_holdRestored && !m_saveWhenRestored)
+        return;
     std::optional<ReadList> read;
     {
         const std::lock_guard lock(m_restoreMutex);
@@ -128,6 +139,7 @@ void ItemList::waitForRestore()
     if (m_restored)
         return;
     m_restorer.join();
+    m_holdRestored = false;
     takeBackgroundRestore();
 }
 
@@ -198,6 +210,7 @@ void ItemList::save()
     if (!m_restored) {
         m_saveWhenRestored = true;
         updateBadge();
+        takeBackgroundRestore(); // if it has been read already
         return;
     }
     m_saver.save(m_items); // a shared copy: encoding and writing happen on the saver's worker

@@ -57,6 +57,10 @@ public:
     bool isRestored() const { return m_restored; }
     // Takes the entries of a background restore now, waiting for its worker if need be.
     void waitForRestore();
+    // While held, a background restore that has ended keeps its entries until let go, until a
+    // save is asked for, or until something waits for them: the window's first picture need
+    // not wait for a long list.
+    void holdRestoredEntries(bool hold);
     std::optional<int> index(const QUuid &id) const;
     const Item *item(const QUuid &id) const;
     int activeCount() const;
@@ -143,6 +147,7 @@ private:
 
     bool m_restored = true;
     bool m_saveWhenRestored = false;
+    bool m_holdRestored = false;
     std::mutex m_restoreMutex; // the restorer hands its result over to the main thread
     std::optional<ReadList> m_readList;
     std::thread m_restorer;

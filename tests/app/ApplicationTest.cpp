@@ -45,14 +45,15 @@ TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
     {
         NubitoApp application;
         application.show();
-        // The list is read on a worker while the window is built; its rows follow.
+        // The list is read on a worker while the window is built; its rows follow the first
+        // picture, and so does whatever fetches.
         EXPECT_TRUE(application.store().list().items().isEmpty());
+        EXPECT_FALSE(application.engineManager().installing()) << "nothing is fetched at start";
         ASSERT_TRUE(QTest::qWaitFor([&] { return application.store().list().isRestored(); }));
         ASSERT_EQ(application.store().list().items().size(), 1);
         EXPECT_EQ(application.store().list().items()[0].state, Item::State::paused);
         EXPECT_EQ(Store::shared(), &application.store());
         EXPECT_EQ(EngineManager::shared(), &application.engineManager());
-        EXPECT_FALSE(application.engineManager().installing()) << "nothing is fetched at start";
         const auto windows = QApplication::topLevelWidgets();
         EXPECT_TRUE(std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
             return w->isVisible() && w->windowTitle() == QStringLiteral("Nubito");

@@ -165,6 +165,31 @@ TEST_F(StoreTest, ABackgroundRestoreKeepsTheEntriesAddedBeforeItEnds)
     }
 }
 
+// Held, a restore that has ended keeps its entries until it is let go: the window's first
+// picture comes first. A save, or waiting for the saves, takes them regardless.
+TEST_F(StoreTest, HeldRestoredEntriesArriveWhenLetGo)
+{
+    const QList<Item> saved{entry(Item::State::done, QStringLiteral("a")),
+                            entry(Item::State::failed, QStringLiteral("b"))};
+    restoreInBackground = true;
+    enum class Then { letGo, save, waitForSaves };
+    for (const Then then : {Then::letGo, Then::save, Then::waitForSaves}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        writeFile(listFile(), ListFile::encode(saved));
+        auto store = makeStore();
+        store->list().holdRestoredEntries(true);
+        QTest::qWait(300); // the worker is done long before
+        EXPECT_FALSE(store->list().isRestored());
+        switch (then) {
+        case Then::letGo: store->list().holdRestoredEntries(false); break;
+        case Then::save: store->list().save(); break;
+        case Then::waitForSaves: store->list().waitForSaves(); break;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store->list().isRestored(); }, 5000));
+        EXPECT_EQ(store->list().items(), saved);
+    }
+}
+
 // A list that can't be read is set aside by the first save after the worker gave up on it.
 TEST_F(StoreTest, ABackgroundRestoreOfARejectedListKeepsItBeside)
 {
