@@ -271,6 +271,14 @@ Befehl falsch benutzt wurde, 130, wenn wait unterbrochen wurde.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 nimmt keine Argumente an, bekam aber „%2“.</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Das Video ab dieser Zeit speichern, etwa 1:30 (ein Link).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Das Video bis zu dieser Zeit speichern, etwa 2:45 (ein Link).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -929,6 +937,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Kein Eintrag hat die ID %1.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Es lässt sich immer nur ein Video kürzen, keine Playlist.</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2021,10 @@ Oder ziehen Sie eine Video- oder Audiodatei hierher, um den Ton zu extrahieren, 
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito wurde beendet, daher werden diese Einträge nicht mehr fertig.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Es lässt sich immer nur ein Video kürzen, keine Playlist.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ mal, 130 si wait se interrumpió.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 no admite argumentos, pero recibió «%2».</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Guardar el vídeo desde este momento, como 1:30 (un solo enlace).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Guardar el vídeo hasta este momento, como 2:45 (un solo enlace).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -929,6 +937,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Ninguna entrada tiene el ID %1.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Solo se puede recortar un vídeo cada vez, no una lista de reproducción.</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2021,10 @@ O suelte un archivo de vídeo o audio para extraer el sonido, cambiar su formato
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito se ha cerrado, así que estas entradas no terminarán.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Solo se puede recortar un vídeo cada vez, no una lista de reproducción.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 si quelque chose a échou
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 n’accepte aucun argument, mais a reçu «&#xa0;%2&#xa0;».</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Enregistrer la vidéo à partir de ce moment, par exemple 1:30 (un seul lien).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Enregistrer la vidéo jusqu’à ce moment, par exemple 2:45 (un seul lien).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -929,6 +937,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Aucun élément n’a l’ID %1.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>On ne peut raccourcir qu’une seule vidéo à la fois, pas une playlist.</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2021,10 @@ Ou déposez un fichier vidéo ou audio pour en extraire le son, changer son form
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito s’est arrêté, ces éléments ne se termineront donc pas.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>On ne peut raccourcir qu’une seule vidéo à la fois, pas une playlist.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ comando è stato usato male, 130 se wait è stato interrotto.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 non accetta argomenti, ma ha ricevuto «%2».</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Salva il video da questo momento in poi, per esempio 1:30 (un solo link).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Salva il video fino a questo momento, per esempio 2:45 (un solo link).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -929,6 +937,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Nessun elemento ha l’ID %1.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Si può tagliare un solo video alla volta, non una playlist.</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2021,10 @@ Oppure trascina un file video o audio per estrarne l’audio, cambiarne il forma
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito è terminato, quindi questi elementi non finiranno.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Si può tagliare un solo video alla volta, non una playlist.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ was used wrongly, 130 when wait was interrupted.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 は引数を取りませんが、「%2」が指定されました。</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>この時刻以降の動画を保存します（例：1:30、リンクは 1 つのみ）。</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>この時刻までの動画を保存します（例：2:45、リンクは 1 つのみ）。</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -926,6 +934,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>No entry has the ID %1.</source>
         <translation>ID が %1 の項目はありません。</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>トリミングできるのは一度に 1 本の動画だけで、再生リストはできません。</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1991,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito が終了したため、これらの項目は終わりません。</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>トリミングできるのは一度に 1 本の動画だけで、再生リストはできません。</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ add와 convert는 창 없이 하나를 시작하고, list는 저장된 목록을
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1은(는) 인수를 받지 않지만 “%2”이(가) 주어졌습니다.</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>이 시각부터의 동영상을 저장합니다(예: 1:30, 링크 하나만).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>이 시각까지의 동영상을 저장합니다(예: 2:45, 링크 하나만).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -926,6 +934,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>No entry has the ID %1.</source>
         <translation>ID가 %1인 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>한 번에 동영상 하나만 자를 수 있으며, 재생목록은 자를 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1991,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito가 종료되어 이 항목들은 끝나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>한 번에 동영상 하나만 자를 수 있으며, 재생목록은 자를 수 없습니다.</translation>
     </message>
 </context>
 <context>

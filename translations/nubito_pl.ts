@@ -271,6 +271,14 @@ polecenie użyto niepoprawnie, 130, gdy przerwano wait.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 nie przyjmuje argumentów, a otrzymało „%2”.</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Zapisz film od tego momentu, np. 1:30 (jeden link).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Zapisz film do tego momentu, np. 2:45 (jeden link).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -932,6 +940,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Żadna pozycja nie ma ID %1.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Naraz można przyciąć tylko jeden film, nie playlistę.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2051,10 @@ Możesz też upuścić plik wideo lub audio, aby wyodrębnić dźwięk, zmienić
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito zakończył działanie, więc te pozycje się nie zakończą.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Naraz można przyciąć tylko jeden film, nie playlistę.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,14 @@ comando foi mal usado, 130 quando wait foi interrompido.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 não aceita argumentos, mas recebeu “%2”.</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Salvar o vídeo a partir deste momento, como 1:30 (um link só).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Salvar o vídeo até este momento, como 2:45 (um link só).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -929,6 +937,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Nenhum item tem o ID %1.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Só é possível cortar um vídeo por vez, não uma playlist.</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2021,10 @@ Ou solte um arquivo de vídeo ou áudio para extrair o som, mudar o formato, cor
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>O Nubito foi encerrado, então estes itens não vão terminar.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Só é possível cortar um vídeo por vez, não uma playlist.</translation>
     </message>
 </context>
 <context>

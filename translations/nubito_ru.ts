@@ -271,6 +271,14 @@ was used wrongly, 130 when wait was interrupted.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 не принимает аргументов, но получено «%2».</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Сохранить видео начиная с этого момента, например 1:30 (одна ссылка).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Сохранить видео до этого момента, например 2:45 (одна ссылка).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -932,6 +940,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Нет задачи с ID %1.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Обрезать можно только одно видео за раз, а не плейлист.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2051,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito завершил работу, поэтому эти задачи не закончатся.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Обрезать можно только одно видео за раз, а не плейлист.</translation>
     </message>
 </context>
 <context>

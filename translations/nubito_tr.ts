@@ -271,6 +271,14 @@ yanlış kullanıldıysa 2, wait kesildiyse 130.
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 argüman almaz, ancak “%2” verildi.</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>Videoyu bu andan itibaren kaydet, örneğin 1:30 (tek bağlantı).</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>Videoyu bu ana kadar kaydet, örneğin 2:45 (tek bağlantı).</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -926,6 +934,10 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>No entry has the ID %1.</source>
         <translation>Hiçbir ögenin ID’si %1 değil.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Bir seferde yalnızca bir video kırpılabilir, oynatma listesi kırpılamaz.</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1991,10 @@ Ya da bir video veya ses dosyasını buraya bırakarak sesini ayıklayın, biçi
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito kapandı, bu yüzden bu ögeler bitmeyecek.</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>Bir seferde yalnızca bir video kırpılabilir, oynatma listesi kırpılamaz.</translation>
     </message>
 </context>
 <context>

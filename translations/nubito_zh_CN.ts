@@ -269,6 +269,14 @@ add 和 convert 会不带窗口启动一个，list 则读取已保存的列表�
         <source>%1 takes no arguments, but was given “%2”.</source>
         <translation>%1 不接受参数，但收到了“%2”。</translation>
     </message>
+    <message>
+        <source>Save the video from this time on, such as 1:30 (one link).</source>
+        <translation>保存从此时间开始的视频，例如 1:30（仅限一个链接）。</translation>
+    </message>
+    <message>
+        <source>Save the video up to this time, such as 2:45 (one link).</source>
+        <translation>保存到此时间为止的视频，例如 2:45（仅限一个链接）。</translation>
+    </message>
 </context>
 <context>
     <name>ConversionRunner</name>
@@ -924,6 +932,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>No entry has the ID %1.</source>
         <translation>没有 ID 为 %1 的条目。</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>一次只能裁剪一个视频，不能裁剪播放列表。</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1989,10 @@ Or drop in a video or audio file to extract the sound, change its format, trim i
     <message>
         <source>Nubito has ended, so these entries won&apos;t.</source>
         <translation>Nubito 已退出，因此这些条目不会完成。</translation>
+    </message>
+    <message>
+        <source>Only one video at a time can be trimmed, not a playlist.</source>
+        <translation>一次只能裁剪一个视频，不能裁剪播放列表。</translation>
     </message>
 </context>
 <context>

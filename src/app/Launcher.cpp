@@ -150,7 +150,12 @@ QString Launcher::failure() const
         return {};
     // A launch that could only hand over says first why it could not be the instance.
     const QString error = m_instance->error();
-    return m_display.canOpenWindow() ? error : m_display.reason() + error;
+    if (m_display.canOpenWindow())
+        return error;
+    // The hand-over's own sentence, or only what was not passed on, which begins with a space.
+    return m_display.reason()
+           + (error.isEmpty() || error.startsWith(QLatin1Char(' ')) ? error
+                                                                    : QLatin1Char(' ') + error);
 }
 
 QString Launcher::socketFolder() const

@@ -3,6 +3,7 @@
 #include "app/AboutCommand.h"
 #include "app/FinishNotices.h"
 #include "app/LauncherProgress.h"
+#include "app/UpdaterController.h"
 #include "app/WindowStart.h"
 #include "cli/InstanceCommands.h"
 #include "platform/DesktopActivation.h"
@@ -123,6 +124,19 @@ NubitoApp::~NubitoApp()
     m_engineManager.reset(); // before the network manager it uses
 }
 
+void NubitoApp::holdUpdatesDuringSetup()
+{
+    StandardUpdaterController *controller = m_updates->controller();
+    if (!controller)
+        return;
+    // A first start is not interrupted: what an automatic check finds waits for the tools.
+    StandardUserDriver &driver = controller->userDriver();
+    EngineManager *engine = m_engineManager.get();
+    const auto follow = [&driver, engine] { driver.setHeld(!engine->ready()); };
+    follow();
+    connect(engine, &EngineManager::readyChanged, &driver, follow);
+}
+
 void NubitoApp::show()
 {
     // The first picture is the window; a long list's rows follow it at once.
@@ -133,6 +147,7 @@ void NubitoApp::show()
             m_store->list().holdRestoredEntries(false);
             m_store->autoUpdateEngine();
             m_delegate.applicationDidFinishLaunching();
+            holdUpdatesDuringSetup();
         },
         Qt::SingleShotConnection);
     m_window->show();

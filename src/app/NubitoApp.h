@@ -65,6 +65,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The update window waits while the first start's setup runs.
+    void holdUpdatesDuringSetup();
     QWidget *makeWindow(const QString &identifier);
     // The window centred over the main window, and the whole of it on the main window's screen.
     void placeOverMainWindow(QWidget &window);

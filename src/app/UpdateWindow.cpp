@@ -149,6 +149,26 @@ StandardUserDriver::~StandardUserDriver()
 void StandardUserDriver::showUpdateFound(const AppcastItem &item, const QString &currentVersion,
                                          std::function<void(Choice)> reply)
 {
+    if (m_held && !std::exchange(m_userAsked, false)) {
+        m_waiting = Waiting{item, currentVersion, std::move(reply)};
+        return;
+    }
+    m_userAsked = false;
+    showWindow(item, currentVersion, std::move(reply));
+}
+
+void StandardUserDriver::setHeld(bool held)
+{
+    m_held = held;
+    if (!held && m_waiting) {
+        Waiting waiting = *std::exchange(m_waiting, std::nullopt);
+        showWindow(waiting.item, waiting.currentVersion, std::move(waiting.reply));
+    }
+}
+
+void StandardUserDriver::showWindow(const AppcastItem &item, const QString &currentVersion,
+                                    std::function<void(Choice)> reply)
+{
     delete m_window.data();
     m_window = new UpdateWindow(item, currentVersion, m_opener);
     m_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -161,12 +181,14 @@ void StandardUserDriver::showUpdateFound(const AppcastItem &item, const QString 
 
 void StandardUserDriver::showUpToDate(const QString &currentVersion)
 {
+    m_userAsked = false;
     showMessage(false, tr("You're up to date."),
                 tr("Nubito %1 is the newest version.").arg(currentVersion));
 }
 
 void StandardUserDriver::showCheckFailed(const QString &message)
 {
+    m_userAsked = false;
     showMessage(true, tr("Nubito couldn't check for updates."), message);
 }
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 #include <functional>
 
 #include <QMessageBox>
@@ -60,10 +62,27 @@ public:
     UpdateWindow *window() const { return m_window; }
     QMessageBox *message() const { return m_message; }
 
+    // While held, a release that a check nobody asked for finds waits, and shows when the
+    // hold ends: the first start's setup is not interrupted by a window taking the keyboard.
+    void setHeld(bool held);
+    // The next check is the user's: what it finds shows at once, held or not.
+    void userAsked() { m_userAsked = true; }
+
 private:
     void showMessage(bool failure, const QString &text, const QString &detail);
+    void showWindow(const AppcastItem &item, const QString &currentVersion,
+                    std::function<void(Choice)> reply);
+
+    struct Waiting {
+        AppcastItem item;
+        QString currentVersion;
+        std::function<void(Choice)> reply;
+    };
 
     LinkOpener m_opener;
+    bool m_held = false;
+    bool m_userAsked = false;
+    std::optional<Waiting> m_waiting;
     QPointer<UpdateWindow> m_window;
     QPointer<QMessageBox> m_message;
 };

@@ -18,7 +18,12 @@ public:
     StandardUserDriver &userDriver() { return m_driver; }
 
     // A check the user asked for; what follows shows in the updater's own windows.
-    void checkForUpdates() { m_updater.checkForUpdates(); }
+    void checkForUpdates()
+    {
+        if (m_updater.canCheckForUpdates())
+            m_driver.userAsked();
+        m_updater.checkForUpdates();
+    }
 
 private:
     StandardUserDriver m_driver; // made first, gone last: the updater talks to it

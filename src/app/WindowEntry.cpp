@@ -18,7 +18,15 @@ extern "C" __attribute__((visibility("default"))) int nubitoWindowMain(int *argc
     WarmStart::fonts();
     DesktopLook look;
     look.beforeApplication();
+    // Qt's gtk3 theme starts GTK inside the application, and GTK would register an empty
+    // application of its own with the accessibility bus, which hides Nubito's from screen
+    // readers. Only for that start: programs Nubito opens later keep their own bridge.
+    const bool bridgeChosen = qEnvironmentVariableIsSet("NO_AT_BRIDGE");
+    if (!bridgeChosen)
+        qputenv("NO_AT_BRIDGE", "1");
     QApplication qt(*argc, argv);
+    if (!bridgeChosen)
+        qunsetenv("NO_AT_BRIDGE");
     WarmStart::sessionBus();
     look.afterApplication();
     QApplication::setApplicationName(QStringLiteral("Nubito"));

@@ -103,7 +103,11 @@ QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString
 std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFolder,
                                                          const QString &confirmText)
 {
+    // A window of its own with a title: what a window list and a screen reader say of it.
+    //: Title of the folder chooser
+    const QString title = QCoreApplication::translate("DialogFolderChooser", "Choose a Folder");
     PortalFileChooser::Request request;
+    request.title = title;
     request.acceptLabel = confirmText;
     request.folder = startFolder;
     request.directory = true;
@@ -113,7 +117,7 @@ std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFol
         return chosen->constFirst().toLocalFile();
     }
 
-    QFileDialog dialog(QApplication::activeWindow(), QString(), startFolder);
+    QFileDialog dialog(QApplication::activeWindow(), title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setLabelText(QFileDialog::Accept, confirmText);

@@ -4,6 +4,8 @@
 
 #include "app/AboutCommand.h"
 #include "app/NubitoApp.h"
+#include "engine/Engine.h"
+#include "engine/EngineManager.h"
 #include "ui/MainWindow.h"
 
 #include <QAbstractButton>
@@ -495,4 +497,34 @@ TEST_F(ShellApp, SettingsAndAboutAreDialogsTheKeyboardWalksInFull)
         EXPECT_GE(order.size(), 4) << order.join(QStringLiteral(", ")).toStdString();
         window->close();
     }
+}
+
+// A first start is not interrupted: a newer release that the automatic check finds while the
+// tools are being set up waits until they are ready, and no window takes the keyboard meanwhile.
+TEST_F(ShellUpdates, AnAutomaticCheckWaitsForTheFirstSetup)
+{
+    server.serve(feedPath, appcastFeed({{"999.0", "999.0"}}), "application/rss+xml");
+    preferences->remove(Preferences::Key::updaterLastCheck); // an automatic check is due
+    application->show();
+    ASSERT_TRUE(waitUntil([&] { return server.count(feedPath) == 1; }, 20000))
+        << "the automatic check never ran";
+    ASSERT_FALSE(application->engineManager().ready()) << "the setup could not finish here";
+    QTest::qWait(200);
+    EXPECT_EQ(findTopLevel<QDialog>(QStringLiteral("updateWindow")), nullptr)
+        << "shown over the setup";
+
+    // The tools become ready: the release shows now.
+    for (const char *tool : {"yt-dlp", "deno", "ffmpeg", "ffprobe"}) {
+        QDir().mkpath(Engine::binDir());
+        const QString script = Engine::binDir() + QLatin1Char('/') + QLatin1String(tool);
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexit 0\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeUser);
+    }
+    application->engineManager().ensureInstalled();
+    ASSERT_TRUE(application->engineManager().ready());
+    EXPECT_TRUE(waitUntil(
+        [&] { return findTopLevel<QDialog>(QStringLiteral("updateWindow")) != nullptr; }, 5000));
 }

@@ -597,6 +597,16 @@ TEST_F(ShellProcess, ALaterLaunchWithoutADisplayHandsItsLinkOver)
     EXPECT_EQ(later.exitCode, 0) << later.errors.toStdString();
     EXPECT_EQ(later.errors, QString());
     EXPECT_EQ(savedLinks(1), QStringList{link});
+
+    // Unreachable, it is told why no window could take over either, sentence by sentence.
+    QLocalServer::removeServer(socketPath());
+    const Launch failed = launch({link}, withoutDisplay);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.errors.contains(
+        QStringLiteral("(the variable DISPLAY is empty). Nubito is already running but can't be "
+                       "reached. This launch changes nothing. These were not passed on: ")
+        + link + QLatin1Char('.')))
+        << failed.errors.toStdString();
 }
 
 // More links than one message holds, from the first launch and from a later one, all arrive,

@@ -190,18 +190,19 @@ TEST(PortalFileChooser, IsTheChooserUnderGnomeOnly)
     EXPECT_TRUE(portal.options.value(QStringLiteral("directory")).toBool());
     EXPECT_EQ(portal.options.value(QStringLiteral("accept_label")).toString(),
               QStringLiteral("Choose"));
+    EXPECT_EQ(portal.title, QStringLiteral("Choose a Folder")) << "a window says what it is for";
 
     qputenv("XDG_CURRENT_DESKTOP", "KDE");
     portal.options.clear();
     bool ownDialog = false;
     QTimer::singleShot(100, [&] {
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            ownDialog = true;
+            ownDialog = dialog->windowTitle() == QStringLiteral("Choose a Folder");
             dialog->reject();
         }
     });
     EXPECT_FALSE(chooser.chooseFolder(QStringLiteral("/tmp"), QStringLiteral("Choose")));
-    EXPECT_TRUE(ownDialog);
+    EXPECT_TRUE(ownDialog) << "Qt's own chooser, with its title";
     EXPECT_TRUE(portal.options.isEmpty()) << "the portal was asked";
     qunsetenv("XDG_CURRENT_DESKTOP");
 }

@@ -152,3 +152,20 @@ TEST(KeyboardUnderGnome, ReturnPressesTheDefaultButtonAndSpaceTheFocusedControl)
     display.terminate();
     display.waitForFinished(5000);
 }
+
+// The setup banner's "Try Again" is the stop above the link field, where it is drawn.
+TEST_F(WindowTest, TryAgainIsTheTabStopAboveTheLinkField)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(waitUntil([&] { return engine->error().has_value(); }, 20000));
+    auto *link = find<QLineEdit>(QStringLiteral("link"));
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    auto *retry = find<QPushButton>(QStringLiteral("setupRetry"));
+    EXPECT_EQ(QApplication::focusWidget(), retry);
+    EXPECT_TRUE(retry->isVisible());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), link);
+}
