@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -321,21 +322,20 @@ QStringList DownloadRunner::nameQuery(const Item &entry) const
 
 namespace {
 
-// Whether the file name begins with stem and then the extension's dot: "a.mp4" and
-// "a.mp4.part" have the stem "a", "a (1).mp4" hasn't.
-bool hasStem(const QString &fileName, const QString &stem)
-{
-    return fileName == stem
-           || (fileName.startsWith(stem) && fileName.at(stem.size()) == QLatin1Char('.'));
-}
-
-// The paths an entry records as its files, partial ones included.
+// The paths an entry records as its files, partial ones included, each absolute and clean.
+// Looked at for every entry of a list that may be long: string work only, no file system.
 QStringList recordedPaths(const Item &item)
 {
-    QStringList paths = item.savedFiles.value_or(QStringList());
+    QStringList paths;
+    const auto add = [&](const QString &path) {
+        paths.append(QDir::cleanPath(
+            QDir::isAbsolutePath(path) ? path : item.folder + QLatin1Char('/') + path));
+    };
+    for (const QString &path : item.savedFiles.value_or(QStringList()))
+        add(path);
     for (const auto &path : {item.filePath, item.tmpPath}) {
         if (path)
-            paths.append(QDir::isAbsolutePath(*path) ? *path : QDir(item.folder).filePath(*path));
+            add(*path);
     }
     return paths;
 }
@@ -368,10 +368,6 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
         m_reservedNames.insert(entry.id, folder.absoluteFilePath(candidate(number)));
         return number;
     };
-    // Whether what is called there in the folder bears the name.
-    const auto bears = [&](const QString &there, const QString &name) {
-        return playlist ? there == name : hasStem(there, name);
-    };
     // What in the folder holds a recorded path: the file itself, or a playlist's folder.
     const auto holderHere = [&](const QString &path) {
         if (!path.startsWith(here))
@@ -385,35 +381,43 @@ int DownloadRunner::reserveName(const Item &entry, const QByteArray &answer)
 
     // Taken: by a file or folder here, by a download under way, or by another entry of the
     // list, whatever its state, whose files or partial file are here. The files here count
-    // unless they are the entry's own, which a run that began before left.
-    const QStringList present =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // unless they are the entry's own, which a run that began before left. Every name these
+    // bear is gathered once, each file's at every dot ("a.mp4.part": "a", "a.mp4", …), so
+    // that a list of many thousand entries is gone through once for all the numbers tried.
+    const auto gather = [&](QSet<QString> &names, const QString &there) {
+        if (there.isEmpty())
+            return;
+        names.insert(there);
+        if (playlist)
+            return;
+        for (qsizetype at = there.indexOf(QLatin1Char('.'), 1); at > 0;
+             at = there.indexOf(QLatin1Char('.'), at + 1))
+            names.insert(there.left(at));
+    };
+    QSet<QString> onDisk;
+    for (const QString &there :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        gather(onDisk, there);
+    QSet<QString> listed;
+    for (const Item &other : m_list.items()) {
+        if (other.id == entry.id)
+            continue;
+        for (const QString &path : recordedPaths(other))
+            gather(listed, holderHere(path));
+    }
+    for (auto it = m_reservedNames.cbegin(); it != m_reservedNames.cend(); ++it) {
+        if (it.key() != entry.id && it.value().startsWith(here))
+            listed.insert(it.value().mid(here.size()));
+    }
     const auto taken = [&](const QString &name, bool filesCount) {
-        const QString full = folder.absoluteFilePath(name);
-        for (auto it = m_reservedNames.cbegin(); it != m_reservedNames.cend(); ++it) {
-            if (it.key() != entry.id && it.value() == full)
-                return true;
-        }
-        if (filesCount && std::any_of(present.cbegin(), present.cend(), [&](const QString &there) {
-                return bears(there, name);
-            }))
-            return true;
-        for (const Item &other : m_list.items()) {
-            if (other.id == entry.id)
-                continue;
-            for (const QString &path : recordedPaths(other)) {
-                if (bears(holderHere(QFileInfo(path).absoluteFilePath()), name))
-                    return true;
-            }
-        }
-        return false;
+        return listed.contains(name) || (filesCount && onDisk.contains(name));
     };
 
     // A run that began before goes on under the name it took then.
     static const QRegularExpression numberedFile(QStringLiteral("^(?: \\((\\d+)\\))?\\."));
     static const QRegularExpression numberedFolder(QStringLiteral("^(?: \\((\\d+)\\))?$"));
     for (const QString &path : recordedPaths(entry)) {
-        const QString own = holderHere(QFileInfo(path).absoluteFilePath());
+        const QString own = holderHere(path);
         if (!own.startsWith(stem))
             continue;
         const auto match =
