@@ -3,6 +3,7 @@
 #include "engine/Job.h"
 #include "model/LinkIntake.h"
 #include "platform/Ports.h"
+#include "platform/Preferences.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -26,10 +27,11 @@ bool isAudiovisual(const QMimeType &type)
 
 } // namespace
 
-FileIntake::FileIntake(LinkIntake &links, ClipboardPort *clipboard, FileChooser *fileChooser,
-                       std::function<double()> clock, QObject *parent)
+FileIntake::FileIntake(LinkIntake &links, const Preferences &preferences, ClipboardPort *clipboard,
+                       FileChooser *fileChooser, std::function<double()> clock, QObject *parent)
     : QObject(parent),
       m_links(links),
+      m_preferences(preferences),
       m_clipboard(clipboard),
       m_fileChooser(fileChooser),
       m_clock(std::move(clock))
@@ -178,12 +180,18 @@ void FileIntake::chooseFiles()
 {
     if (!m_fileChooser)
         return;
+    const QString start = !m_lastChosenFolder.isEmpty() && QFileInfo(m_lastChosenFolder).isDir()
+                              ? m_lastChosenFolder
+                              : m_preferences.folder();
     const QList<QUrl> chosen = m_fileChooser->chooseFiles(
-        tr("Choose video or audio files to convert"),
+        start, tr("Choose video or audio files to convert"),
         //: The button that takes the files in the file chooser
         tr("Choose"), QStringList(videoExtensions().cbegin(), videoExtensions().cend()));
-    if (!chosen.isEmpty())
-        addFiles(chosen);
+    if (chosen.isEmpty())
+        return;
+    if (chosen.constFirst().isLocalFile())
+        m_lastChosenFolder = QFileInfo(chosen.constFirst().toLocalFile()).absolutePath();
+    addFiles(chosen);
 }
 
 void FileIntake::paste()

@@ -18,6 +18,7 @@ class ClipboardPort;
 class Job;
 class FileChooser;
 class LinkIntake;
+class Preferences;
 
 // Local files coming in for conversion, from the file chooser, a drop, the clipboard or
 // another program: the choice they make, the probe of its first file and the trim fields.
@@ -29,8 +30,8 @@ class FileIntake : public QObject {
 public:
     // clipboard and fileChooser: none finds nothing; clock: seconds since 1970, none the
     // system clock.
-    FileIntake(LinkIntake &links, ClipboardPort *clipboard, FileChooser *fileChooser,
-               std::function<double()> clock, QObject *parent = nullptr);
+    FileIntake(LinkIntake &links, const Preferences &preferences, ClipboardPort *clipboard,
+               FileChooser *fileChooser, std::function<double()> clock, QObject *parent = nullptr);
     ~FileIntake() override;
 
     const FileSelection &selection() const { return m_selection; }
@@ -46,6 +47,8 @@ public:
     // Keeps the media files among urls and makes them the choice; false when none was media.
     bool addFiles(const QList<QUrl> &urls);
     void probeFiles();
+    // The file chooser, opened in the folder of the last file chosen with it, else in the
+    // download folder.
     void chooseFiles();
     // Files copied in the file manager, else a pasted path, else the text as a link.
     void paste();
@@ -78,11 +81,13 @@ private:
     double now() const;
 
     LinkIntake &m_links;
+    const Preferences &m_preferences;
     ClipboardPort *const m_clipboard;
     FileChooser *const m_fileChooser;
     const std::function<double()> m_clock;
 
     FileSelection m_selection;
+    QString m_lastChosenFolder;
     quint64 m_probeGeneration = 0;   // a new choice cancels the pending probe
     std::shared_ptr<Job> m_probeJob; // and ends its ffprobe
     std::chrono::milliseconds m_probeTimeLimit = MediaInfo::probeTimeLimit;

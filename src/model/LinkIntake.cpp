@@ -76,11 +76,12 @@ bool LinkIntake::isWatchedLink(const QString &text)
 }
 
 LinkIntake::LinkIntake(Preferences &preferences, ClipboardPort *clipboard, QObject *parent)
-    : QObject(parent),
-      m_preferences(preferences),
-      m_clipboard(clipboard),
-      m_lastClipboard(clipboard ? clipboard->text() : QString())
+    : QObject(parent), m_preferences(preferences), m_clipboard(clipboard)
 {
+    if (!m_clipboard || m_clipboard->readable()) {
+        m_lastClipboard = m_clipboard ? m_clipboard->text().trimmed() : QString();
+        m_clipboardAtStartKnown = true;
+    }
 }
 
 LinkIntake::~LinkIntake()
@@ -300,10 +301,15 @@ void LinkIntake::checkClipboard()
 {
     if (!m_preferences.watchClipboard())
         return;
+    if (!m_clipboardAtStartKnown && !m_clipboard->readable())
+        return;
     const QString text = (m_clipboard ? m_clipboard->text() : QString()).trimmed();
+    const bool atStart = !std::exchange(m_clipboardAtStartKnown, true);
     if (text == m_lastClipboard)
         return;
     m_lastClipboard = text;
+    if (atStart)
+        return; // the first reading is what was there at start
     if (!m_link.isEmpty())
         return; // a link the user is working on is never replaced
     if (LinkIntake::isWatchedLink(text))

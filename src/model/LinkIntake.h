@@ -72,7 +72,9 @@ public:
     // Looks the link up after delay seconds; a newer look-up cancels this one.
     void analyze(double delay);
 
-    // Takes a new YouTube link from the clipboard into an empty link field.
+    // Takes a new YouTube link from the clipboard into an empty link field. What the clipboard
+    // held at start is never taken, also where it can first be read only later (on Wayland,
+    // once the window has the focus).
     void checkClipboard();
     QString lastClipboard() const { return m_lastClipboard; }
     void setLastClipboard(const QString &text) { m_lastClipboard = text; }
@@ -107,4 +109,5 @@ private:
     quint64 m_analysisGeneration = 0; // a newer analysis cancels the pending one
     std::shared_ptr<Delay> m_analysisWait;
     QString m_lastClipboard;
+    bool m_clipboardAtStartKnown = false;
 };

@@ -32,7 +32,8 @@ Store::Store(StoreContext context, QObject *parent)
       m_downloads(m_list, *m_context.preferences),
       m_conversions(m_list, *m_context.preferences),
       m_linkIntake(*m_context.preferences, m_context.clipboard),
-      m_fileIntake(m_linkIntake, m_context.clipboard, m_context.fileChooser, m_context.clock),
+      m_fileIntake(m_linkIntake, *m_context.preferences, m_context.clipboard, m_context.fileChooser,
+                   m_context.clock),
       m_keepAwake(m_list, *m_context.preferences, m_context.awake)
 {
     Q_ASSERT(m_context.preferences);

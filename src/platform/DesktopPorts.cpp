@@ -11,6 +11,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -35,13 +36,34 @@ QList<QUrl> SystemClipboard::fileUrls() const
     return files;
 }
 
+bool SystemClipboard::readable() const
+{
+    if (!QGuiApplication::instance())
+        return false;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+           || QGuiApplication::focusWindow() != nullptr;
+}
+
 namespace {
 
+// The folder itself, else the nearest one above it that exists, else the home folder: a
+// chooser asked to open where nothing is opens in the working folder.
+QString existingFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return QDir::homePath();
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(path).isDir() && path != QLatin1String("/"))
+        path = QFileInfo(path).path();
+    return QFileInfo(path).isDir() ? path : QDir::homePath();
+}
+
 // Under GNOME, where Qt's gtk3 theme and its GTK chooser are not loaded, the chooser is
-// GNOME's own, through the desktop portal; none when no portal answers.
+// GNOME's own, through the desktop portal; so it is in a sandbox (Flatpak, Snap), where only
+// the portal reaches the files outside. None when no portal answers.
 std::optional<QList<QUrl>> portalChoice(PortalFileChooser::Request request)
 {
-    if (!DesktopLook::replacesGtkTheme())
+    if (!DesktopLook::replacesGtkTheme() && !PortalFileChooser::sandboxed())
         return std::nullopt;
     QWidget *parent = QApplication::activeWindow();
     if (parent && QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -57,11 +79,13 @@ std::optional<QList<QUrl>> portalChoice(PortalFileChooser::Request request)
 
 } // namespace
 
-QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString &confirmText,
+QList<QUrl> DialogFileChooser::chooseFiles(const QString &startFolder, const QString &message,
+                                           const QString &confirmText,
                                            const QStringList &extraExtensions)
 {
     PortalFileChooser::Request request;
     request.title = message;
+    request.folder = existingFolder(startFolder);
     request.acceptLabel = confirmText;
     request.multiple = true;
     QStringList globs;
@@ -89,7 +113,7 @@ QList<QUrl> DialogFileChooser::chooseFiles(const QString &message, const QString
     patterns.removeDuplicates();
     patterns.sort();
 
-    QFileDialog dialog(QApplication::activeWindow(), message);
+    QFileDialog dialog(QApplication::activeWindow(), message, existingFolder(startFolder));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setLabelText(QFileDialog::Accept, confirmText);
     dialog.setNameFilters({QCoreApplication::translate("DesktopPorts", "Video and audio (%1)")
@@ -109,7 +133,7 @@ std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFol
     PortalFileChooser::Request request;
     request.title = title;
     request.acceptLabel = confirmText;
-    request.folder = startFolder;
+    request.folder = existingFolder(startFolder);
     request.directory = true;
     if (const auto chosen = portalChoice(request)) {
         if (chosen->isEmpty())
@@ -117,7 +141,7 @@ std::optional<QString> DialogFolderChooser::chooseFolder(const QString &startFol
         return chosen->constFirst().toLocalFile();
     }
 
-    QFileDialog dialog(QApplication::activeWindow(), title, startFolder);
+    QFileDialog dialog(QApplication::activeWindow(), title, existingFolder(startFolder));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setLabelText(QFileDialog::Accept, confirmText);

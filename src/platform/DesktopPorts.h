@@ -12,6 +12,7 @@ class SystemClipboard final : public ClipboardPort {
 public:
     QString text() const override;
     QList<QUrl> fileUrls() const override;
+    bool readable() const override;
 };
 
 class DialogFolderChooser final : public FolderChooser {
@@ -22,7 +23,8 @@ public:
 
 class DialogFileChooser final : public FileChooser {
 public:
-    QList<QUrl> chooseFiles(const QString &message, const QString &confirmText,
+    QList<QUrl> chooseFiles(const QString &startFolder, const QString &message,
+                            const QString &confirmText,
                             const QStringList &extraExtensions) override;
 };
 

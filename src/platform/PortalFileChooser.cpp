@@ -8,6 +8,7 @@
 #include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace {
@@ -86,6 +87,12 @@ PortalFileChooser::PortalFileChooser(QDBusConnection bus, QObject *parent)
     qDBusRegisterMetaType<PortalFilter>();
     qDBusRegisterMetaType<QList<PortalPattern>>();
     qDBusRegisterMetaType<QList<PortalFilter>>();
+}
+
+bool PortalFileChooser::sandboxed()
+{
+    return QFileInfo::exists(QStringLiteral("/.flatpak-info"))
+           || !qEnvironmentVariableIsEmpty("SNAP");
 }
 
 std::optional<QList<QUrl>> PortalFileChooser::choose(const Request &request)

@@ -34,6 +34,10 @@ public:
 
     explicit PortalFileChooser(QDBusConnection bus, QObject *parent = nullptr);
 
+    // Whether Nubito runs in a Flatpak or Snap sandbox, where only the portal reaches the
+    // files outside it.
+    static bool sandboxed();
+
     // Waits in an event loop of its own while the chooser is open. None when no portal
     // answers, so that the caller shows a chooser of its own; otherwise the files or folder
     // chosen, none of them when the user cancelled or the portal went away.

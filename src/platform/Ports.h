@@ -17,6 +17,9 @@ public:
     virtual QString text() const = 0;
     // The local files copied in a file manager (text/uri-list), in order.
     virtual QList<QUrl> fileUrls() const { return {}; }
+    // Whether what text() gives is what is on the clipboard: a Wayland compositor hands the
+    // clipboard only to a window that has the keyboard focus.
+    virtual bool readable() const { return true; }
 };
 
 class BadgePort {
@@ -38,7 +41,8 @@ public:
 class FolderChooser {
 public:
     virtual ~FolderChooser() = default;
-    // A modal chooser of folders only, where new folders may be made. None when cancelled.
+    // A modal chooser of folders only, where new folders may be made, opened in startFolder
+    // (or the nearest folder above it that exists). None when cancelled.
     virtual std::optional<QString> chooseFolder(const QString &startFolder,
                                                 const QString &confirmText) = 0;
 };
@@ -46,9 +50,11 @@ public:
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // A modal chooser of several existing files: audio and video of every type the system
-    // knows, and files with one of extraExtensions (lower case, no dot). Empty when cancelled.
-    virtual QList<QUrl> chooseFiles(const QString &message, const QString &confirmText,
+    // A modal chooser of several existing files, opened in startFolder (or the nearest folder
+    // above it that exists): audio and video of every type the system knows, and files with
+    // one of extraExtensions (lower case, no dot). Empty when cancelled.
+    virtual QList<QUrl> chooseFiles(const QString &startFolder, const QString &message,
+                                    const QString &confirmText,
                                     const QStringList &extraExtensions) = 0;
 };
 

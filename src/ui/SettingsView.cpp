@@ -680,7 +680,7 @@ void SettingsView::changeEvent(QEvent *event)
 
 void SettingsView::chooseFolder()
 {
-    const auto chosen = m_folderChooser.chooseFolder(QString(), tr("Choose"));
+    const auto chosen = m_folderChooser.chooseFolder(m_preferences.folder(), tr("Choose"));
     if (chosen)
         m_preferences.setFolder(*chosen);
 }

@@ -1,5 +1,6 @@
 #include "ui/SymbolIconEngine.h"
 
+#include "ui/Symbols.h"
 #include "ui/TextStyles.h"
 
 #include <QBuffer>
@@ -31,11 +32,9 @@ QImage rasterise(const QByteArray &svg, const QSize &pixels)
 
 } // namespace
 
-SymbolIconEngine::SymbolIconEngine(const QString &file, Ink ink) : m_ink(ink)
+SymbolIconEngine::SymbolIconEngine(const QString &symbolName, Ink ink)
+    : m_symbol(symbolName), m_ink(ink)
 {
-    QFile source(file);
-    if (source.open(QIODevice::ReadOnly))
-        m_svg = source.readAll();
 }
 
 QImage SymbolIconEngine::render(const QByteArray &svg, const QSize &pixels, const QColor &colour)
@@ -85,11 +84,12 @@ QPixmap SymbolIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Sta
     const QColor colour = inkColour(m_ink, mode);
     const QString key = QString::number(size.width()) + QLatin1Char('x')
                         + QString::number(size.height()) + QLatin1Char('/')
-                        + colour.name(QColor::HexArgb);
+                        + colour.name(QColor::HexArgb) + QLatin1Char('/')
+                        + Symbols::themedName(m_symbol);
     const auto found = m_drawn.constFind(key);
     if (found != m_drawn.cend())
         return *found;
-    const QPixmap drawn = QPixmap::fromImage(render(m_svg, size, colour));
+    const QPixmap drawn = QPixmap::fromImage(Symbols::image(m_symbol, size, colour));
     if (m_drawn.size() > 64)
         m_drawn.clear();
     m_drawn.insert(key, drawn);
@@ -122,5 +122,5 @@ QString SymbolIconEngine::key() const
 
 bool SymbolIconEngine::isNull()
 {
-    return m_svg.isEmpty();
+    return Symbols::themeName(m_symbol).isEmpty();
 }

@@ -5,9 +5,10 @@
 #include <QIconEngine>
 #include <QPixmap>
 
-// Draws one of Nubito's own symbols (an SVG with its ink in one grey and its cut-outs in white)
-// in a colour of the palette, so that it stays legible on a light and on a dark desktop. The
-// colour is read when the symbol is drawn: a changed palette shows at the next paint.
+// Draws a symbol (Symbols::image: the icon theme's symbolic drawing, or Nubito's own SVG with
+// its ink in one grey and its cut-outs in white) in a colour of the palette, so that it stays
+// legible on a light and on a dark desktop. The colour and the theme are read when the symbol
+// is drawn: a changed palette or icon theme shows at the next paint.
 class SymbolIconEngine : public QIconEngine {
 public:
     // Whose colour the ink takes.
@@ -17,7 +18,7 @@ public:
         onAccent,  // the text colour on the accent fill of a prominent button
     };
 
-    SymbolIconEngine(const QString &file, Ink ink);
+    SymbolIconEngine(const QString &symbolName, Ink ink);
 
     // The symbol at this many pixels, its ink in colour and its cut-outs see-through. A
     // drawing with no ink of its own (the orange warning) keeps its colours.
@@ -33,7 +34,7 @@ public:
     bool isNull() override;
 
 private:
-    QByteArray m_svg;
+    QString m_symbol;
     Ink m_ink;
     // Drawn once per size and colour; toolbars and labels ask again on every paint.
     QHash<QString, QPixmap> m_drawn;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPainter>
 
 // The SVGs live in a static library, whose resources are registered only when asked for.
 static void registerSymbolFiles()
@@ -12,11 +13,14 @@ static void registerSymbolFiles()
 namespace {
 
 struct Symbol {
-    const char *themeName; // freedesktop icon-theme name
+    const char *themeName; // freedesktop icon-theme name, without "-symbolic"
+    QRgb ownColour = 0;    // a colour the symbol keeps whatever the ink; 0: the ink's
 };
 
+constexpr QRgb warningOrange = 0xffe8830c;
+
 // One row per symbol the views use. Each also has an SVG of Nubito's own under symbols/,
-// shown where the theme lacks the name (and always under the offscreen platform).
+// shown where the theme draws none in one colour (and always under the offscreen platform).
 const QHash<QString, Symbol> &table()
 {
     static const QHash<QString, Symbol> symbols = {
@@ -24,7 +28,7 @@ const QHash<QString, Symbol> &table()
         {QStringLiteral("arrow.down.circle"), {"folder-download"}},
         {QStringLiteral("arrow.down.circle.fill"), {"document-save"}},
         {QStringLiteral("arrow.down.forward.and.arrow.up.backward.circle.fill"), {"zoom-out"}},
-        {QStringLiteral("exclamationmark.triangle.fill"), {"dialog-warning"}},
+        {QStringLiteral("exclamationmark.triangle.fill"), {"dialog-warning", warningOrange}},
         {QStringLiteral("film"), {"video-x-generic"}},
         {QStringLiteral("film.stack"), {"folder-videos"}},
         {QStringLiteral("folder"), {"folder"}},
@@ -45,6 +49,67 @@ const QHash<QString, Symbol> &table()
     return symbols;
 }
 
+// Whether the theme draws the icon in one colour, as symbolic icons are: its opaque pixels
+// all of one hue, whatever their coverage.
+bool inOneColour(const QIcon &icon)
+{
+    const QImage drawn =
+        icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    std::optional<QColor> first;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (pixel.alpha() < 160)
+                continue;
+            if (!first) {
+                first = pixel;
+                continue;
+            }
+            constexpr int tolerance = 40;
+            if (std::abs(pixel.red() - first->red()) > tolerance
+                || std::abs(pixel.green() - first->green()) > tolerance
+                || std::abs(pixel.blue() - first->blue()) > tolerance)
+                return false;
+        }
+    }
+    return first.has_value();
+}
+
+// The theme's drawing for the freedesktop name: its symbolic icon, else its plain one when it
+// is in one colour. An exact name only: Qt would otherwise fall back to a shorter name, such
+// as the colour "media-playback-pause" for "media-playback-pause-symbolic".
+QString themedNameFor(const QString &name)
+{
+    const QString symbolic = name + QStringLiteral("-symbolic");
+    if (QIcon::hasThemeIcon(symbolic))
+        return symbolic;
+    if (QIcon::hasThemeIcon(name) && inOneColour(QIcon::fromTheme(name)))
+        return name;
+    return {};
+}
+
+QImage tinted(const QImage &drawn, const QColor &colour)
+{
+    QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+    painter.end();
+    return image;
+}
+
+const QByteArray &ownDrawing(const QString &symbolName)
+{
+    static QHash<QString, QByteArray> drawings;
+    auto found = drawings.find(symbolName);
+    if (found == drawings.end()) {
+        QFile file(Symbols::fallbackFile(symbolName));
+        found = drawings.insert(symbolName,
+                                file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return *found;
+}
+
 } // namespace
 
 namespace Symbols {
@@ -62,6 +127,25 @@ QString themeName(const QString &symbolName)
     return found == table().cend() ? QString() : QString::fromLatin1(found->themeName);
 }
 
+QString themedName(const QString &symbolName)
+{
+    // Asked on every paint that misses a cache: looked up once per icon theme.
+    static QString lookedUpIn;
+    static QHash<QString, QString> names;
+    const QString theme = QIcon::themeName() + QLatin1Char('\n') + QIcon::fallbackThemeName()
+                          + QLatin1Char('\n') + QIcon::themeSearchPaths().join(QLatin1Char(':'));
+    if (theme != lookedUpIn) {
+        lookedUpIn = theme;
+        names.clear();
+    }
+    auto found = names.find(symbolName);
+    if (found == names.end()) {
+        const QString name = themeName(symbolName);
+        found = names.insert(symbolName, name.isEmpty() ? QString() : themedNameFor(name));
+    }
+    return *found;
+}
+
 QString fallbackFile(const QString &symbolName)
 {
     static const bool registered = (registerSymbolFiles(), true);
@@ -69,32 +153,38 @@ QString fallbackFile(const QString &symbolName)
     return QStringLiteral(":/symbols/") + symbolName + QStringLiteral(".svg");
 }
 
+QImage image(const QString &symbolName, const QSize &pixels, const QColor &colour)
+{
+    const auto found = table().constFind(symbolName);
+    const QColor ink = found != table().cend() && found->ownColour != 0
+                           ? QColor::fromRgba(found->ownColour)
+                           : colour;
+    if (const QString themed = themedName(symbolName); !themed.isEmpty()) {
+        const QImage drawn = QIcon::fromTheme(themed).pixmap(pixels).toImage();
+        if (!drawn.isNull())
+            return tinted(drawn.size() == pixels ? drawn : drawn.scaled(pixels), ink);
+    }
+    const QByteArray &svg = ownDrawing(symbolName);
+    return svg.isEmpty() ? QImage() : SymbolIconEngine::render(svg, pixels, ink);
+}
+
 QIcon icon(const QString &symbolName, SymbolIconEngine::Ink ink)
 {
-    // Icons are asked for on every paint of a list row; build each once.
+    if (ownDrawing(symbolName).isEmpty())
+        return {};
+    // Icons are asked for on every paint of a list row; each is made once.
     static QHash<QString, QIcon> made;
     const QString key = symbolName + QLatin1Char('/') + QString::number(static_cast<int>(ink));
-    const auto known = made.constFind(key);
-    if (known != made.cend())
-        return *known;
-    const QString file = fallbackFile(symbolName);
-    const QIcon fallback = QFile::exists(file) ? QIcon(new SymbolIconEngine(file, ink)) : QIcon();
-    const QString name = themeName(symbolName);
-    const QIcon icon = name.isEmpty() ? fallback : QIcon::fromTheme(name, fallback);
-    made.insert(key, icon);
-    return icon;
+    auto known = made.find(key);
+    if (known == made.end())
+        known = made.insert(key, QIcon(new SymbolIconEngine(symbolName, ink)));
+    return *known;
 }
 
 QPixmap pixmap(const QString &symbolName, int size, qreal ratio, const QColor &colour)
 {
-    const QString name = themeName(symbolName);
-    if (!name.isEmpty() && QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name).pixmap(QSize(size, size), ratio);
-    QFile file(fallbackFile(symbolName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QPixmap drawn = QPixmap::fromImage(
-        SymbolIconEngine::render(file.readAll(), (QSizeF(size, size) * ratio).toSize(), colour));
+    QPixmap drawn =
+        QPixmap::fromImage(image(symbolName, (QSizeF(size, size) * ratio).toSize(), colour));
     drawn.setDevicePixelRatio(ratio);
     return drawn;
 }

@@ -231,6 +231,24 @@ TEST_F(FileIntakeTest, ALinkAndFilesAreNeverChosenTogether)
     EXPECT_FALSE(store->fileIntake().fileInfo());
 }
 
+// The chooser opens in the download folder, then in the folder of the last file chosen with it
+// while that folder is there.
+TEST_F(FileIntakeTest, TheChooserOpensWhereTheLastChosenFileWasElseInTheDownloadFolder)
+{
+    preferences->setFolder(downloadsDir());
+    QDir().mkpath(path(QStringLiteral("music")));
+    fileChooser.answer = {sample(SampleMedia::Kind::aac, QStringLiteral("music/song.m4a"))};
+    store->fileIntake().chooseFiles();
+    fileChooser.answer.clear(); // cancelled: the folder stays
+    store->fileIntake().chooseFiles();
+    store->fileIntake().chooseFiles();
+    QDir(path(QStringLiteral("music"))).removeRecursively();
+    store->fileIntake().chooseFiles();
+    EXPECT_EQ(fileChooser.startFolders,
+              (QStringList{downloadsDir(), path(QStringLiteral("music")),
+                           path(QStringLiteral("music")), downloadsDir()}));
+}
+
 TEST_F(FileIntakeTest, ChooserAndClipboard)
 {
     const QUrl song = sample(SampleMedia::Kind::flac16, QStringLiteral("song.flac"));

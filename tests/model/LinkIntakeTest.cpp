@@ -199,6 +199,37 @@ TEST_F(LinkIntakeTest, TheClipboardWatchTakesNewYouTubeLinksOnly)
     }
 }
 
+// What the clipboard holds when Nubito starts is not taken, also where it can be read only
+// once the window has the focus (Wayland), and with white space around it.
+TEST_F(LinkIntakeTest, TheClipboardAtStartIsNotTakenWhenItCanBeReadOnlyLater)
+{
+    for (const bool readableAtStart : {true, false}) {
+        clipboard.content = QString();
+        clipboard.isReadable = readableAtStart;
+        auto empty = makeStore();
+        empty->linkIntake().checkClipboard();
+        clipboard.isReadable = true;
+        empty->linkIntake().checkClipboard(); // an empty clipboard at start
+        clipboard.content = QStringLiteral("https://youtu.be/first");
+        empty->linkIntake().checkClipboard();
+        EXPECT_EQ(empty->linkIntake().link(), QStringLiteral("https://youtu.be/first"))
+            << readableAtStart;
+
+        clipboard.content = QStringLiteral("https://youtu.be/atLaunch\n");
+        clipboard.isReadable = readableAtStart;
+        auto store = makeStore();
+        store->linkIntake().checkClipboard(); // the window's first show, not yet focused
+        clipboard.isReadable = true;
+        store->linkIntake().checkClipboard(); // it gets the focus
+        EXPECT_TRUE(store->linkIntake().link().isEmpty()) << readableAtStart;
+
+        clipboard.content = QStringLiteral("https://youtu.be/copiedLater");
+        store->linkIntake().checkClipboard();
+        EXPECT_EQ(store->linkIntake().link(), QStringLiteral("https://youtu.be/copiedLater"))
+            << readableAtStart;
+    }
+}
+
 TEST_F(LinkIntakeTest, TheClipboardWatchCanBeSwitchedOff)
 {
     auto store = makeStore();

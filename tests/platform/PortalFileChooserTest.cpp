@@ -166,8 +166,9 @@ TEST(PortalFileChooser, WithoutAPortalLeavesTheChoiceToTheCaller)
     EXPECT_FALSE(unconnected.choose(request).has_value());
 }
 
-// Under GNOME the folder chooser is the portal's; elsewhere it is Qt's own dialog, as before.
-TEST(PortalFileChooser, IsTheChooserUnderGnomeOnly)
+// Under GNOME, and in a Flatpak or Snap sandbox on any desktop, the choosers are the portal's,
+// opened in the folder asked for or the nearest one above it; elsewhere Qt's own dialog opens.
+TEST(PortalFileChooser, IsTheChooserUnderGnomeAndInASandboxOnly)
 {
     PrivateBus bus;
     if (bus.address().isEmpty())
@@ -204,6 +205,22 @@ TEST(PortalFileChooser, IsTheChooserUnderGnomeOnly)
     EXPECT_FALSE(chooser.chooseFolder(QStringLiteral("/tmp"), QStringLiteral("Choose")));
     EXPECT_TRUE(ownDialog) << "Qt's own chooser, with its title";
     EXPECT_TRUE(portal.options.isEmpty()) << "the portal was asked";
+
+    qputenv("SNAP", "/snap/nubito/12");
+    EXPECT_TRUE(PortalFileChooser::sandboxed());
+    const QTemporaryDir music;
+    const QString song = music.filePath(QStringLiteral("a song.m4a"));
+    portal.uris = {QUrl::fromLocalFile(song).toString()};
+    DialogFileChooser files;
+    EXPECT_EQ(files.chooseFiles(music.filePath(QStringLiteral("gone/deeper")),
+                                QStringLiteral("Choose video or audio files to convert"),
+                                QStringLiteral("Choose"), {QStringLiteral("mkv")}),
+              QList<QUrl>{QUrl::fromLocalFile(song)});
+    EXPECT_EQ(portal.options.value(QStringLiteral("current_folder")).toByteArray(),
+              QFile::encodeName(music.path()) + '\0');
+    EXPECT_TRUE(portal.options.value(QStringLiteral("multiple")).toBool());
+    EXPECT_EQ(portal.title, QStringLiteral("Choose video or audio files to convert"));
+    qunsetenv("SNAP");
     qunsetenv("XDG_CURRENT_DESKTOP");
 }
 

@@ -38,8 +38,10 @@ inline void PrintTo(const QStringList &list, std::ostream *out)
 struct FakeClipboard : ClipboardPort {
     QString content;
     QList<QUrl> urls;
-    QString text() const override { return content; }
+    bool isReadable = true; // false: as on Wayland before the window has the focus
+    QString text() const override { return isReadable ? content : QString(); }
     QList<QUrl> fileUrls() const override { return urls; }
+    bool readable() const override { return isReadable; }
 };
 
 struct FakeBadge : BadgePort {
@@ -78,9 +80,11 @@ struct FakeFolderChooser : FolderChooser {
 struct FakeFileChooser : FileChooser {
     QList<QUrl> answer;
     QList<QStringList> asked; // message, confirm text, then the extra extensions
-    QList<QUrl> chooseFiles(const QString &message, const QString &confirm,
+    QStringList startFolders;
+    QList<QUrl> chooseFiles(const QString &start, const QString &message, const QString &confirm,
                             const QStringList &extensions) override
     {
+        startFolders.append(start);
         asked.append(QStringList{message, confirm} + extensions);
         return answer;
     }

@@ -367,7 +367,7 @@ TEST_F(SettingsViewTest, TheFolderChooserSetsTheFolderOnlyWhenConfirmed)
     folderChooser.answer = std::nullopt; // cancelled
     button("Change…")->click();
     ASSERT_EQ(folderChooser.asked.size(), 1);
-    EXPECT_EQ(folderChooser.asked[0].first, QString()) << "no starting folder";
+    EXPECT_EQ(folderChooser.asked[0].first, before) << "it opens in the download folder";
     EXPECT_EQ(preferences->folder(), before);
 
     const QString chosen = QDir::homePath() + QStringLiteral("/Videos/Nubito");

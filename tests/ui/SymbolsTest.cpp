@@ -5,6 +5,7 @@
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -153,6 +154,101 @@ TEST(SymbolsTest, DrawingsTakeThePalettesColours)
         EXPECT_EQ(darkInk.rgb(), DarkDesktop::palette().color(QPalette::WindowText).rgb());
         EXPECT_NE(darkInk.rgb(), lightInk.rgb());
     }
+}
+
+namespace {
+
+// An icon theme of the test's own: a symbolic icon, a plain one in one colour (as Breeze's
+// are), and a colour one with no symbolic beside it (as Adwaita's legacy icons are). Each fills
+// its whole square, which none of Nubito's own drawings does.
+class TestIconTheme {
+public:
+    TestIconTheme()
+    {
+        const QString actions = m_dir.filePath(QStringLiteral("Test/scalable/actions"));
+        QDir().mkpath(actions);
+        writeFile(m_dir.filePath(QStringLiteral("Test/index.theme")),
+                  "[Icon Theme]\nName=Test\nDirectories=scalable/actions\n\n"
+                  "[scalable/actions]\nSize=16\nMinSize=8\nMaxSize=512\nType=Scalable\n");
+        const QByteArray grey = square("#2e3436", "#2e3436");
+        writeFile(actions + QStringLiteral("/media-playback-pause-symbolic.svg"), grey);
+        writeFile(actions + QStringLiteral("/dialog-warning-symbolic.svg"), grey);
+        writeFile(actions + QStringLiteral("/folder.svg"), square("#232629", "#232629"));
+        writeFile(actions + QStringLiteral("/video-x-generic.svg"), square("#e01b24", "#3584e4"));
+        writeFile(actions + QStringLiteral("/media-playback-start.svg"),
+                  square("#e01b24", "#3584e4"));
+        m_paths = QIcon::themeSearchPaths();
+        m_name = QIcon::themeName();
+        QIcon::setThemeSearchPaths({m_dir.path()});
+        QIcon::setThemeName(QStringLiteral("Test"));
+    }
+    ~TestIconTheme()
+    {
+        QIcon::setThemeSearchPaths(m_paths);
+        QIcon::setThemeName(m_name);
+    }
+
+private:
+    static QByteArray square(const char *left, const char *right)
+    {
+        return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                          "<rect width=\"8\" height=\"16\" fill=\"")
+               + left + "\"/><rect x=\"8\" width=\"8\" height=\"16\" fill=\"" + right
+               + "\"/></svg>";
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_paths;
+    QString m_name;
+};
+
+} // namespace
+
+// Under an icon theme the symbols are the theme's symbolic ones, or its plain ones drawn in one
+// colour, in the palette's colours; a colour icon of the theme never shows: Nubito's own does.
+TEST(SymbolsTest, TheThemesSymbolicIconsTakeThePalettesColoursAndItsColourOnesNeverShow)
+{
+    const TestIconTheme theme;
+    const struct {
+        const char *symbol;
+        const char *themed; // empty: Nubito's own drawing
+    } cases[] = {
+        {"pause.circle", "media-playback-pause-symbolic"},
+        {"folder", "folder"},
+        {"film", ""},        // only a colour icon in the theme
+        {"play.circle", ""}, // the same, though "media-playback-start" is there
+        {"link", ""},        // nothing in the theme
+    };
+    const auto check = [&](const QColor &text, const char *look) {
+        for (const auto &[symbol, themed] : cases) {
+            const QString name = QLatin1String(symbol);
+            EXPECT_EQ(Symbols::themedName(name), QLatin1String(themed)) << look << ' ' << symbol;
+            const QImage drawn = Symbols::icon(name)
+                                     .pixmap(QSize(24, 24))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            const bool filled =
+                qAlpha(drawn.pixel(1, 1)) > 200 && qAlpha(drawn.pixel(22, 22)) > 200;
+            EXPECT_EQ(filled, *themed != '\0') << look << ' ' << symbol << ": from the theme";
+            for (const QPoint at : {QPoint(12, 12), QPoint(3, 12), QPoint(20, 12)}) {
+                const QColor pixel = drawn.pixelColor(at);
+                if (pixel.alpha() > 200) {
+                    EXPECT_EQ(pixel.rgb(), text.rgb()) << look << ' ' << symbol << " in the ink";
+                }
+            }
+        }
+        // The warning keeps its orange, from the theme too.
+        EXPECT_EQ(Symbols::icon(QStringLiteral("exclamationmark.triangle.fill"))
+                      .pixmap(QSize(24, 24))
+                      .toImage()
+                      .pixelColor(12, 12)
+                      .rgb(),
+                  QColor(0xe8, 0x83, 0x0c).rgb())
+            << look;
+    };
+    check(QApplication::palette().color(QPalette::WindowText), "light");
+    const DarkDesktop dark;
+    check(DarkDesktop::palette().color(QPalette::WindowText), "dark");
 }
 
 namespace {
