@@ -375,6 +375,14 @@ Befehl falsch benutzt wurde, 130, wenn wait unterbrochen wurde.
     </message>
 </context>
 <context>
+    <name>DialogFolderChooser</name>
+    <message>
+        <source>Choose a Folder</source>
+        <extracomment>Title of the folder chooser</extracomment>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>

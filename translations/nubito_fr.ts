@@ -375,6 +375,14 @@ Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 si quelque chose a échou
     </message>
 </context>
 <context>
+    <name>DialogFolderChooser</name>
+    <message>
+        <source>Choose a Folder</source>
+        <extracomment>Title of the folder chooser</extracomment>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>

@@ -375,6 +375,14 @@ add와 convert는 창 없이 하나를 시작하고, list는 저장된 목록을
     </message>
 </context>
 <context>
+    <name>DialogFolderChooser</name>
+    <message>
+        <source>Choose a Folder</source>
+        <extracomment>Title of the folder chooser</extracomment>
+        <translation>폴더 선택</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>

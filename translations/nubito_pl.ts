@@ -375,6 +375,14 @@ polecenie użyto niepoprawnie, 130, gdy przerwano wait.
     </message>
 </context>
 <context>
+    <name>DialogFolderChooser</name>
+    <message>
+        <source>Choose a Folder</source>
+        <extracomment>Title of the folder chooser</extracomment>
+        <translation>Wybierz folder</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>

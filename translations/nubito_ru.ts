@@ -375,6 +375,14 @@ was used wrongly, 130 when wait was interrupted.
     </message>
 </context>
 <context>
+    <name>DialogFolderChooser</name>
+    <message>
+        <source>Choose a Folder</source>
+        <extracomment>Title of the folder chooser</extracomment>
+        <translation>Выбор папки</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>Qt&apos;s Wayland platform plugin is not installed (the package qt6-wayland)</source>

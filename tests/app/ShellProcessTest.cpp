@@ -395,6 +395,9 @@ protected:
 
     QList<Item> savedList() const
     {
+        // A FIFO planted in its place would hold the test in open() until Nubito replaces it.
+        if (!QFileInfo(listFile()).isFile())
+            return {};
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
