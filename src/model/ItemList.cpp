@@ -36,7 +36,8 @@ ItemList::ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspa
           QMetaObject::invokeMethod(this, &ItemList::takeSaveOutcome, Qt::QueuedConnection);
       })
 {
-    if (restore == Restore::now) {
+    // Without a file there is nothing to wait for: the first picture says the list is empty.
+    if (restore == Restore::now || !QFileInfo::exists(m_file)) {
         takeRestored(read(m_file));
         return;
     }

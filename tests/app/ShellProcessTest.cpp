@@ -395,6 +395,9 @@ protected:
 
     QList<Item> savedList() const
     {
+        // A FIFO planted in its place would hold the test in open() until Nubito replaces it.
+        if (!QFileInfo(listFile()).isFile())
+            return {};
         return ListFile::decode(readFile(listFile())).value_or(QList<Item>());
     }
 
@@ -975,6 +978,8 @@ TEST_F(ShellProcess, APeerThatSendsJunkTooMuchOrNothingIsDropped)
 // in a folder of the user's own in the data folder, and later launches find it there.
 TEST_F(ShellProcess, AnUnsafeSocketFolderGivesWayToAPrivateOneInTheDataFolder)
 {
+    // No install runs: its work folder, random in name, would stand in the temporary folder.
+    installHeldTools();
     const QString planted = path(QStringLiteral("run/nubito"));
     const QString elsewhere = path(QStringLiteral("elsewhere"));
     struct Case {
@@ -1340,8 +1345,9 @@ TEST_F(ShellProcess, AFifoWhereTheListOrTheSettingsShouldBeDoesNotHoldTheStart)
     // A later launch is answered only once the first runs its event loop.
     const Launch second = launch({nubitoLink(server.url(QStringLiteral("/clip.mp4")), true)});
     EXPECT_EQ(second.exitCode, 0) << second.errors.toStdString();
+    // Reading the list while the FIFO still stands there would hold this test as it held Nubito.
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(listFile()).isFile(); }, 60000));
     ASSERT_TRUE(oneFinished());
-    EXPECT_TRUE(QFileInfo(listFile()).isFile());
     struct stat aside {};
     ASSERT_EQ(
         lstat(QFile::encodeName(listFile() + QStringLiteral(".rejected")).constData(), &aside), 0);

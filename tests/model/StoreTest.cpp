@@ -190,6 +190,16 @@ TEST_F(StoreTest, HeldRestoredEntriesArriveWhenLetGo)
     }
 }
 
+// With no list yet, as at the very first start, there is nothing to read: the list is empty at
+// once, so the window's first picture says so rather than wait.
+TEST_F(StoreTest, ABackgroundRestoreWithoutAFileIsDoneAtOnce)
+{
+    restoreInBackground = true;
+    auto store = makeStore();
+    EXPECT_TRUE(store->list().isRestored());
+    EXPECT_TRUE(store->list().items().isEmpty());
+}
+
 // A list that can't be read is set aside by the first save after the worker gave up on it.
 TEST_F(StoreTest, ABackgroundRestoreOfARejectedListKeepsItBeside)
 {
