@@ -2,6 +2,7 @@
 #include "model/LinkIntake.h"
 
 #include "BuildConfig.h"
+#include "convert/ClipTime.h"
 #include "engine/Engine.h"
 #include "engine/Job.h"
 #include "engine/OutsideText.h"
@@ -137,6 +138,30 @@ void LinkIntake::setTrimEnd(const QString &text)
         return;
     m_trimEnd = text;
     Q_EMIT trimEndChanged(text);
+}
+
+namespace {
+
+// A time as a person types it, read back to the same value: "1:30", "1:30.25".
+QString typedTime(double seconds)
+{
+    const double whole = std::floor(seconds);
+    QString fraction = QString::number(seconds - whole, 'f', 3).mid(1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return ClipTime::label(whole) + (fraction == QLatin1String(".") ? QString() : fraction);
+}
+
+} // namespace
+
+void LinkIntake::takeAgain(const Item &entry)
+{
+    setLink(entry.url);
+    if (!entry.isStretch())
+        return;
+    setTrimming(true);
+    setTrimStart(entry.trimStart ? typedTime(*entry.trimStart) : QString());
+    setTrimEnd(entry.trimEnd ? typedTime(*entry.trimEnd) : QString());
 }
 
 bool LinkIntake::offersStretch() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Analysis.h"
+#include "model/Item.h"
 #include "model/Trim.h"
 
 #include <QCoroTask>
@@ -57,6 +58,8 @@ public:
     void setTrimStart(const QString &text);
     QString trimEnd() const { return m_trimEnd; }
     void setTrimEnd(const QString &text);
+    // Puts an entry's link back into the field, with its stretch in the Trim fields.
+    void takeAgain(const Item &entry);
     // Whether the link can give a stretch: a valid link to one video, not a whole playlist.
     bool offersStretch() const;
     // The typed times read against the video's length; nothing to trim unless trimming is on

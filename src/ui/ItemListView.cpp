@@ -162,7 +162,7 @@ QMenu *ItemListView::menuFor(const Item &item, QWidget *parent)
             QGuiApplication::clipboard()->setMimeData(data);
         });
         menu->addAction(tr("Download Again"), this,
-                        [this, url = item.url] { m_store.linkIntake().setLink(url); });
+                        [this, item] { m_store.linkIntake().takeAgain(item); });
     }
     menu->addSeparator();
     menu->addAction(tr("Remove from List"), this, [this, id] { m_store.list().remove(id); });

@@ -33,13 +33,15 @@ const QHash<QString, Symbol> &table()
         {QStringLiteral("film.stack"), {"folder-videos"}},
         {QStringLiteral("folder"), {"folder"}},
         {QStringLiteral("info.circle"), {"help-about"}},
-        {QStringLiteral("link"), {"insert-link"}},
+        // Adwaita's "insert-link" is no chain: only a theme with GNOME's newer name draws it.
+        {QStringLiteral("link"), {"chain-link"}},
         {QStringLiteral("list.and.film"), {"view-media-playlist"}},
         {QStringLiteral("magnifyingglass.circle"), {"folder-open"}},
         {QStringLiteral("music.note"), {"audio-x-generic"}},
         {QStringLiteral("pause.circle"), {"media-playback-pause"}},
         {QStringLiteral("play.circle"), {"media-playback-start"}},
-        {QStringLiteral("play.rectangle"), {"document-open"}},
+        // Open plays the saved file; "document-open" is a folder in Adwaita, like Show in Folder.
+        {QStringLiteral("play.rectangle"), {"media-playback-start"}},
         {QStringLiteral("waveform"), {"audio-x-generic"}},
         {QStringLiteral("waveform.circle"), {"audio-x-generic"}},
         {QStringLiteral("waveform.circle.fill"), {"audio-x-generic"}},

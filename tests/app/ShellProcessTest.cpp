@@ -978,6 +978,8 @@ TEST_F(ShellProcess, APeerThatSendsJunkTooMuchOrNothingIsDropped)
 // in a folder of the user's own in the data folder, and later launches find it there.
 TEST_F(ShellProcess, AnUnsafeSocketFolderGivesWayToAPrivateOneInTheDataFolder)
 {
+    // No install runs: its work folder, random in name, would stand in the temporary folder.
+    installHeldTools();
     const QString planted = path(QStringLiteral("run/nubito"));
     const QString elsewhere = path(QStringLiteral("elsewhere"));
     struct Case {

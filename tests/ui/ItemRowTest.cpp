@@ -381,6 +381,19 @@ TEST_F(ItemRowTest, ContextMenuOffersWhatFitsTheEntry)
     action(*menu, QStringLiteral("Download Again"))->trigger();
     EXPECT_EQ(store->linkIntake().link(), done.url);
     EXPECT_EQ(store->list().items().size(), 4); // nothing was queued
+    EXPECT_FALSE(store->linkIntake().trimming());
+
+    // A stretch comes back with its times, ready to be downloaded again as it was.
+    Item stretch = failed;
+    stretch.trimStart = 90.25;
+    stretch.trimEnd = 3723;
+    std::unique_ptr<QMenu> cut(view->menuFor(stretch));
+    action(*cut, QStringLiteral("Download Again"))->trigger();
+    EXPECT_EQ(store->linkIntake().link(), failed.url);
+    EXPECT_TRUE(store->linkIntake().trimming());
+    EXPECT_EQ(store->linkIntake().trimStart(), QStringLiteral("1:30.25"));
+    EXPECT_EQ(store->linkIntake().trimEnd(), QStringLiteral("1:02:03"));
+    EXPECT_EQ(store->linkIntake().trim(), (Trim{90.25, 3723, std::nullopt}));
     action(*menu, QStringLiteral("Open"))->trigger();
     EXPECT_EQ(workspace.opened, QList<QUrl>{QUrl::fromLocalFile(file)});
 

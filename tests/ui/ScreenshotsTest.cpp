@@ -4,10 +4,16 @@
 #include "TestServer.h"
 #include "ui/ItemListModel.h"
 #include "ui/ItemListView.h"
+#include "ui/Symbols.h"
 #include "ui/Thumb.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QStandardPaths>
+
+#include <iostream>
 
 namespace {
 
@@ -186,6 +192,35 @@ TEST_F(WindowTest, PicturesOfEveryRowStateInLightAndDark)
         engine.reset();
     };
     picture(QStringLiteral("main-every-state-light"));
-    const DarkDesktop dark;
-    picture(QStringLiteral("main-every-state-dark"));
+    {
+        const DarkDesktop dark;
+        picture(QStringLiteral("main-every-state-dark"));
+    }
+
+    // Under GNOME's icon theme: its symbolic icons in the palette's colours, never one of its
+    // colour icons.
+    const QString adwaita = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                   QStringLiteral("icons/Adwaita/index.theme"));
+    if (adwaita.isEmpty()) {
+        std::cout << "No pictures under GNOME's icon theme: adwaita-icon-theme is not installed\n";
+        return;
+    }
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QFileInfo(adwaita).absolutePath() + QStringLiteral("/..")});
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+    for (const QString &symbol : Symbols::names()) {
+        const QString themed = Symbols::themedName(symbol);
+        EXPECT_TRUE(themed.isEmpty() || themed.endsWith(QLatin1String("-symbolic")))
+            << symbol.toStdString() << " from " << themed.toStdString();
+    }
+    EXPECT_EQ(Symbols::themedName(QStringLiteral("pause.circle")),
+              QStringLiteral("media-playback-pause-symbolic"));
+    picture(QStringLiteral("main-gnome-light"));
+    {
+        const DarkDesktop dark;
+        picture(QStringLiteral("main-gnome-dark"));
+    }
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(theme);
 }
