@@ -31,6 +31,10 @@ for part in "$@"; do
         # A font with Chinese, Japanese and Korean glyphs, so that the translation checks
         # measure those languages' real text rather than placeholder boxes.
         fonts-wqy-microhei
+        # What GNOME users run Nubito among: the accessibility bus, Qt's gtk3 theme, GNOME's
+        # settings and icons, and xprop to look at a window's properties.
+        at-spi2-core qt6-gtk-platformtheme libglib2.0-bin gsettings-desktop-schemas
+        adwaita-icon-theme x11-utils
       ) ;;
     bench)
       # GNOME's start loads Qt's gtk3 theme, which Debian's Qt recommends.
