@@ -791,8 +791,9 @@ TEST_F(ShellProcess, ALaterLaunchsStartupIdReachesTheWindowOnX11)
     QProcess *first = startFirst();
     ASSERT_FALSE(HasFailure());
     QString window;
-    ASSERT_TRUE(waitUntil(
-        [&] { return !(window = display.window(QStringLiteral("Nubito"))).isEmpty(); }, 20000));
+    ASSERT_TRUE(
+        waitUntil([&] { return !(window = display.window(QStringLiteral("Nubito"))).isEmpty(); },
+                  60000)); // a sanitized start on a busy machine
     const auto properties = [&] {
         QProcess xprop;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -1193,8 +1194,9 @@ TEST_F(ShellProcess, CheckForUpdatesInTheHelpMenuShowsANewerVersionOrTheError)
         QProcess *first = startFirst();
         ASSERT_FALSE(HasFailure());
         QString main;
-        ASSERT_TRUE(waitUntil(
-            [&] { return !(main = display.window(QStringLiteral("Nubito"))).isEmpty(); }, 20000));
+        ASSERT_TRUE(
+            waitUntil([&] { return !(main = display.window(QStringLiteral("Nubito"))).isEmpty(); },
+                      60000)); // a sanitized start on a busy machine
         display.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main});
         QTest::qWait(300); // the updater starts when launching has finished
         display.xdotool({QStringLiteral("key"), QStringLiteral("alt+h")});
@@ -1383,7 +1385,7 @@ TEST_F(ShellProcess, UnderGnomeTheWindowStartsWithoutGtkUnlessTheUserChoseATheme
         QProcess *first = startFirst();
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(
-            waitUntil([&] { return !display.window(QStringLiteral("Nubito")).isEmpty(); }, 20000));
+            waitUntil([&] { return !display.window(QStringLiteral("Nubito")).isEmpty(); }, 60000));
         const QByteArray maps = readFile(QStringLiteral("/proc/%1/maps").arg(first->processId()));
         EXPECT_EQ(maps.contains("libgtk-3.so"), !chosen.isEmpty());
         stop(first);
