@@ -469,6 +469,8 @@ void withOpenWindows(const std::function<void(NubitoApp &, const QList<QWidget *
     {
         NubitoApp application;
         application.show();
+        // The list is read on a worker while the window is built; its rows are part of the look.
+        EXPECT_TRUE(waitUntil([&] { return application.store().list().isRestored(); }, 30000));
         QAction *settings = nullptr;
         QAction *about = nullptr;
         for (QAction *menu : application.window().menuBar()->actions()) {
