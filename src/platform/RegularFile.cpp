@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,8 +40,16 @@ RegularFile::Result RegularFile::read(const QString &path, qint64 limit)
         result.outcome = Outcome::unreadable;
         return result;
     }
-    // A file that grows while it is read stops at the limit and one past it is refused.
-    result.bytes = file.read(limit + 1);
+    // Read in pieces rather than into a buffer of the limit's size: a file that grows while it is
+    // read stops one byte past the limit, and is refused.
+    constexpr qint64 piece = qint64(1) << 20;
+    result.bytes.reserve(static_cast<qsizetype>(std::min<qint64>(status.st_size, limit)));
+    while (result.bytes.size() <= limit) {
+        const QByteArray more = file.read(std::min(piece, limit + 1 - result.bytes.size()));
+        if (more.isEmpty())
+            break;
+        result.bytes += more;
+    }
     if (result.bytes.size() > limit) {
         result.outcome = Outcome::tooLarge;
         result.bytes.clear();
