@@ -349,14 +349,11 @@ int Terminal::list()
     const InstanceClient::Answer answer = askPatiently(request("list"));
     if (answer.status == InstanceClient::Answer::Status::nobodyListening) {
         // Nothing runs: the saved list, read and left as it is.
-        QFile file(Folders::dataRoot() + QStringLiteral("/downloads.json"));
-        if (!file.exists()) {
-            entries = QList<Item>();
-        } else if (file.open(QIODevice::ReadOnly)) {
-            entries = ListFile::decode(file.read(qint64(256) * 1024 * 1024));
-        }
+        const QString path = Folders::dataRoot() + QStringLiteral("/downloads.json");
+        const ListFile::Read saved = ListFile::read(path);
+        entries = saved.found ? saved.entries : QList<Item>();
         if (!entries) {
-            printError(tr("The list in %1 can't be read.").arg(file.fileName()));
+            printError(tr("The list in %1 can't be read.").arg(path));
             return failed;
         }
     } else {

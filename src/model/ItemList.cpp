@@ -3,7 +3,6 @@
 #include "engine/FragmentState.h"
 #include "model/ListFile.h"
 #include "platform/Ports.h"
-#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,12 +37,12 @@ ItemList::ItemList(const QString &file, BadgePort *badge, WorkspacePort *workspa
 {
     // Without a file there is nothing to wait for: the first picture says the list is empty.
     if (restore == Restore::now || !QFileInfo::exists(m_file)) {
-        takeRestored(read(m_file));
+        takeRestored(ListFile::read(m_file));
         return;
     }
     m_restored = false;
     m_restorer = std::thread([this] {
-        ReadList list = read(m_file);
+        ListFile::Read list = ListFile::read(m_file);
         {
             const std::lock_guard lock(m_restoreMutex);
             m_readList = std::move(list);
@@ -75,19 +74,7 @@ ItemStatus ItemList::pausedAtQuitStatus(const Item &entry)
                                             : ItemStatus::Kind::pausedAtQuit);
 }
 
-ItemList::ReadList ItemList::read(const QString &path)
-{
-    // Far beyond the file of a list of a hundred thousand entries.
-    constexpr qint64 limit = qint64(1) << 30;
-    const RegularFile::Result file = RegularFile::read(path, limit);
-    ReadList list;
-    list.found = file.outcome != RegularFile::Outcome::absent;
-    if (file.outcome == RegularFile::Outcome::read)
-        list.entries = ListFile::decode(file.bytes);
-    return list;
-}
-
-void ItemList::takeRestored(ReadList read)
+void ItemList::takeRestored(ListFile::Read read)
 {
     m_restored = true;
     if (read.found && !read.entries) {
@@ -126,7 +113,7 @@ void ItemList::takeBackgroundRestore()
     // it was read.
     if (m_holdRestored && !m_saveWhenRestored)
         return;
-    std::optional<ReadList> read;
+    std::optional<ListFile::Read> read;
     {
         const std::lock_guard lock(m_restoreMutex);
         read = std::exchange(m_readList, std::nullopt);

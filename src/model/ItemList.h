@@ -2,6 +2,7 @@
 
 #include "engine/Job.h"
 #include "model/Item.h"
+#include "model/ListFile.h"
 #include "model/ListSaver.h"
 
 #include <QHash>
@@ -119,13 +120,8 @@ private:
     void takeSaveOutcome();
     // A change of the list: while saving fails, it is a reason to try again.
     void changed();
-    struct ReadList {
-        bool found = false;                 // the file exists
-        std::optional<QList<Item>> entries; // none: unreadable or rejected by the decoder
-    };
-    static ReadList read(const QString &file);
     // Puts what was read into the list, on the main thread.
-    void takeRestored(ReadList read);
+    void takeRestored(ListFile::Read read);
     void takeBackgroundRestore();
     void removeItem(int row);
     void updateBadge();
@@ -149,7 +145,7 @@ private:
     bool m_saveWhenRestored = false;
     bool m_holdRestored = false;
     std::mutex m_restoreMutex; // the restorer hands its result over to the main thread
-    std::optional<ReadList> m_readList;
+    std::optional<ListFile::Read> m_readList;
     std::thread m_restorer;
 
     std::optional<QString> m_saveError;

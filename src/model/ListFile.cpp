@@ -1,6 +1,8 @@
 // downloads.json: the writer and the strict reader of the list file.
 #include "model/ListFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QSet>
 
 #include <simdjson.h>
@@ -640,6 +642,18 @@ std::optional<QList<Item>> decode(const QByteArray &json)
         ids.insert(item.id);
     }
     return items;
+}
+
+Read read(const QString &path)
+{
+    // Far beyond the file of a list of a hundred thousand entries.
+    constexpr qint64 limit = qint64(1) << 30;
+    const RegularFile::Result file = RegularFile::read(path, limit);
+    Read list;
+    list.found = file.outcome != RegularFile::Outcome::absent;
+    if (file.outcome == RegularFile::Outcome::read)
+        list.entries = decode(file.bytes);
+    return list;
 }
 
 } // namespace ListFile

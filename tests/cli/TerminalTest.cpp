@@ -247,6 +247,17 @@ TEST_F(Terminal, AHeadlessQueueDownloadsWhatAddGivesItAndWaitFollowsItToTheEnd)
     EXPECT_EQ(QFileInfo(listFile).lastModified(), written);
 }
 
+// With nothing running, list reads the file itself: a FIFO in its place must not hold it.
+TEST_F(Terminal, ListSaysSoWhenTheSavedListIsNoFile)
+{
+    const QString listFile = path(QStringLiteral("data/Nubito/downloads.json"));
+    QDir().mkpath(QFileInfo(listFile).path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(listFile).constData(), 0600), 0);
+    const Run run = nubito({QStringLiteral("list")}, 20000);
+    EXPECT_EQ(run.status, 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("can't be read"))) << run.errors.toStdString();
+}
+
 TEST_F(Terminal, PauseAllAndResumeAllContinueThePartialFile)
 {
     REQUIRE_SYSTEM_YTDLP();
