@@ -337,7 +337,10 @@ protected:
             env.insert(QStringLiteral("DISPLAY"), m_display);
         }
         if (m_sessionBus.isEmpty())
-            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            // No bus, and none autolaunched: libdbus would fork dbus-launch from a threaded
+            // process, whose child can hang before it execs under the sanitizers.
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/nonexistent/nubito-tests-bus"));
         else
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_sessionBus);
         for (const auto &[name, value] : m_desktop.asKeyValueRange()) {

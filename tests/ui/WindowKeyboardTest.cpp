@@ -134,7 +134,10 @@ TEST(KeyboardUnderGnome, ReturnPressesTheDefaultButtonAndSpaceTheFocusedControl)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
     env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // No bus, and none autolaunched: libdbus would fork dbus-launch from a threaded process,
+    // whose child can hang before it execs under the sanitizers.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/nubito-tests-bus"));
     // GTK, which the theme starts, keeps its own allocations to the end: not Nubito's leaks.
     if (env.contains(QStringLiteral("ASAN_OPTIONS")))
         env.insert(QStringLiteral("ASAN_OPTIONS"),
