@@ -43,6 +43,13 @@ TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write(ListFile::encode({item}));
     list.close();
+    {
+        Preferences preferences; // the installer's sources lead nowhere
+        for (const char *key :
+             {Preferences::Key::ytdlpSourceOverride, Preferences::Key::denoSourceOverride,
+              Preferences::Key::ffmpegSourceOverride, Preferences::Key::updateFeedOverride})
+            preferences.setString(key, QStringLiteral("http://127.0.0.1:9"));
+    }
 
     {
         NubitoApp application;
@@ -60,6 +67,10 @@ TEST(Application, StartsWithTheRestoredListAndAWindowTitledNubito)
         EXPECT_TRUE(std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
             return w->isVisible() && w->windowTitle() == QStringLiteral("Nubito");
         }));
+        // The installer, started after the first picture, gives up before the application goes:
+        // an install cut off mid-transfer would leave its task suspended for good.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !application.engineManager().installing(); }));
     }
     EXPECT_EQ(Store::shared(), nullptr);
     EXPECT_EQ(EngineManager::shared(), nullptr);
