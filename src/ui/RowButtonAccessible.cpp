@@ -7,7 +7,7 @@
 
 RowButtonAccessible::RowButtonAccessible(ItemListView *view, const QUuid &id,
                                          ItemRow::Action action, QAccessible::Id row)
-    : EntryAccessible(view, id), m_action(action), m_row(row)
+    : RowPartAccessible(view, id, row), m_action(action)
 {
 }
 
@@ -27,31 +27,6 @@ int RowButtonAccessible::position() const
 bool RowButtonAccessible::isValid() const
 {
     return m_leaving || position() >= 0;
-}
-
-QAccessibleInterface *RowButtonAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
-QAccessibleInterface *RowButtonAccessible::parent() const
-{
-    return m_view ? QAccessible::accessibleInterface(m_row) : nullptr;
-}
-
-QAccessibleInterface *RowButtonAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int RowButtonAccessible::childCount() const
-{
-    return 0;
-}
-
-int RowButtonAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
 }
 
 QString RowButtonAccessible::text(QAccessible::Text t) const

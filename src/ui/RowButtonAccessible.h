@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/EntryAccessible.h"
 #include "ui/ItemRow.h"
+#include "ui/RowPartAccessible.h"
 
 #include <QAccessible>
 
@@ -9,7 +9,7 @@ class ItemListView;
 
 // One painted button of a row for assistive technology, named by its tooltip; pressing it
 // does what a click does. Its row makes it and outlives it, so it knows the row only by id.
-class RowButtonAccessible : public EntryAccessible, public QAccessibleActionInterface {
+class RowButtonAccessible : public RowPartAccessible, public QAccessibleActionInterface {
 public:
     RowButtonAccessible(ItemListView *view, const QUuid &id, ItemRow::Action action,
                         QAccessible::Id row);
@@ -19,11 +19,6 @@ public:
     int position() const;
 
     bool isValid() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override;
@@ -36,5 +31,4 @@ public:
 
 private:
     ItemRow::Action m_action;
-    QAccessible::Id m_row;
 };

@@ -9,7 +9,7 @@
 
 RowProgressAccessible::RowProgressAccessible(ItemListView *view, const QUuid &id,
                                              QAccessible::Id row)
-    : EntryAccessible(view, id), m_row(row)
+    : RowPartAccessible(view, id, row)
 {
 }
 
@@ -22,31 +22,6 @@ bool RowProgressAccessible::isValid() const
 {
     const Item *entry = item();
     return m_leaving || (entry && shown(*entry) && row() >= 0);
-}
-
-QAccessibleInterface *RowProgressAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
-QAccessibleInterface *RowProgressAccessible::parent() const
-{
-    return m_view ? QAccessible::accessibleInterface(m_row) : nullptr;
-}
-
-QAccessibleInterface *RowProgressAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int RowProgressAccessible::childCount() const
-{
-    return 0;
-}
-
-int RowProgressAccessible::indexOfChild(const QAccessibleInterface *) const
-{
-    return -1;
 }
 
 QString RowProgressAccessible::text(QAccessible::Text t) const

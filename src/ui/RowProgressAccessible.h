@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/EntryAccessible.h"
+#include "ui/RowPartAccessible.h"
 
 #include <QAccessible>
 
 // The progress bar of a running or paused entry's row for assistive technology: a progress
 // bar whose value is the percentage done, read as such and announced as it grows. It is a
 // child of the row, so that the row itself offers only the actions of its buttons.
-class RowProgressAccessible : public EntryAccessible, public QAccessibleValueInterface {
+class RowProgressAccessible : public RowPartAccessible, public QAccessibleValueInterface {
 public:
     RowProgressAccessible(ItemListView *view, const QUuid &id, QAccessible::Id row);
 
@@ -15,11 +15,6 @@ public:
     static bool shown(const Item &item);
 
     bool isValid() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override;
@@ -32,7 +27,4 @@ public:
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
-
-private:
-    QAccessible::Id m_row;
 };
